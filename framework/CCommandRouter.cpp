@@ -1,0 +1,20 @@
+#include "CCommandRouter.h"
+
+#include "CCmdTarget.h"
+#include "CCmdUI.h"
+
+bool CCommandRouter::Dispatch(int id) const
+{
+    for (CCmdTarget* target : Targets)
+        if (target->OnCmdMsg(id))
+            return true;
+    return false;
+}
+
+void CCommandRouter::Update(CCmdUI& ui) const
+{
+    for (const CCmdTarget* target : Targets)
+        if (target->OnUpdateCmdUI(ui))
+            return;
+    ui.Enable(false);
+}

@@ -1,0 +1,113 @@
+#include "CDocument.h"
+
+#include "CArchive.h"
+#include "CDocumentPrompts.h"
+#include "Messages.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+void CDocument::SetPathName(const QString& path)
+{
+    PathName = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    NotifyTitle();
+}
+
+QString CDocument::GetTitle() const
+{
+    return PathName.isEmpty() ? DocumentName : QFileInfo(PathName).fileName();
+}
+
+void CDocument::SetDocumentName(const QString& name)
+{
+    DocumentName = name;
+    NotifyTitle();
+}
+
+void CDocument::NotifyTitle()
+{
+    if (TitleChanged)
+        TitleChanged();
+}
+
+bool CDocument::OnNewDocument()
+{
+    DeleteContents();
+    SetModifiedFlag(false);
+    SetPathName(QString());
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, file.errorString()));
+        return false;
+    }
+    CArchive archive(file.readAll());
+    try {
+        Serialize(archive);
+    } catch (const CArchiveException& error) {
+        ShowMessage(QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, QString::fromUtf8(error.what())));
+        return false;
+    }
+    SetModifiedFlag(false);
+    SetPathName(path);
+    if (FileUsed)
+        FileUsed(PathName);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const QString& path)
+{
+    QByteArray bytes;
+    CArchive archive(&bytes);
+    Serialize(archive);
+    // Written beside the target and renamed over it, so a failed save never
+    // destroys the file that was there.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        ShowMessage(QStringLiteral("Cannot save \"%1\":\n%2.").arg(path, file.errorString()));
+        return false;
+    }
+    SetModifiedFlag(false);
+    SetPathName(path);
+    if (FileUsed)
+        FileUsed(PathName);
+    return true;
+}
+
+bool CDocument::DoSave(const QString& path)
+{
+    QString target = path;
+    if (target.isEmpty()) {
+        if (!Prompts)
+            return false;
+        target = Prompts->AskSavePath(PathName.isEmpty() ? DocumentName : PathName);
+        if (target.isEmpty())
+            return false;
+    }
+    return OnSaveDocument(target);
+}
+
+bool CDocument::DoFileSave()
+{
+    return DoSave(PathName);
+}
+
+bool CDocument::SaveModified()
+{
+    if (!IsModified() || !Prompts)
+        return true;
+    switch (Prompts->AskSaveChanges(GetTitle())) {
+    case CDocumentPrompts::SaveChoice::Save:
+        return DoFileSave();
+    case CDocumentPrompts::SaveChoice::Discard:
+        return true;
+    case CDocumentPrompts::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class CArchive;
+class CDocumentPrompts;
+
+// A document of the single-document model: its contents, the modified flag,
+// the file it was read from or saved to, and the read and write sequences
+// around Serialize. Failures are reported through ShowMessage.
+class CDocument
+{
+public:
+    virtual ~CDocument() = default;
+
+    bool IsModified() const { return Modified; }
+    void SetModifiedFlag(bool modified = true) { Modified = modified; }
+
+    // Empty for a game that was never saved or opened.
+    const QString& GetPathName() const { return PathName; }
+    void SetPathName(const QString& path);
+    // The file's name, or the document name while there is no file.
+    QString GetTitle() const;
+    // The name a new, never saved document carries ("Zuvaltrin game").
+    void SetDocumentName(const QString& name);
+    // Called whenever the title changes (the caption follows it).
+    std::function<void()> TitleChanged;
+
+    // Empties the contents, clears the modified flag and forgets the file.
+    virtual bool OnNewDocument();
+    // Reads the file through Serialize; a read that fails reports the file
+    // and the reason and leaves the document as it was.
+    virtual bool OnOpenDocument(const QString& path);
+    // Writes the file through Serialize; on success the flag is cleared.
+    virtual bool OnSaveDocument(const QString& path);
+    virtual void DeleteContents() {}
+    virtual void Serialize(CArchive& archive) = 0;
+
+    // The file commands. Save without a file acts as Save As; Save As asks
+    // for a name first. Both return false when cancelled or failed.
+    bool DoFileSave();
+    bool DoSave(const QString& path);
+    // Before the game is replaced or closed: asks to save a modified game.
+    // False means the player cancelled (or the save failed).
+    bool SaveModified();
+
+    // The questions and file choosers of the main window; without them the
+    // document asks nothing and never saves on its own.
+    void SetPrompts(CDocumentPrompts* prompts) { Prompts = prompts; }
+    // Called with the path of every file opened or saved (recent files).
+    std::function<void(const QString& path)> FileUsed;
+
+private:
+    void NotifyTitle();
+
+    bool Modified = false;
+    QString PathName;
+    QString DocumentName;
+    CDocumentPrompts* Prompts = nullptr;
+};

@@ -1,0 +1,22 @@
+#include "CSingleDocTemplate.h"
+
+#include "CDocument.h"
+#include "CView.h"
+
+CSingleDocTemplate::CSingleDocTemplate(CDocument& document, CView& view) : Doc(document), View(view) {}
+
+bool CSingleDocTemplate::OnFileNew()
+{
+    if (!Doc.SaveModified() || !Doc.OnNewDocument())
+        return false;
+    View.OnInitialUpdate();
+    return true;
+}
+
+bool CSingleDocTemplate::OpenDocumentFile(const QString& path)
+{
+    if (!Doc.SaveModified() || !Doc.OnOpenDocument(path))
+        return false;
+    View.OnInitialUpdate();
+    return true;
+}

@@ -1,0 +1,81 @@
+#include "CodePage.h"
+
+#include <QLocale>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+QByteArray& CurrentCodePage()
+{
+    static QByteArray name;
+    return name;
+}
+
+QByteArray CodePageForLocale()
+{
+    return QLocale::system().script() == QLocale::CyrillicScript ? "WINDOWS-1251" : "WINDOWS-1252";
+}
+
+// One iconv conversion; an unconvertible input unit becomes `replacement`
+// and the conversion goes on after it.
+QByteArray Convert(const char* to, const char* from, const QByteArray& input, int inputUnit,
+                   const QByteArray& replacement)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
+    QByteArray output;
+    char* in = const_cast<char*>(input.constData());
+    size_t inLeft = static_cast<size_t>(input.size());
+    char buffer[256];
+    while (inLeft > 0) {
+        char* out = buffer;
+        size_t outLeft = sizeof buffer;
+        const size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+        output.append(buffer, static_cast<qsizetype>(out - buffer));
+        if (result == static_cast<size_t>(-1) && errno != E2BIG) {
+            const size_t skip = std::min(inLeft, static_cast<size_t>(inputUnit));
+            in += skip;
+            inLeft -= skip;
+            output.append(replacement);
+        }
+    }
+    iconv_close(cd);
+    return output;
+}
+
+} // namespace
+
+QByteArray AnsiCodePage()
+{
+    QByteArray& name = CurrentCodePage();
+    if (name.isEmpty())
+        name = CodePageForLocale();
+    return name;
+}
+
+void SetAnsiCodePage(const QByteArray& name)
+{
+    CurrentCodePage() = name;
+}
+
+QByteArray ToAnsi(const QString& text)
+{
+    // UTF-32 input makes every character one 4-byte unit, so a character the
+    // code page lacks is skipped whole, surrogate pairs included.
+    const QList<uint> codePoints = text.toUcs4();
+    const QByteArray input(reinterpret_cast<const char*>(codePoints.constData()),
+                           codePoints.size() * qsizetype(sizeof(uint)));
+    constexpr const char* ucs4 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-32LE" : "UTF-32BE";
+    return Convert(AnsiCodePage().constData(), ucs4, input, 4, "?");
+}
+
+QString FromAnsi(const QByteArray& bytes)
+{
+    const QByteArray utf8 = Convert("UTF-8", AnsiCodePage().constData(), bytes, 1, "?");
+    return QString::fromUtf8(utf8);
+}

@@ -1,0 +1,61 @@
+#include "Resources.h"
+
+#include <QFile>
+#include <QHash>
+#include <QStringList>
+
+namespace {
+
+// strings.txt holds one "<id><TAB><text>" line per string, UTF-8, with
+// \n, \t and \\ standing for a line feed, a tab and a backslash.
+QString Unescape(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\\') || i + 1 == text.size()) {
+            result += text[i];
+            continue;
+        }
+        const QChar next = text[++i];
+        result += next == QLatin1Char('n') ? QChar('\n') : next == QLatin1Char('t') ? QChar('\t') : next;
+    }
+    return result;
+}
+
+QHash<int, QString> ReadStringTable()
+{
+    QHash<int, QString> table;
+    QFile file(QStringLiteral(":/text/strings.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        bool ok = false;
+        const int id = line.left(tab).toInt(&ok);
+        if (tab > 0 && ok)
+            table.insert(id, Unescape(QStringView(line).mid(tab + 1)));
+    }
+    return table;
+}
+
+} // namespace
+
+QString LoadString(int id)
+{
+    static const QHash<int, QString> table = ReadStringTable();
+    return table.value(id);
+}
+
+QString LoadStringField(int id, int field)
+{
+    const QStringList fields = LoadString(id).split(QLatin1Char('\n'));
+    return field < fields.size() ? fields[field] : QString();
+}
+
+QByteArray LoadWave(int id)
+{
+    QFile file(QStringLiteral(":/wave/%1.wav").arg(id));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

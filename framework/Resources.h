@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Built-in texts and sounds, found by their numeric ids in the program's
+// resources. A missing id gives an empty result.
+QString LoadString(int id);
+QByteArray LoadWave(int id);
+
+// One line-feed separated field of a string resource (the document string
+// 128, a command's prompt and tooltip); empty when the field is missing.
+QString LoadStringField(int id, int field);

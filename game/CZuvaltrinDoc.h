@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CDocument.h"
+#include "CRandom.h"
+#include "CellCodes.h"
+#include "NextBall.h"
+
+#include <cstdint>
+
+class CClock;
+class CGameRules;
+
+// The whole state of one game: the board inside its wall ring, the coming
+// balls, the score, the selection, the play time and the undo snapshot. One
+// document lives for the whole run; every new or opened game reuses it.
+class CZuvaltrinDoc : public CDocument
+{
+public:
+    // Seeds Random from the clock, the only seeding in the program.
+    explicit CZuvaltrinDoc(const CClock& clock);
+
+    bool OnNewDocument() override;
+    void DeleteContents() override;
+    // Saving banks the play time. Loading reads into a temporary game,
+    // checks it and only then replaces the current one; a short or
+    // malformed file throws CArchiveException and changes nothing.
+    void Serialize(CArchive& archive) override;
+
+    // Banked play time plus the seconds since StartTime.
+    int64_t CurrentPlayTime() const;
+    // Adds the seconds since StartTime to PlayTime and restarts the count.
+    void BankPlayTime();
+
+    int Cell(int gridRow, int gridCol) const { return Board[GridIndex(gridRow, gridCol)]; }
+
+    // Registered by the rules: DeleteContents stops its timers.
+    void SetView(CGameRules* view) { View = view; }
+    const CClock& Clock() const { return TheClock; }
+
+    int32_t Board[kGridCells];
+    int32_t UndoBoard[kGridCells];
+    int32_t UndoScore = 0;
+    int32_t RemoveMarks[kBoardCells];
+    int32_t Selected = 0;
+    int32_t Score = 0;
+    int32_t SelCol = 0;
+    int32_t SelRow = 0;
+    uint32_t PlayTime = 0;  // banked seconds
+    int64_t StartTime = 0;  // seconds since 1970 when the current stretch began
+    NextBall Next[3];
+    NextBall UndoNext[3];
+    CRandom Random;
+
+private:
+    const CClock& TheClock;
+    CGameRules* View = nullptr;
+};

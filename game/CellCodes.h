@@ -1,0 +1,37 @@
+#pragma once
+
+// Cell codes of the board: 0..6 a ball of that colour, and these three.
+constexpr int CELL_EMPTY = 9;
+constexpr int CELL_WALL = 10;   // the ring around the field; never changes
+constexpr int CELL_PREVIEW = 12; // a free cell reserved for a coming ball
+
+constexpr int kColorCount = 7;
+// Grid coordinates run 0..10 with the wall ring at 0 and 10; board
+// coordinates 0..8 are grid coordinates minus 1.
+constexpr int kGridSize = 11;
+constexpr int kGridCells = kGridSize * kGridSize;
+constexpr int kBoardSize = 9;
+constexpr int kBoardCells = kBoardSize * kBoardSize;
+
+// Index into Board and UndoBoard; 0 <= row, col < kGridSize.
+constexpr int GridIndex(int row, int col)
+{
+    return row * kGridSize + col;
+}
+
+// Index into RemoveMarks; 0 <= row, col < kBoardSize.
+constexpr int BoardIndex(int row, int col)
+{
+    return row * kBoardSize + col;
+}
+
+constexpr bool IsBall(int code)
+{
+    return code >= 0 && code < kColorCount;
+}
+
+// Moves and clicks treat a reserved cell like an empty one.
+constexpr bool IsFree(int code)
+{
+    return code == CELL_EMPTY || code == CELL_PREVIEW;
+}

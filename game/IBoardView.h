@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+// What the rules need from the window that shows the game. Every drawing
+// reaches the screen at once, so an animation is seen frame by frame while
+// the rules pause between frames. Coordinates are board coordinates 0..8.
+class IBoardView
+{
+public:
+    virtual ~IBoardView() = default;
+
+    // The free tile with image `image` (0..11) of ball colour `code` on top;
+    // CELL_EMPTY and CELL_PREVIEW draw the bare tile.
+    virtual void DrawCell(int row, int col, int code, int image) = 0;
+    virtual void DrawFreeTile(int row, int col) = 0;
+    virtual void ShowScore(int score) = 0;
+    // The time display shows the document's current play time.
+    virtual void ShowPlayTime() = 0;
+    // Repaints the whole board from the document.
+    virtual void RepaintAll() = 0;
+
+    // Blocks for `milliseconds`; input that arrives meanwhile waits its turn.
+    virtual void Sleep(uint32_t milliseconds) = 0;
+    // Plays built-in sound `id` without waiting; the caller checked the gate.
+    virtual void PlayWaveResource(int id) = 0;
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
+
+    // Timer 1 bounces the selected ball, timer 2 ticks the play clock.
+    // SetTimer returns a non-zero value on success.
+    virtual int SetTimer(int id, uint32_t periodMilliseconds) = 0;
+    virtual void KillTimer(int id) = 0;
+
+    // Reopens the background music and starts it (a new or opened game).
+    virtual void RestartMusic() = 0;
+    // A reservation found no free cell: the end-of-game step.
+    virtual void CheckGameOver() = 0;
+};

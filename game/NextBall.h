@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// One coming ball: its reserved cell in grid coordinates (1..9) and colour.
+struct NextBall
+{
+    int32_t Row;
+    int32_t Col;
+    int32_t Color;
+
+    bool operator==(const NextBall&) const = default;
+};
