@@ -1,0 +1,13 @@
+#pragma once
+
+class QString;
+
+// The two dialogs of a finished game.
+class CGameEndPrompts
+{
+public:
+    virtual ~CGameEndPrompts() = default;
+    // Offers `name` for editing; true when confirmed (then `name` holds it).
+    virtual bool AskPlayerName(QString& name) = 0;
+    virtual void ShowBestPlayers() = 0;
+};

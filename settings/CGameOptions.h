@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CGamerRecord.h"
+#include "CRuleSettings.h"
+
+#include <QBrush>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class CProfile;
+
+// Every preference of the game, the table of best results and the current
+// skin's three background pictures. Filled once at start-up, written once at
+// exit; everything else reads the fields at each use.
+class CGameOptions : public CRuleSettings
+{
+public:
+    static constexpr int kRecordCount = 15;
+
+    // The 18 profile values of section "Setup" with their defaults, then
+    // the score file.
+    void Load(CProfile& profile);
+    // The three strings, the fifteen numbers, then the score file.
+    void Save(CProfile& profile) const;
+
+    // The backgrounds of the skin named by SkinName, each falling back to
+    // the built-in picture; always returns 1.
+    int LoadSkinBackgrounds();
+    void FreeSkinBackgrounds();
+
+    QString SkinName;
+    QString GamerName;
+    int32_t IconOnTray = 0;
+    int32_t BossKey = 0;
+    int32_t OnMusic = 0;
+    QString BackgroundMusic;
+    int32_t Language = 1;  // 0 Russian, 1 English, 2 German
+    std::array<CGamerRecord, kRecordCount> Records;
+    QImage MainFrameBackground;
+    QBrush DialogBrush;  // Qt::NoBrush when empty
+    QImage FreeTile;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class CGameEndPrompts;
+class CGameOptions;
+class CZuvaltrinDoc;
+
+// The end of a game, reached when a reservation found no free cell. Does
+// nothing while a free cell is left. Otherwise asks for the player's name,
+// enters a result that beats the weakest entry, shows the best players,
+// clears the modified flag and calls `issueNewGame` (command 32800).
+// Returns 1 in every case.
+int CheckGameOver(CZuvaltrinDoc& document, CGameOptions& options, CGameEndPrompts& prompts,
+                  const std::function<void()>& issueNewGame);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class CGameOptions;
+
+// The looping background music: a file opened by path and played once from
+// its beginning; when a piece ends while the music is meant to play, the
+// file is opened anew and played again. The end-of-piece notification
+// arrives on the user-interface thread.
+class CBackgroundMusic : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CBackgroundMusic(const CGameOptions& options, QObject* parent = nullptr);
+    ~CBackgroundMusic() override;
+
+    // Closes the current file, then opens `path`; false if it can't be played.
+    bool OpenMusic(const QString& path);
+    // Refused while muted or while music is off; otherwise starts the open
+    // file from its beginning and sets MusicPlaying on success.
+    bool PlayMusic();
+    // Clears MusicPlaying, then closes the file.
+    void CloseMusic();
+    bool MusicPlaying() const { return Playing; }
+
+    // The moments at which the game starts and stops the music.
+    // A new or opened game: open and play when OnSound is set.
+    void OnInitialUpdate();
+    // The sound toggle, after Mute was inverted.
+    void OnSoundToggled();
+    // The Options sheet was confirmed; `onMusicBefore` is OnMusic before it.
+    void OnOptionsConfirmed(bool onMusicBefore);
+    void OnWindowMinimised();
+    void OnWindowRestored();
+    void OnTrayClicked();
+    void OnBossKey();
+
+signals:
+    // Emitted (queued to the user-interface thread) when a piece ends.
+    void PieceEnded();
+
+private:
+    void OnPieceEnded();
+    void OpenAndPlay();
+
+    const CGameOptions& Options;
+    bool Playing = false;
+    struct Device;
+    Device* Open = nullptr;
+};
