@@ -27,8 +27,9 @@ public:
     bool MusicPlaying() const { return Playing; }
 
     // The moments at which the game starts and stops the music.
-    // A new or opened game: open and play when OnSound is set.
-    void OnInitialUpdate();
+    // Open, then play if the open succeeded: a new or opened game (whose
+    // caller checks OnSound), the toggle, the end of a piece.
+    void Restart();
     // The sound toggle, after Mute was inverted.
     void OnSoundToggled();
     // The Options sheet was confirmed; `onMusicBefore` is OnMusic before it.
@@ -44,6 +45,8 @@ signals:
 
 private:
     void OnPieceEnded();
+    // Open, then play whatever the open returned (a failed open leaves no
+    // device, so the play fails and clears MusicPlaying).
     void OpenAndPlay();
 
     const CGameOptions& Options;
