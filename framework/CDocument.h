@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CCmdTarget.h"
+
 #include <QString>
 
 #include <functional>
@@ -9,12 +11,11 @@ class CDocumentPrompts;
 
 // A document of the single-document model: its contents, the modified flag,
 // the file it was read from or saved to, and the read and write sequences
-// around Serialize. Failures are reported through ShowMessage.
-class CDocument
+// around Serialize. Failures are reported through ShowMessage. Its command
+// table serves the file commands that act on it (Save, Save As).
+class CDocument : public CCmdTarget
 {
 public:
-    virtual ~CDocument() = default;
-
     bool IsModified() const { return Modified; }
     void SetModifiedFlag(bool modified = true) { Modified = modified; }
 
