@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CResourceWriter.h"
+
+#include <functional>
+
+class ISkinArt;
+class QImage;
+
+// Makes every built-in picture, icon and sound and the shipped skins, and
+// writes them into a resources folder.
+class CAssetGenerator
+{
+public:
+    explicit CAssetGenerator(const QString& resourcesFolder);
+
+    // False as soon as one file can't be written.
+    bool Run() const;
+
+private:
+    using CBallSink = std::function<bool(int colour, int image, const QImage& picture)>;
+
+    bool WriteBuiltInSkin() const;
+    bool WriteShippedSkin(const ISkinArt& skin) const;
+    static bool ForEachBall(const ISkinArt& skin, const CBallSink& sink);
+    bool WritePictures() const;
+    bool WriteIcons() const;
+    bool WriteSounds() const;
+
+    CResourceWriter Writer;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+class QByteArray;
+class QImage;
+
+// Writes generated files into the resources folder in the layout the build
+// picks up: bitmap/<id>.png, wave/<id>.wav, icon/<id>-<size>.png and
+// Skins/<skin>/<file>. Every write reports failure by returning false.
+class CResourceWriter
+{
+public:
+    explicit CResourceWriter(const QString& resourcesFolder);
+
+    // A 24-bit picture without alpha.
+    bool WriteBitmap(int id, const QImage& image) const;
+    // A picture with alpha, one size of a multi-size icon.
+    bool WriteIcon(int id, const QImage& image) const;
+    bool WriteWave(int id, const QByteArray& wave) const;
+    // Empties (or creates) the folder of one shipped skin.
+    bool ClearSkin(const QString& skin) const;
+    // A 24-bit BMP file of a skin.
+    bool WriteSkinBitmap(const QString& skin, const QString& fileName, const QImage& image) const;
+    bool WriteSkinText(const QString& skin, const QString& fileName, const QString& text) const;
+
+private:
+    bool WriteFile(const QString& path, const QByteArray& data) const;
+    QString SkinPath(const QString& skin, const QString& fileName) const;
+
+    QDir Root;
+};

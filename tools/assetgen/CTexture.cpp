@@ -1,0 +1,44 @@
+#include "CTexture.h"
+
+#include "CLinearRgb.h"
+
+#include <algorithm>
+#include <cmath>
+
+QImage CTexture::Paint(int width, int height, const CPixelFunction& pixel)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixelColor(x, y, pixel(x, y));
+    return image;
+}
+
+QColor CTexture::Scaled(const QColor& color, double factor)
+{
+    const CLinearRgb c = CLinearRgb::FromColor(color) * factor;
+    // Light beyond full brightness spills into white instead of changing hue.
+    const double top = std::max({c.r, c.g, c.b});
+    if (top <= 1)
+        return c.ToColor();
+    return (c * (1 / top)).Mixed({1, 1, 1}, std::min(1.0, top - 1)).ToColor();
+}
+
+void CTexture::PressIn(QImage& tile, int depth, double shadow, double light)
+{
+    const int w = tile.width();
+    const int h = tile.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int nearShadow = std::min(x, y);
+            const int nearLight = std::min(w - 1 - x, h - 1 - y);
+            if (std::min(nearShadow, nearLight) >= depth)
+                continue;
+            const double falloffShadow = std::exp(-nearShadow * 2.2 / depth);
+            const double falloffLight = std::exp(-nearLight * 2.2 / depth);
+            // Where both edges meet (top-right, bottom-left) the nearer one wins.
+            const double factor = nearShadow <= nearLight ? 1 - shadow * falloffShadow : 1 + light * falloffLight;
+            tile.setPixelColor(x, y, Scaled(tile.pixelColor(x, y), factor));
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+class CSkinPictures;
+class QPainter;
+
+// One picture showing every skin: per skin the seven colours with their
+// twelve images each, drawn on the skin's free cell as the board draws them,
+// and the three backgrounds.
+class CContactSheet
+{
+public:
+    // The built-in skin first, then every folder of `skinsFolder` by name.
+    static QImage Render(const QString& skinsFolder);
+
+private:
+    struct CSection
+    {
+        QString Title;
+        QString Folder;
+    };
+
+    static std::vector<CSection> Sections(const QString& skinsFolder);
+    static int SectionHeight();
+    static void PaintSection(QPainter& painter, int top, const CSection& section);
+    static void PaintBalls(QPainter& painter, int left, int top, const CSkinPictures& skin);
+    static void PaintBackgrounds(QPainter& painter, int left, int top, const CSkinPictures& skin);
+    static void PaintTiled(QPainter& painter, const QRect& area, const QImage& tile);
+    // A ball picture laid on the free cell with its key colour cut out.
+    static QImage OnTile(const QImage& ball, const QImage& tile);
+};
