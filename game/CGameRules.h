@@ -8,6 +8,7 @@
 class CZuvaltrinDoc;
 struct CRuleSettings;
 class IBoardView;
+struct NextBall;
 
 // A cell in grid coordinates.
 struct GridPoint
@@ -25,6 +26,7 @@ class CGameRules : public CView
 {
 public:
     CGameRules(CZuvaltrinDoc& document, const CRuleSettings& settings, IBoardView& board);
+    ~CGameRules() override;
 
     // Starts a new or opened game: opening balls on an empty field, clock,
     // undo snapshot, music, full repaint.
@@ -56,6 +58,22 @@ public:
     int JumpStep = 1;
 
 private:
+    void Select(int row, int col);
+    void MoveSelectedTo(int row, int col);
+    // After a move whose path was found; slot is the reservation the ball
+    // took (-1 for none), removed what the move's line rule did.
+    void EndTurn(int slot, bool removed);
+    void KeepReservation(int slot, bool removed);
+    int ReservedSlotAt(GridPoint cell) const;
+    void EndSelection();
+    void TakeSnapshot();
+    bool MarkRuns();
+    void AnimateRemoval();
+    void DrawPreview(const NextBall& ball);
+    void RedrawLeftCell(GridPoint cell, int code);
+    void PlayIfAllowed(int32_t eventSetting, int id);
+    int32_t& CellAt(GridPoint cell);
+
     CZuvaltrinDoc& Doc;
     const CRuleSettings& Settings;
     IBoardView& Board;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class CArchive;
 class CClock;
 class CGameRules;
 
@@ -32,6 +33,8 @@ public:
     void BankPlayTime();
 
     int Cell(int gridRow, int gridCol) const { return Board[GridIndex(gridRow, gridCol)]; }
+    // How many of the 81 field cells hold `code`.
+    int CountFieldCells(int code) const;
 
     // Registered by the rules: DeleteContents stops its timers.
     void SetView(CGameRules* view) { View = view; }
@@ -52,6 +55,11 @@ public:
     CRandom Random;
 
 private:
+    // All field cells free inside the wall ring.
+    void ClearField();
+    void Store(CArchive& archive);
+    void Load(CArchive& archive);
+
     const CClock& TheClock;
     CGameRules* View = nullptr;
 };

@@ -1,0 +1,194 @@
+#include "CZuvaltrinDoc.h"
+
+#include "CArchive.h"
+#include "CClock.h"
+#include "CGameRules.h"
+#include "Resources.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int kDocumentString = 128;
+constexpr int kDocumentNameField = 1;
+constexpr int kHeaderText = 61204;
+
+// One identifier per interface language, and the framework's own Save.
+constexpr int kFirstSave = 32820;
+constexpr int kLastSave = 32822;
+constexpr int kFrameworkSave = 57603;
+constexpr int kFirstSaveAs = 32830;
+constexpr int kLastSaveAs = 32832;
+
+// A saved game as read, before it may replace the running one.
+struct SavedGame
+{
+    int32_t Score = 0;
+    int32_t Board[kGridCells] = {};
+    uint32_t PlayTime = 0;
+    NextBall Next[3] = {};
+};
+
+bool OnRing(int row, int col)
+{
+    return row == 0 || col == 0 || row == kGridSize - 1 || col == kGridSize - 1;
+}
+
+bool IsFieldCode(int code)
+{
+    return IsBall(code) || code == CELL_EMPTY || code == CELL_PREVIEW;
+}
+
+QString CellProblem(int row, int col, int code)
+{
+    const QString cell = QStringLiteral("row %1, column %2").arg(row).arg(col);
+    if (OnRing(row, col)) {
+        if (code != CELL_WALL)
+            return QStringLiteral("the wall cell in %1 holds %2 instead of %3").arg(cell).arg(code).arg(CELL_WALL);
+    } else if (code == CELL_WALL) {
+        return QStringLiteral("the cell in %1 holds the wall code %2 inside the field").arg(cell).arg(code);
+    } else if (!IsFieldCode(code)) {
+        return QStringLiteral("the cell in %1 holds the unknown code %2").arg(cell).arg(code);
+    }
+    return {};
+}
+
+QString OutOfRange(int slot, const char* what, int value, int first, int last)
+{
+    if (value >= first && value <= last)
+        return {};
+    return QStringLiteral("coming ball %1 has the %2 %3, outside %4 to %5")
+        .arg(slot + 1).arg(QLatin1String(what)).arg(value).arg(first).arg(last);
+}
+
+QString NextBallProblem(int slot, const NextBall& ball)
+{
+    for (const QString& problem : {OutOfRange(slot, "row", ball.Row, 1, kBoardSize),
+                                   OutOfRange(slot, "column", ball.Col, 1, kBoardSize),
+                                   OutOfRange(slot, "colour", ball.Color, 0, kColorCount - 1)})
+        if (!problem.isEmpty())
+            return problem;
+    return {};
+}
+
+// Drawing a board outside the data model would address pictures that do
+// not exist, so such a file is refused with the first value that is wrong.
+void Validate(const SavedGame& game)
+{
+    for (int row = 0; row < kGridSize; ++row)
+        for (int col = 0; col < kGridSize; ++col)
+            if (const QString problem = CellProblem(row, col, game.Board[GridIndex(row, col)]); !problem.isEmpty())
+                throw CArchiveException(problem.toStdString());
+    for (int slot = 0; slot < 3; ++slot)
+        if (const QString problem = NextBallProblem(slot, game.Next[slot]); !problem.isEmpty())
+            throw CArchiveException(problem.toStdString());
+}
+
+} // namespace
+
+CZuvaltrinDoc::CZuvaltrinDoc(const CClock& clock)
+    : Board{}, UndoBoard{}, RemoveMarks{}, Next{}, UndoNext{}, TheClock(clock)
+{
+    Random.Seed(static_cast<uint32_t>(clock.Now()));
+    ClearField();
+    std::copy(std::begin(Board), std::end(Board), std::begin(UndoBoard));
+    SetDocumentName(LoadStringField(kDocumentString, kDocumentNameField));
+    const auto save = [this] { DoFileSave(); };
+    OnCommand(kFirstSave, kLastSave, save);
+    OnCommand(kFrameworkSave, kFrameworkSave, save);
+    // Save As asks for a name first.
+    OnCommand(kFirstSaveAs, kLastSaveAs, [this] { DoSave(QString()); });
+}
+
+void CZuvaltrinDoc::ClearField()
+{
+    std::fill(std::begin(Board), std::end(Board), CELL_EMPTY);
+    for (int k = 0; k < kGridSize; ++k) {
+        Board[GridIndex(k, 0)] = CELL_WALL;
+        Board[GridIndex(k, kGridSize - 1)] = CELL_WALL;
+        Board[GridIndex(0, k)] = CELL_WALL;
+        Board[GridIndex(kGridSize - 1, k)] = CELL_WALL;
+    }
+}
+
+int CZuvaltrinDoc::CountFieldCells(int code) const
+{
+    int count = 0;
+    for (int row = 1; row <= kBoardSize; ++row)
+        for (int col = 1; col <= kBoardSize; ++col)
+            count += Cell(row, col) == code;
+    return count;
+}
+
+bool CZuvaltrinDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return false;
+    Selected = 0;
+    Score = 0;
+    PlayTime = 0;
+    ClearField();
+    return true;
+}
+
+void CZuvaltrinDoc::DeleteContents()
+{
+    if (View)
+        View->StopTimers();
+    Selected = 0;
+    CDocument::DeleteContents();
+}
+
+int64_t CZuvaltrinDoc::CurrentPlayTime() const
+{
+    return static_cast<int64_t>(PlayTime) + (TheClock.Now() - StartTime);
+}
+
+void CZuvaltrinDoc::BankPlayTime()
+{
+    const int64_t now = TheClock.Now();
+    PlayTime += static_cast<uint32_t>(now - StartTime);
+    StartTime = now;
+}
+
+void CZuvaltrinDoc::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring())
+        Store(archive);
+    else
+        Load(archive);
+}
+
+void CZuvaltrinDoc::Store(CArchive& archive)
+{
+    archive.WriteString(LoadString(kHeaderText));
+    archive.WriteInt32(Score);
+    archive.WriteInt32s(Board, kGridCells);
+    // The file holds the whole play time up to this moment.
+    BankPlayTime();
+    archive.WriteTimeSpan(PlayTime);
+    for (const NextBall& ball : Next) {
+        archive.WriteInt32(ball.Row);
+        archive.WriteInt32(ball.Col);
+        archive.WriteInt32(ball.Color);
+    }
+}
+
+void CZuvaltrinDoc::Load(CArchive& archive)
+{
+    SavedGame game;
+    archive.ReadString();  // the header is skipped by its length, whatever it says
+    game.Score = archive.ReadInt32();
+    archive.ReadInt32s(game.Board, kGridCells);
+    game.PlayTime = archive.ReadTimeSpan();
+    for (NextBall& ball : game.Next)
+        ball = {archive.ReadInt32(), archive.ReadInt32(), archive.ReadInt32()};
+    Validate(game);
+
+    DeleteContents();
+    Score = game.Score;
+    std::copy(std::begin(game.Board), std::end(game.Board), std::begin(Board));
+    PlayTime = game.PlayTime;
+    std::copy(std::begin(game.Next), std::end(game.Next), std::begin(Next));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// "hhh:mm:ss" as the time display shows it: 307 gives "  0:05:07".
+QString FormatPlayTime(int64_t seconds);

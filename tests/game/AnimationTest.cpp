@@ -1,0 +1,213 @@
+#include "GameTest.h"
+
+#include <iterator>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+void Append(Calls& calls, const Calls& more)
+{
+    calls.insert(calls.end(), more.begin(), more.end());
+}
+
+// The first `count` calls of `calls`.
+Calls Head(const Calls& calls, size_t count)
+{
+    return Calls(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls.size())));
+}
+
+class AnimationTest : public GameTest
+{
+};
+
+TEST_F(AnimationTest, RemovalPlaysFiveImagesThenClearsWithAPauseAfterEachPass)
+{
+    // A cross: its nine balls are visited in board order, each once.
+    SetBoard(Doc, {". . T . . . . . .", ". . T . . . . . .", "T T T T T . . . .", ". . T . . . . . .",
+                   ". . T . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                   ". . . . . . . . ."});
+    const Calls order = {"0,2", "1,2", "2,0", "2,1", "2,2", "2,3", "2,4", "3,2", "4,2"};
+    Calls expected = {"wait on", "sound 213"};
+    for (int image = 6; image <= 10; ++image) {
+        for (const std::string& cell : order)
+            expected.push_back("cell " + cell + " T/" + std::to_string(image));
+        expected.push_back("sleep 50");
+    }
+    for (const std::string& cell : order)
+        expected.push_back("tile " + cell);
+    Append(expected, {"sleep 50", "score 45", "wait off"});
+
+    EXPECT_TRUE(Rules.RemoveLines());
+    EXPECT_EQ(Recorder.Take(), expected);
+}
+
+TEST_F(AnimationTest, ArrivalPlaysTheRemovalImagesBackwardsWithAPauseAfterEachDrawing)
+{
+    Doc.Next[0] = {1, 1, ColorOf('R')};
+    Doc.Next[1] = {5, 5, ColorOf('G')};
+    Doc.Next[2] = {9, 9, ColorOf('B')};
+    Calls expected;
+    for (const std::string image : {"10", "9", "8", "7", "6"})
+        Append(expected, {"cell 0,0 R/" + image, "sleep 20", "cell 4,4 G/" + image, "sleep 20",
+                          "cell 8,8 B/" + image, "sleep 20"});
+    Append(expected, {"cell 0,0 R/0", "sleep 20", "cell 4,4 G/0", "sleep 20", "cell 8,8 B/0", "sleep 20"});
+
+    Rules.BringInNextBalls(3);
+    EXPECT_EQ(Recorder.Take(), expected);
+    EXPECT_EQ(Doc.Cell(1, 1), ColorOf('R'));
+    EXPECT_EQ(Doc.Cell(5, 5), ColorOf('G'));
+    EXPECT_EQ(Doc.Cell(9, 9), ColorOf('B'));
+}
+
+TEST_F(AnimationTest, TheWalkLeavesAPreviewOrABareTileBehindOnAReservedCell)
+{
+    struct Case
+    {
+        const char* name;
+        int showNextStep;
+        std::string leftOnReserved;
+    };
+    const std::vector<Case> cases = {{"previews shown", 1, "cell 0,2 G/11"}, {"previews hidden", 0, "tile 0,2"}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Settings.ShowNextStep = row.showNextStep;
+        SetBoard(Doc, {"R . + . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                       ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                       ". . . . . . . + +"});
+        Doc.Next[0].Color = ColorOf('G');
+        SelectBall(0, 0);
+        Rules.OnLButtonDown(0, 4);
+        const Calls expected = {"wait on",  "kill 1",       "tile 0,0",  "cell 0,1 R/0",      "sleep 40",
+                                "tile 0,1", "cell 0,2 R/0", "sleep 40",  row.leftOnReserved, "cell 0,3 R/0",
+                                "sleep 40", "tile 0,3",     "cell 0,4 R/0", "sleep 40",      "wait off",
+                                "sound 208"};
+        EXPECT_EQ(Head(Recorder.Take(), expected.size()), expected);
+        EXPECT_EQ(Doc.Cell(1, 5), ColorOf('R'));
+        EXPECT_FALSE(IsBall(Doc.Cell(1, 1)));
+        EXPECT_FALSE(Doc.Selected);
+    }
+}
+
+TEST_F(AnimationTest, WithoutTheWalkTheBallJumpsAfterTheMoveSound)
+{
+    Settings.ShowMove = 0;
+    SetBoard(Doc, {"R . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                   ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                   ". . . . . . + + +"});
+    SelectBall(0, 0);
+    Rules.OnLButtonDown(0, 4);
+    const Calls expected = {"kill 1", "sound 208", "cell 0,4 R/0", "cell 0,0 ./0", "wait on", "wait off"};
+    EXPECT_EQ(Head(Recorder.Take(), expected.size()), expected);
+    EXPECT_FALSE(Doc.Selected);
+    EXPECT_TRUE(Doc.IsModified());
+}
+
+TEST_F(AnimationTest, ThePathOfNPointsTakesNMinusOneSteps)
+{
+    SetBoard(Doc, {"R . . . . . . . .", "G G G G G G G G .", ". . . . . . . . .", ". . . . . . . . .",
+                   ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                   ". . . . . . + + +"});
+    SelectBall(0, 0);
+    std::vector<GridPoint> path;
+    ASSERT_TRUE(Rules.FindPath(2, 0, &path));
+    EXPECT_EQ(Rules.AnimateMove(path), 1);
+    EXPECT_EQ(Recorder.Count("sleep 40"), static_cast<int>(path.size()) - 1);
+    EXPECT_EQ(Recorder.Count("cell"), static_cast<int>(path.size()) - 1);
+    EXPECT_EQ(Recorder.Calls.back(), "wait off");
+}
+
+TEST_F(AnimationTest, TheBounceRunsUpAndDownAndSoundsAtEachRestingFrame)
+{
+    struct Case
+    {
+        const char* name;
+        int onSound;
+        int soundSelect;
+        bool sounds;
+    };
+    const std::vector<Case> cases = {
+        {"select sound on", 1, 1, true},
+        {"select sound off", 1, 0, false},
+        {"all sound off", 0, 1, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Settings.OnSound = row.onSound;
+        Settings.SoundSelect = row.soundSelect;
+        Doc.DeleteContents();
+        SetBoard(Doc, {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . V . . . . .",
+                       ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                       ". . . . . . . . ."});
+        Recorder.Take();
+        Rules.OnLButtonDown(3, 3);
+        EXPECT_EQ(Recorder.Take(), Calls{"timer 1 30"});
+        Calls expected;
+        for (const int frame : {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1}) {
+            expected.push_back("cell 3,3 V/" + std::to_string(frame));
+            if (frame == 0 && row.sounds)
+                expected.push_back("sound 210");
+        }
+        for (int tick = 0; tick < 12; ++tick)
+            Rules.OnJumpTimer();
+        EXPECT_EQ(Recorder.Take(), expected);
+    }
+}
+
+TEST_F(AnimationTest, SelectingAnotherBallRestsThePreviousOneAndRestartsTheBounce)
+{
+    SetBoard(Doc, {"R . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                   ". . . . G . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                   ". . . . . . . . ."});
+    Recorder.TimerResult = 9;
+    SelectBall(0, 0);
+    Rules.OnJumpTimer();
+    Rules.OnJumpTimer();
+    Recorder.Take();
+    Rules.OnLButtonDown(4, 4);
+    EXPECT_EQ(Recorder.Take(), (Calls{"kill 1", "cell 0,0 R/0", "timer 1 30"}));
+    EXPECT_EQ(Doc.Selected, 1);
+    EXPECT_EQ(Doc.SelRow, 4);
+    EXPECT_EQ(Doc.SelCol, 4);
+    EXPECT_EQ(Rules.JumpFrame, -1);
+    EXPECT_EQ(Rules.JumpStep, 1);
+    EXPECT_EQ(Rules.JumpTimer, 9);
+}
+
+TEST_F(AnimationTest, EmptyingTheGameStopsOnlyTheTimersThatWereStarted)
+{
+    struct Case
+    {
+        const char* name;
+        bool started;
+        bool selected;
+        int timerResult;
+        Calls kills;
+    };
+    const std::vector<Case> cases = {
+        {"nothing started yet", false, false, 1, {}},
+        {"the clock runs", true, false, 1, {"kill 2"}},
+        {"the clock and the bounce run", true, true, 1, {"kill 1", "kill 2"}},
+        {"neither timer could start", true, true, 0, {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        FakeClock clock;
+        CZuvaltrinDoc doc(clock);
+        BoardRecorder recorder;
+        recorder.TimerResult = row.timerResult;
+        CGameRules rules(doc, Settings, recorder);
+        if (row.started)
+            rules.OnInitialUpdate();
+        if (row.selected) {
+            doc.Board[GridIndex(1, 1)] = ColorOf('R');
+            rules.OnLButtonDown(0, 0);
+        }
+        recorder.Take();
+        doc.DeleteContents();
+        EXPECT_EQ(recorder.Take(), row.kills);
+        EXPECT_FALSE(doc.Selected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "GameTest.h"
+
+namespace {
+
+struct LineCase
+{
+    const char* name;
+    Rows before;
+    Rows after;
+    int points;
+};
+
+class LinesTest : public GameTest
+{
+};
+
+TEST_F(LinesTest, RemovesRunsOfFiveOrMoreAndScoresThemTogether)
+{
+    const std::vector<LineCase> cases = {
+        {"five across",
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". G R R R R R G .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". G . . . . . G .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         5},
+        {"six down",
+         {". . . . . . . . .", ". . . . B . . . .", ". . . . B . . . .", ". . . . B . . . .", ". . . . B . . . .",
+          ". . . . B . . . .", ". . . . B . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         12},
+        {"seven along a diagonal",
+         {"Y . . . . . . . .", ". Y . . . . . . .", ". . Y . . . . . .", ". . . Y . . . . .", ". . . . Y . . . .",
+          ". . . . . Y . . .", ". . . . . . Y . .", ". . . . . . . . .", ". . . . . . . . ."},
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         21},
+        {"eight along the other diagonal into the corner",
+         {". . . . . . . . .", ". . . . . . . V .", ". . . . . . V . .", ". . . . . V . . .", ". . . . V . . . .",
+          ". . . V . . . . .", ". . V . . . . . .", ". V . . . . . . .", "V . . . . . . . ."},
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         32},
+        {"a cross of two runs sharing a ball",
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . T . . . .", ". . . . T . . . .", ". . T T T T T . .",
+          ". . . . T . . . .", ". . . . T . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         45},
+        {"two separate runs",
+         {"N N N N N . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . G G G G G"},
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         60},
+        {"runs along the wall ring",
+         {". . . . R R R R R", ". . . . . . . . B", ". . . . . . . . B", ". . . . . . . . B", ". . . . . . . . B",
+          ". . . . . . . . B", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         60},
+        {"four and a reserved cell",
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R R R R + . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R R R R + . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         0},
+        {"four, a gap and one more",
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R R . R R R . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R R . R R R . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         0},
+        {"five of mixed colours",
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R R G R R R R . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R R G R R R R . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         0},
+    };
+    for (const LineCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        SetBoard(Doc, row.before);
+        Doc.Score = 100;
+        EXPECT_EQ(Rules.RemoveLines(), row.points > 0);
+        EXPECT_EQ(BoardRows(Doc), row.after);
+        EXPECT_EQ(Doc.Score, 100 + row.points);
+        EXPECT_EQ(Recorder.Count("sound 213"), row.points > 0 ? 1 : 0);
+        EXPECT_EQ(Recorder.Count("score"), row.points > 0 ? 1 : 0);
+        Recorder.Take();
+    }
+}
+
+TEST_F(LinesTest, AMoveThatCrossesTwoRunsInTheMovedBallScores45)
+{
+    SetBoard(Doc, {". . . . . . . . .", ". . . . . . . . .", ". . . . T . . . .", ". . . . T . . . .",
+                   "T T T T . . . . .", ". . . . T . . . .", ". . . . T . . . .", ". . . . . . . . .",
+                   ". . . . . . . . T"});
+    SelectBall(8, 8);
+    Rules.OnLButtonDown(4, 4);
+    EXPECT_EQ(Doc.Score, 45);
+    EXPECT_EQ(Doc.CountFieldCells(CELL_EMPTY), kBoardCells);
+    EXPECT_EQ(Recorder.Count("sound 213"), 1);
+}
+
+TEST_F(LinesTest, AMoveThatCompletesNothingLeavesTheScoreAndPlaysNoRemovalSound)
+{
+    SetBoard(Doc, {"R R R R . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                   ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                   "G . . . . . + + +"});
+    Doc.Next[0].Color = Doc.Next[1].Color = Doc.Next[2].Color = ColorOf('B');
+    Doc.Score = 7;
+    SelectBall(8, 0);
+    Rules.OnLButtonDown(0, 5);
+    EXPECT_EQ(Doc.Cell(1, 6), ColorOf('G'));
+    EXPECT_EQ(Doc.Score, 7);
+    EXPECT_EQ(Recorder.Count("score"), 0);
+    EXPECT_EQ(Recorder.Count("sound 213"), 0);
+    EXPECT_EQ(Recorder.Count("sound 208"), 1);
+}
+
+TEST_F(LinesTest, AReservedCellBreaksARunUntilItsBallArrives)
+{
+    SetBoard(Doc, {"R R R R + . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                   ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                   "G . . . . . . + +"});
+    Doc.Next[0].Color = ColorOf('R');
+    Doc.Next[1].Color = Doc.Next[2].Color = ColorOf('B');
+    SelectBall(8, 0);
+    Rules.OnLButtonDown(4, 4);
+    EXPECT_EQ(Doc.Score, 5);
+    for (int col = 1; col <= 5; ++col)
+        EXPECT_FALSE(IsBall(Doc.Cell(1, col))) << "column " << col;
+    EXPECT_EQ(Doc.Cell(9, 8), ColorOf('B'));
+    EXPECT_EQ(Doc.Cell(9, 9), ColorOf('B'));
+    EXPECT_EQ(Recorder.Count("sound 213"), 1);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "FakePrompts.h"
+#include "GameTest.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const Rows kEmptyField(kBoardSize, ". . . . . . . . .");
+
+int RingWalls(const CZuvaltrinDoc& doc)
+{
+    int walls = 0;
+    for (int row = 0; row < kGridSize; ++row)
+        for (int col = 0; col < kGridSize; ++col)
+            if (row == 0 || col == 0 || row == kGridSize - 1 || col == kGridSize - 1)
+                walls += doc.Cell(row, col) == CELL_WALL;
+    return walls;
+}
+
+class ZuvaltrinDocTest : public GameTest
+{
+};
+
+TEST_F(ZuvaltrinDocTest, AFreshDocumentHoldsAnEmptyFieldInsideTheWallRing)
+{
+    FakeClock clock;
+    const CZuvaltrinDoc doc(clock);
+    EXPECT_EQ(BoardRows(doc), kEmptyField);
+    EXPECT_EQ(RingWalls(doc), 40);
+    EXPECT_EQ(doc.Score, 0);
+    EXPECT_EQ(doc.Selected, 0);
+    EXPECT_EQ(doc.PlayTime, 0u);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Zuvaltrin game"));
+}
+
+TEST_F(ZuvaltrinDocTest, TheRandomSourceIsSeededFromTheClock)
+{
+    Clock.Time = 123456;
+    CZuvaltrinDoc doc(Clock);
+    CRandom expected;
+    expected.Seed(123456);
+    EXPECT_EQ(doc.Random.Next(), expected.Next());
+    EXPECT_EQ(doc.Random.Next(), expected.Next());
+}
+
+TEST_F(ZuvaltrinDocTest, ANewDocumentEmptiesTheFieldButLeavesWhatTheOpeningSets)
+{
+    StartNewGame();
+    const Cell ball = CellsWhere(Doc, IsBall).front();
+    SelectBall(ball.first, ball.second);
+    Doc.Score = 50;
+    Doc.PlayTime = 900;
+    Doc.SetModifiedFlag();
+    const std::array<NextBall, 3> next = {Doc.Next[0], Doc.Next[1], Doc.Next[2]};
+    const int64_t startTime = Doc.StartTime;
+    const std::vector<int32_t> undoBoard(std::begin(Doc.UndoBoard), std::end(Doc.UndoBoard));
+
+    EXPECT_TRUE(Doc.OnNewDocument());
+    EXPECT_EQ(BoardRows(Doc), kEmptyField);
+    EXPECT_EQ(RingWalls(Doc), 40);
+    EXPECT_EQ(Doc.Score, 0);
+    EXPECT_EQ(Doc.PlayTime, 0u);
+    EXPECT_EQ(Doc.Selected, 0);
+    EXPECT_FALSE(Doc.IsModified());
+    EXPECT_EQ(Recorder.Take(), (std::vector<std::string>{"kill 1", "kill 2"}));
+    EXPECT_EQ((std::array<NextBall, 3>{Doc.Next[0], Doc.Next[1], Doc.Next[2]}), next);
+    EXPECT_EQ(Doc.StartTime, startTime);
+    EXPECT_EQ(std::vector<int32_t>(std::begin(Doc.UndoBoard), std::end(Doc.UndoBoard)), undoBoard);
+}
+
+TEST_F(ZuvaltrinDocTest, ThePlayTimeIsTheBankedSpanPlusTheRunningStretch)
+{
+    Doc.PlayTime = 100;
+    Doc.StartTime = Clock.Time;
+    Clock.Time += 42;
+    EXPECT_EQ(Doc.CurrentPlayTime(), 142);
+    Doc.BankPlayTime();
+    EXPECT_EQ(Doc.PlayTime, 142u);
+    EXPECT_EQ(Doc.StartTime, Clock.Time);
+    EXPECT_EQ(Doc.CurrentPlayTime(), 142);
+}
+
+TEST_F(ZuvaltrinDocTest, TheCommandTableServesSaveAndSaveAs)
+{
+    struct Case
+    {
+        const char* name;
+        int command;
+        bool hasFile;
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {"Save of a game without a file asks", 32820, false, true},
+        {"Save in German of a game with a file", 32822, true, false},
+        {"the framework's Save", 57603, true, false},
+        {"Save As asks even with a file", 32830, true, true},
+        {"Save As in Russian", 32831, false, true},
+        {"Save As in German", 32832, true, true},
+    };
+    QTemporaryDir dir;
+    const QString asked = dir.filePath(QStringLiteral("asked.zvg"));
+    const QString existing = dir.filePath(QStringLiteral("existing.zvg"));
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(asked);
+        QFile::remove(existing);
+        FakePrompts prompts;
+        prompts.SavePath = asked;
+        Doc.SetPrompts(&prompts);
+        Doc.SetPathName(row.hasFile ? existing : QString());
+        Doc.SetModifiedFlag();
+
+        EXPECT_TRUE(Doc.OnCmdMsg(row.command));
+        EXPECT_EQ(prompts.Asked.size(), row.asks ? 1 : 0);
+        EXPECT_EQ(QFile(row.asks ? asked : existing).size(), 553);
+        EXPECT_FALSE(Doc.IsModified());
+        Doc.SetPrompts(nullptr);
+    }
+    for (const int unserved : {32819, 32823, 32829, 32833, 32800})
+        EXPECT_FALSE(Doc.OnCmdMsg(unserved)) << unserved;
+}
+
+} // namespace
