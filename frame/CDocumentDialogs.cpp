@@ -1,0 +1,57 @@
+#include "CDocumentDialogs.h"
+
+#include "Resources.h"
+
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kDocumentStringId = 128;
+constexpr int kAppTitleId = 57344;
+// Fields of the document string.
+constexpr int kFilterNameField = 3;
+constexpr int kExtensionField = 4;
+
+} // namespace
+
+CDocumentDialogs::CDocumentDialogs(QWidget* parent) : Parent(parent) {}
+
+CDocumentPrompts::SaveChoice CDocumentDialogs::AskSaveChanges(const QString& title)
+{
+    const auto answer = QMessageBox::question(Parent, LoadString(kAppTitleId),
+                                              QStringLiteral("Save changes to %1?").arg(title),
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                              QMessageBox::Save);
+    switch (answer) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
+QString CDocumentDialogs::AskSavePath(const QString& suggested)
+{
+    return AskPath(QFileDialog::AcceptSave, suggested);
+}
+
+QString CDocumentDialogs::AskOpenPath()
+{
+    return AskPath(QFileDialog::AcceptOpen, QString());
+}
+
+QString CDocumentDialogs::AskPath(QFileDialog::AcceptMode mode, const QString& suggested)
+{
+    const QString filter = LoadStringField(kDocumentStringId, kFilterNameField) + QStringLiteral(";;All Files (*)");
+    QFileDialog dialog(Parent, QString(), QString(), filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(LoadStringField(kDocumentStringId, kExtensionField).mid(1));
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,39 @@
+#include "CFrameStatusBar.h"
+
+#include "KeyLocks.h"
+#include "Resources.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int kIdleTextId = 57345;
+// Caps, Num and Scroll Lock.
+constexpr std::array<int, 3> kIndicatorTextIds = {59137, 59138, 59139};
+
+} // namespace
+
+CFrameStatusBar::CFrameStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("StatusBar"));
+    // A prompt is a temporary message that covers this label; clearing it
+    // brings the idle text back.
+    addWidget(new QLabel(LoadString(kIdleTextId), this), 1);
+    for (size_t i = 0; i < Indicators.size(); ++i) {
+        auto* indicator = new QLabel(this);
+        indicator->setAlignment(Qt::AlignCenter);
+        indicator->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The pane keeps its width while the lock is off.
+        const QString text = LoadString(kIndicatorTextIds[i]);
+        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(text) + 8);
+        addPermanentWidget(indicator);
+        Indicators[i] = indicator;
+    }
+}
+
+void CFrameStatusBar::ShowKeyLocks(const KeyLocks& locks)
+{
+    const std::array<bool, 3> on = {locks.Caps, locks.Num, locks.Scroll};
+    for (size_t i = 0; i < Indicators.size(); ++i)
+        Indicators[i]->setText(on[i] ? LoadString(kIndicatorTextIds[i]) : QString());
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStatusBar>
+
+#include <array>
+
+class QLabel;
+struct KeyLocks;
+
+// The message pane, which shows the prompt of the item under the pointer
+// and otherwise the idle text, then the Caps, Num and Scroll Lock
+// indicators, each showing its text while its lock is on.
+class CFrameStatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit CFrameStatusBar(QWidget* parent = nullptr);
+
+    void ShowKeyLocks(const KeyLocks& locks);
+
+private:
+    std::array<QLabel*, 3> Indicators{};
+};

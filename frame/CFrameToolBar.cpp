@@ -1,0 +1,69 @@
+#include "CFrameToolBar.h"
+
+#include "CommandActions.h"
+#include "ImageResources.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include <array>
+
+namespace {
+
+constexpr int kStripBitmapId = 128;
+constexpr int kButtonWidth = 16;
+constexpr int kButtonHeight = 15;
+constexpr int kSoundSlot = 5;
+constexpr QRgb kTransparentGrey = qRgb(192, 192, 192);
+
+// Slots 1 to 8 per language; 0 marks a separator.
+constexpr std::array<std::array<int, CFrameToolBar::kSlotCount>, 3> kSlotIds = {{
+    {32800, 32810, 32820, 0, 32850, 32775, 0, 32900},
+    {32801, 32811, 32821, 0, 32851, 32776, 0, 32901},
+    {32802, 32812, 32822, 0, 32852, 32777, 0, 32901},
+}};
+
+// Button `index` of the strip, its grey background see-through.
+QIcon ButtonImage(const QImage& strip, int index)
+{
+    QImage image = strip.copy(index * kButtonWidth, 0, kButtonWidth, kButtonHeight)
+                       .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == kTransparentGrey)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
+
+CFrameToolBar::CFrameToolBar(QWidget* parent) : QToolBar(parent)
+{
+    setObjectName(QStringLiteral("ToolBar"));
+    setIconSize(QSize(kButtonWidth, kButtonHeight));
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const QImage strip = LoadBitmap(kStripBitmapId);
+    int image = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (kSlotIds[0][slot] == 0) {
+            addSeparator();
+            continue;
+        }
+        QAction* button = addAction(ButtonImage(strip, image++), QString());
+        button->setCheckable(slot == kSoundSlot);
+    }
+}
+
+void CFrameToolBar::SetLanguage(int language)
+{
+    const QList<QAction*> buttons = actions();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const int id = kSlotIds[language][slot];
+        if (id == 0)
+            continue;
+        SetCommandId(buttons[slot], id);
+        SetCommandPrompt(buttons[slot], id);
+    }
+}

@@ -1,0 +1,85 @@
+#include "CLanguageMenu.h"
+
+#include "CommandActions.h"
+#include "MenuTemplates.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+
+namespace {
+
+// "&1 path" for the first nine entries, "1&0 path" for the tenth; an
+// ampersand in the path is shown as itself.
+QString RecentFileText(int index, const QString& path)
+{
+    const QString number = index < 9 ? QStringLiteral("&%1").arg(index + 1) : QStringLiteral("1&0");
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return number + QLatin1Char(' ') + shown;
+}
+
+} // namespace
+
+CLanguageMenu::CLanguageMenu(int menuId, const QStringList& recentFiles, QWidget* parent) : QMenuBar(parent)
+{
+    for (const PopupTemplate& popupTemplate : FindMenuTemplate(menuId)->Popups) {
+        QMenu* popup = addMenu(QString::fromUtf8(popupTemplate.Title));
+        connect(popup, &QMenu::aboutToShow, this, &CLanguageMenu::PopupAboutToShow);
+        for (const MenuItemTemplate& item : popupTemplate.Items)
+            AddItem(popup, item);
+    }
+    SetRecentFiles(recentFiles);
+}
+
+void CLanguageMenu::AddItem(QMenu* popup, const MenuItemTemplate& item)
+{
+    if (item.Id == 0) {
+        QAction* separator = popup->addSeparator();
+        if (RecentMenu == popup && !RecentEnd)
+            RecentEnd = separator;
+        return;
+    }
+    if (item.Id == kFirstRecentFileId) {
+        RecentMenu = popup;
+        PlaceholderItem = item;
+        return;
+    }
+    QAction* action = popup->addAction(QString::fromUtf8(item.Text));
+    SetCommandId(action, item.Id);
+    SetCommandPrompt(action, item.Id);
+}
+
+void CLanguageMenu::SetRecentFiles(const QStringList& paths)
+{
+    qDeleteAll(RecentItems);
+    RecentItems.clear();
+    delete Placeholder;
+    Placeholder = nullptr;
+    if (!RecentMenu)
+        return;
+    if (paths.isEmpty()) {
+        Placeholder = new QAction(QString::fromUtf8(PlaceholderItem.Text), RecentMenu);
+        SetCommandId(Placeholder, PlaceholderItem.Id);
+        Placeholder->setEnabled(!PlaceholderItem.Grayed);
+        RecentMenu->insertAction(RecentEnd, Placeholder);
+        return;
+    }
+    for (int i = 0; i < paths.size() && i < kRecentFileCount; ++i) {
+        auto* entry = new QAction(RecentFileText(i, paths[i]), RecentMenu);
+        SetCommandId(entry, kFirstRecentFileId + i);
+        SetCommandPrompt(entry, kFirstRecentFileId + i);
+        RecentMenu->insertAction(RecentEnd, entry);
+        RecentItems.append(entry);
+    }
+}
+
+QList<QAction*> CLanguageMenu::CommandActions() const
+{
+    QList<QAction*> commands;
+    for (const QAction* title : actions())
+        for (QAction* item : title->menu()->actions())
+            if (CommandId(item) != 0 && item != Placeholder)
+                commands.append(item);
+    return commands;
+}

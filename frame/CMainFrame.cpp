@@ -1,0 +1,365 @@
+#include "CMainFrame.h"
+
+#include "CBackgroundMusic.h"
+#include "CCmdUI.h"
+#include "CCommandRouter.h"
+#include "CDocumentDialogs.h"
+#include "CFrameStatusBar.h"
+#include "CFrameToolBar.h"
+#include "CGameOptions.h"
+#include "CLanguageMenu.h"
+#include "CProfile.h"
+#include "CSplashWindow.h"
+#include "CZuvaltrinDoc.h"
+#include "CZuvaltrinView.h"
+#include "CentreOnScreen.h"
+#include "CClock.h"
+#include "CommandActions.h"
+#include "ImageResources.h"
+#include "KeyLocks.h"
+#include "MenuTemplates.h"
+#include "Resources.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QShortcut>
+#include <QSystemTrayIcon>
+
+namespace {
+
+constexpr int kFrameWidth = 700;
+constexpr int kFrameHeight = 650;
+constexpr int kDocumentStringId = 128;
+constexpr int kAppTitleId = 57344;
+constexpr int kTrayIconId = 128;
+const char* const kTrayTooltip = "Zuvaltrin v 1.02";
+const char* const kBarStateSection = "ToolBars";
+const char* const kBarStateEntry = "State";
+
+struct Accelerator
+{
+    QKeyCombination Key;
+    int Id;
+};
+
+// One table for every language: the framework's own New, Open and Save ids,
+// and Undo's key.
+const Accelerator kAccelerators[] = {
+    {Qt::CTRL | Qt::Key_N, 57600},
+    {Qt::CTRL | Qt::Key_O, 57601},
+    {Qt::CTRL | Qt::Key_S, 57603},
+    {Qt::CTRL | Qt::Key_Z, 32773},
+};
+
+// A hand-edited profile may hold any number; English stands in for one
+// without menus.
+int InterfaceLanguage(int language)
+{
+    return language >= 0 && language <= 2 ? language : 1;
+}
+
+bool IsLockKey(int key)
+{
+    return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock;
+}
+
+QStringList LocalFiles(const QMimeData* data)
+{
+    QStringList paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    return paths;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandRouter& router, CProfile& profile,
+                       QWidget* parent)
+    : QMainWindow(parent), Options(options), Document(document), Router(router), Profile(profile),
+      Dialogs(std::make_unique<CDocumentDialogs>(this))
+{
+    CSplashWindow::ShowSplash(this);
+    BoardView = new CZuvaltrinView(document, options, this);
+    BoardView->SetCommandRouter(&router);
+    setCentralWidget(BoardView);
+    setFixedSize(kFrameWidth, kFrameHeight);
+    CentreOnScreen(*this);
+    CreateToolBar();
+    CreateStatusBar();
+    if (Options.IconOnTray)
+        TrayNotify(true);
+    SetLanguageMenu();
+    SetToolbarLanguage(Options.Language);
+
+    SetCommandTable();
+    CreateAccelerators();
+    setAcceptDrops(true);
+    // The toolbar's own context menu would offer to hide a bar without a name.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(BoardView, &CZuvaltrinView::BossKeyPressed, this, &CMainFrame::OnBossKey);
+    // Lock keys and presses on the board reach the frame wherever the focus is.
+    qApp->installEventFilter(this);
+    Document.TitleChanged = [this] { UpdateCaption(); };
+    Document.SetPrompts(Dialogs.get());
+    PreviousMessageHandler = SetMessageHandler(
+        [this](const QString& text) { QMessageBox::warning(this, LoadString(kAppTitleId), text); });
+    UpdateCaption();
+    UpdateKeyLocks();
+    UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame()
+{
+    SetMessageHandler(std::move(PreviousMessageHandler));
+    Document.SetPrompts(nullptr);
+    Document.TitleChanged = nullptr;
+}
+
+CZuvaltrinView& CMainFrame::View()
+{
+    return *BoardView;
+}
+
+CDocumentPrompts& CMainFrame::Prompts()
+{
+    return *Dialogs;
+}
+
+void CMainFrame::CreateToolBar()
+{
+    ToolBar = new CFrameToolBar(this);
+    ToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    addToolBar(Qt::TopToolBarArea, ToolBar);
+    connect(ToolBar, &QToolBar::actionTriggered, this, [this](QAction* action) { DispatchCommand(CommandId(action)); });
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    StatusBar = new CFrameStatusBar(this);
+    setStatusBar(StatusBar);
+}
+
+void CMainFrame::CreateAccelerators()
+{
+    for (const Accelerator& accelerator : kAccelerators) {
+        auto* shortcut = new QShortcut(QKeySequence(accelerator.Key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, id = accelerator.Id] { DispatchCommand(id); });
+    }
+}
+
+void CMainFrame::SetCommandTable()
+{
+    OnCommand(32840, 32842, [this] { close(); });
+    OnCommand(32880, 32882, [this] { ToolBar->setVisible(ToolBar->isHidden()); });
+    OnUpdateCommand(32880, 32882, [this](CCmdUI& ui) { ui.SetCheck(!ToolBar->isHidden()); });
+    OnCommand(32890, 32892, [this] { StatusBar->setVisible(StatusBar->isHidden()); });
+    OnUpdateCommand(32890, 32892, [this](CCmdUI& ui) { ui.SetCheck(!StatusBar->isHidden()); });
+}
+
+// The new menu replaces the old one, which goes once the command that may
+// have come from it has returned. Qt keeps no default menu beside it.
+void CMainFrame::SetLanguageMenu()
+{
+    LanguageMenu = new CLanguageMenu(kMenuBaseId + InterfaceLanguage(Options.Language), RecentFiles, this);
+    connect(LanguageMenu, &CLanguageMenu::PopupAboutToShow, this, [this] { UpdateCommandUI(); });
+    connect(LanguageMenu, &QMenuBar::triggered, this, [this](QAction* action) { DispatchCommand(CommandId(action)); });
+    setMenuBar(LanguageMenu);
+}
+
+void CMainFrame::SetRecentFiles(const QStringList& paths)
+{
+    RecentFiles = paths;
+    LanguageMenu->SetRecentFiles(paths);
+}
+
+void CMainFrame::SwitchLanguage()
+{
+    SetLanguageMenu();
+    SetToolbarLanguage(Options.Language);
+    UpdateCommandUI();
+}
+
+void CMainFrame::SetToolbarLanguage(int language)
+{
+    ToolBar->SetLanguage(InterfaceLanguage(language));
+}
+
+void CMainFrame::DispatchCommand(int id)
+{
+    Router.Dispatch(id);
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+    for (QAction* action : LanguageMenu->CommandActions())
+        ApplyCommandUI(action);
+    for (QAction* action : ToolBar->actions())
+        if (CommandId(action) != 0)
+            ApplyCommandUI(action);
+}
+
+void CMainFrame::ApplyCommandUI(QAction* action)
+{
+    CCmdUI ui(CommandId(action));
+    Router.Update(ui);
+    action->setEnabled(ui.Enabled);
+    // An item becomes a toggle once its update handler checks it.
+    if (ui.Check)
+        action->setCheckable(true);
+    if (action->isCheckable())
+        action->setChecked(ui.Check != 0);
+}
+
+void CMainFrame::UpdateCaption()
+{
+    setWindowTitle(Document.GetTitle() + QStringLiteral(" - ") + LoadStringField(kDocumentStringId, 0));
+}
+
+void CMainFrame::UpdateKeyLocks()
+{
+    if (const std::optional<KeyLocks> locks = ReadKeyLocks())
+        StatusBar->ShowKeyLocks(*locks);
+}
+
+void CMainFrame::TrayNotify(bool add)
+{
+    if (!add) {
+        delete TrayIcon;
+        TrayIcon = nullptr;
+        return;
+    }
+    if (!TrayIcon) {
+        TrayIcon = new QSystemTrayIcon(LoadIcon(kTrayIconId), this);
+        TrayIcon->setToolTip(QString::fromLatin1(kTrayTooltip));
+        connect(TrayIcon, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) { OnTrayActivated(reason); });
+    }
+    TrayIcon->show();
+}
+
+bool CMainFrame::SystemTrayAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool CMainFrame::CanHideToTray() const
+{
+    return Options.IconOnTray && TrayIcon && SystemTrayAvailable();
+}
+
+void CMainFrame::OnTrayActivated(int reason)
+{
+    if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::Context)
+        return;
+    showNormal();
+    raise();
+    activateWindow();
+    BoardView->update();
+    BoardView->Music().OnTrayClicked();
+}
+
+void CMainFrame::OnBossKey()
+{
+    if (!Options.BossKey)
+        return;
+    BoardView->Music().OnBossKey();
+    // Without a tray icon nothing could bring a hidden window back.
+    if (CanHideToTray())
+        hide();
+    else
+        showMinimized();
+}
+
+void CMainFrame::OnWindowMinimised()
+{
+    Document.BankPlayTime();
+    BoardView->Music().OnWindowMinimised();
+    // Deferred: showMinimized() shows the window again after this change.
+    if (CanHideToTray())
+        QMetaObject::invokeMethod(this, [this] { if (isMinimized()) hide(); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::OnWindowRestored()
+{
+    Document.StartTime = Document.Clock().Now();
+    BoardView->Music().OnWindowRestored();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        UpdateKeyLocks();
+        return;
+    }
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Only leaving or entering the minimised state counts; a maximised
+    // window restored keeps its stretch of play time.
+    const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (isMinimized() && !wasMinimised)
+        OnWindowMinimised();
+    else if (!isMinimized() && wasMinimised)
+        OnWindowRestored();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    Profile.WriteProfileString(QString::fromLatin1(kBarStateSection), QString::fromLatin1(kBarStateEntry),
+                               QString::fromLatin1(saveState().toBase64()));
+    const bool hadTrayIcon = HasTrayIcon();
+    TrayNotify(false);
+    if (Document.SaveModified()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (hadTrayIcon)
+        TrayNotify(true);
+}
+
+// The command table is complete once the window is shown.
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    UpdateCommandUI();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // After the view has handled the press (a move may end a game).
+        if (watched == BoardView)
+            QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))
+            UpdateKeyLocks();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = LocalFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit FilesDropped(paths);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "CCmdTarget.h"
+#include "Messages.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class CCommandRouter;
+class CDocumentDialogs;
+class CDocumentPrompts;
+class CFrameStatusBar;
+class CFrameToolBar;
+class CGameOptions;
+class CLanguageMenu;
+class CProfile;
+class CZuvaltrinDoc;
+class CZuvaltrinView;
+class QAction;
+class QSystemTrayIcon;
+
+// The one top-level window: the menu of the interface language, the
+// toolbar, the status bar and the board view, at a fixed size. It owns what
+// happens to the window as a whole: the tray icon, hiding on minimise, the
+// boss key, music and play clock following the window, and the close steps.
+class CMainFrame : public QMainWindow, public CCmdTarget
+{
+    Q_OBJECT
+
+public:
+    // Shows the splash first, then builds the view (central widget), toolbar,
+    // status bar, tray icon (if options.IconOnTray) and the menu of
+    // options.Language.
+    CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandRouter& router, CProfile& profile,
+               QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CZuvaltrinView& View();
+    // The save-changes question and the open and save-as dialogs.
+    CDocumentPrompts& Prompts();
+    // The File menu's recent entries 57616.. (placeholder grayed when empty).
+    void SetRecentFiles(const QStringList& paths);
+    // The run-time switch to options.Language: menu, then toolbar.
+    void SwitchLanguage();
+    void SetToolbarLanguage(int language);
+    // Adds the tray icon (icon 128, tooltip "Zuvaltrin v 1.02") or deletes it.
+    void TrayNotify(bool add);
+    bool HasTrayIcon() const { return TrayIcon != nullptr; }
+    // Runs the command table's update handlers for every button and item.
+    void UpdateCommandUI();
+
+signals:
+    void FilesDropped(const QStringList& paths);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Whether the desktop shows tray icons at all.
+    virtual bool SystemTrayAvailable() const;
+
+private:
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateAccelerators();
+    void SetLanguageMenu();
+    void SetCommandTable();
+    void DispatchCommand(int id);
+    void ApplyCommandUI(QAction* action);
+    void UpdateCaption();
+    void UpdateKeyLocks();
+    // A tray icon that can bring a hidden window back.
+    bool CanHideToTray() const;
+    void OnWindowMinimised();
+    void OnWindowRestored();
+    void OnTrayActivated(int reason);
+    void OnBossKey();
+
+    CGameOptions& Options;
+    CZuvaltrinDoc& Document;
+    CCommandRouter& Router;
+    CProfile& Profile;
+    std::unique_ptr<CDocumentDialogs> Dialogs;
+    CZuvaltrinView* BoardView = nullptr;
+    CLanguageMenu* LanguageMenu = nullptr;
+    CFrameStatusBar* StatusBar = nullptr;
+    CFrameToolBar* ToolBar = nullptr;
+    QSystemTrayIcon* TrayIcon = nullptr;
+    QStringList RecentFiles;
+    MessageHandler PreviousMessageHandler;
+};

@@ -1,0 +1,74 @@
+#include "CSplashWindow.h"
+
+#include "CentreOnScreen.h"
+#include "ImageResources.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kSplashBitmapId = 247;
+constexpr int kSplashMilliseconds = 2300;
+
+bool SplashEnabled = false;
+CSplashWindow* CurrentSplash = nullptr;
+
+} // namespace
+
+void CSplashWindow::EnableSplash(bool enabled)
+{
+    SplashEnabled = enabled;
+}
+
+void CSplashWindow::ShowSplash(QWidget* owner)
+{
+    if (!SplashEnabled || CurrentSplash)
+        return;
+    QImage picture = LoadBitmap(kSplashBitmapId);
+    if (picture.isNull())
+        return;
+    CurrentSplash = new CSplashWindow(std::move(picture), owner);
+    CurrentSplash->show();
+}
+
+CSplashWindow* CSplashWindow::Current()
+{
+    return CurrentSplash;
+}
+
+// The owner is the parent, so the splash goes with it; the window type keeps
+// it a window of its own.
+CSplashWindow::CSplashWindow(QImage picture, QWidget* owner)
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      Picture(std::move(picture))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(Picture.size());
+    CentreOnScreen(*this);
+    Timer.start(kSplashMilliseconds, Qt::PreciseTimer, this);
+}
+
+CSplashWindow::~CSplashWindow()
+{
+    if (CurrentSplash == this)
+        CurrentSplash = nullptr;
+}
+
+void CSplashWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, Picture);
+}
+
+// The only timer is the one that ends the splash.
+void CSplashWindow::timerEvent(QTimerEvent*)
+{
+    Timer.stop();
+    close();
+    // The area the splash covered is drawn again at once.
+    if (QWidget* owner = parentWidget())
+        owner->update();
+}

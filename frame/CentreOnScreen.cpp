@@ -1,0 +1,10 @@
+#include "CentreOnScreen.h"
+
+#include <QScreen>
+#include <QWidget>
+
+void CentreOnScreen(QWidget& window)
+{
+    const QRect screen = window.screen()->geometry();
+    window.move(screen.center() - QPoint(window.width() / 2, window.height() / 2));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Moves the top-level `window` so that its middle is the middle of its
+// screen (the primary screen before it is shown).
+void CentreOnScreen(QWidget& window);

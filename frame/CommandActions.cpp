@@ -1,0 +1,21 @@
+#include "CommandActions.h"
+
+#include "Resources.h"
+
+#include <QAction>
+
+int CommandId(const QAction* action)
+{
+    return action->data().toInt();
+}
+
+void SetCommandId(QAction* action, int id)
+{
+    action->setData(id);
+}
+
+void SetCommandPrompt(QAction* action, int id)
+{
+    action->setStatusTip(LoadStringField(id, 0));
+    action->setToolTip(LoadStringField(id, 1));
+}

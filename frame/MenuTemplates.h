@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+// One item of a popup: a command with its text, or a separator (Id 0).
+struct MenuItemTemplate
+{
+    int Id = 0;
+    const char* Text = nullptr;
+    // Shown disabled whatever the command table says (the recent-file
+    // placeholder while the list is empty).
+    bool Grayed = false;
+};
+
+struct PopupTemplate
+{
+    const char* Title;
+    std::vector<MenuItemTemplate> Items;
+};
+
+// A menu bar: its popups from left to right. The Help popup, which the
+// classic layout pushes to the right edge, comes last.
+struct MenuTemplate
+{
+    int Id;
+    std::vector<PopupTemplate> Popups;
+};
+
+constexpr int kMenuBaseId = 128;  // + language: 128 Russian, 129 English, 130 German
+constexpr int kFirstRecentFileId = 57616;
+constexpr int kRecentFileCount = 10;
+
+// Null for an id without a menu.
+const MenuTemplate* FindMenuTemplate(int id);

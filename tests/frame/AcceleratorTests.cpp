@@ -1,0 +1,51 @@
+#include "FrameFixture.h"
+
+#include <QTest>
+
+namespace {
+
+struct AcceleratorCase
+{
+    const char* name;
+    Qt::Key key;
+    int id;
+};
+
+const std::vector<AcceleratorCase> kAccelerators = {
+    {"Ctrl+N new", Qt::Key_N, 57600},
+    {"Ctrl+O open", Qt::Key_O, 57601},
+    {"Ctrl+S save", Qt::Key_S, 57603},
+    {"Ctrl+Z undo", Qt::Key_Z, 32773},
+};
+
+class AcceleratorTest : public FrameFixture
+{
+protected:
+    RecordingTarget Recorder{{57600, 57601, 57603, 32773}};
+};
+
+TEST_F(AcceleratorTest, OneTableServesEveryLanguage)
+{
+    for (int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        CreateFrame(language, {&Recorder});
+        ShowActive();
+        for (const AcceleratorCase& row : kAccelerators) {
+            SCOPED_TRACE(row.name);
+            Recorder.Received.clear();
+            QTest::keyClick(Frame.get(), row.key, Qt::ControlModifier);
+            EXPECT_EQ(Recorder.Received, std::vector<int>{row.id});
+        }
+    }
+}
+
+TEST_F(AcceleratorTest, TheKeysWithoutCtrlSendNothing)
+{
+    CreateFrame(1, {&Recorder});
+    ShowActive();
+    for (const AcceleratorCase& row : kAccelerators)
+        QTest::keyClick(Frame.get(), row.key);
+    EXPECT_TRUE(Recorder.Received.empty());
+}
+
+} // namespace

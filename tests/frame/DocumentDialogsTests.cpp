@@ -1,0 +1,95 @@
+#include "CDocumentDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AnswerCase
+{
+    const char* name;
+    QMessageBox::StandardButton button;
+    CDocumentPrompts::SaveChoice choice;
+};
+
+// Presses `button` of the message box as soon as it is up.
+void AnswerWith(QMessageBox::StandardButton button, QString* shownText)
+{
+    QTimer::singleShot(0, [button, shownText] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *shownText = box->text();
+        box->button(button)->click();
+    });
+}
+
+TEST(DocumentDialogsTest, SaveChangesQuestionOffersSaveDiscardAndCancel)
+{
+    const std::vector<AnswerCase> cases = {
+        {"save", QMessageBox::Save, CDocumentPrompts::SaveChoice::Save},
+        {"discard", QMessageBox::Discard, CDocumentPrompts::SaveChoice::Discard},
+        {"cancel", QMessageBox::Cancel, CDocumentPrompts::SaveChoice::Cancel},
+    };
+    CDocumentDialogs dialogs(nullptr);
+    for (const AnswerCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QString shown;
+        AnswerWith(row.button, &shown);
+        EXPECT_EQ(dialogs.AskSaveChanges(QStringLiteral("Zuvaltrin game")), row.choice);
+        EXPECT_EQ(shown, "Save changes to Zuvaltrin game?");
+    }
+}
+
+struct PathCase
+{
+    const char* name;
+    QString typed;  // empty: the player cancels
+    QString expected;
+};
+
+// Types `name` into the file dialog and accepts it, or cancels it when
+// `name` is empty; records the filters it offered.
+void ChooseFile(const QString& name, QStringList* filters, QString* suffix)
+{
+    QTimer::singleShot(0, [name, filters, suffix] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        *filters = dialog->nameFilters();
+        *suffix = dialog->defaultSuffix();
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(name);
+        dialog->accept();
+    });
+}
+
+TEST(DocumentDialogsTest, SaveAsAddsTheGameExtensionWhenNoneIsTyped)
+{
+    QTemporaryDir folder;
+    const QString base = folder.path() + QStringLiteral("/");
+    const std::vector<PathCase> cases = {
+        {"no extension", base + "Zuvaltrin game", base + "Zuvaltrin game.zvg"},
+        {"own extension", base + "saved.zvg", base + "saved.zvg"},
+        {"cancelled", QString(), QString()},
+    };
+    CDocumentDialogs dialogs(nullptr);
+    for (const PathCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QStringList filters;
+        QString suffix;
+        ChooseFile(row.typed, &filters, &suffix);
+        EXPECT_EQ(dialogs.AskSavePath(QStringLiteral("Zuvaltrin game")), row.expected);
+        EXPECT_EQ(filters, (QStringList{"ZuvaGAME (*.zvg)", "All Files (*)"}));
+        EXPECT_EQ(suffix, "zvg");
+    }
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "FrameFixture.h"
+
+#include "CommandActions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+RecordingTarget::RecordingTarget(const std::vector<int>& ids)
+{
+    for (int id : ids)
+        OnCommand(id, id, [this, id] { Received.push_back(id); });
+}
+
+void FrameFixture::CreateFrame(int language, std::vector<CCmdTarget*> targets)
+{
+    Options.Language = language;
+    Frame = std::make_unique<TestFrame>(Options, Document, Router, Profile);
+    targets.push_back(Frame.get());
+    Router.SetTargets(targets);
+}
+
+void FrameFixture::ShowActive()
+{
+    Frame->show();
+    Frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
+}
+
+std::vector<QAction*> MenuItems(const QMenuBar& menu)
+{
+    std::vector<QAction*> items;
+    for (const QAction* title : menu.actions())
+        for (QAction* item : title->menu()->actions())
+            if (CommandId(item) != 0)
+                items.push_back(item);
+    return items;
+}
+
+std::vector<int> CommandIds(const std::vector<QAction*>& actions)
+{
+    std::vector<int> ids;
+    for (const QAction* action : actions)
+        ids.push_back(CommandId(action));
+    return ids;
+}
+
+std::vector<int> ToolbarIds(const QToolBar& toolbar)
+{
+    const QList<QAction*> buttons = toolbar.actions();
+    return CommandIds(std::vector<QAction*>(buttons.begin(), buttons.end()));
+}
+
+QAction* FindMenuItem(const QMenuBar& menu, int id)
+{
+    for (QAction* item : MenuItems(menu))
+        if (CommandId(item) == id)
+            return item;
+    return nullptr;
+}

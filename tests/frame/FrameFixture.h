@@ -1,0 +1,67 @@
+#pragma once
+
+#include "CCmdTarget.h"
+#include "CClock.h"
+#include "CCommandRouter.h"
+#include "CGameOptions.h"
+#include "CMainFrame.h"
+#include "CProfile.h"
+#include "CZuvaltrinDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenuBar;
+class QToolBar;
+
+class FakeClock : public CClock
+{
+public:
+    int64_t Now() const override { return Seconds; }
+    int64_t Seconds = 1'000'000;
+};
+
+// Records which of the given command ids reached it.
+class RecordingTarget : public CCmdTarget
+{
+public:
+    explicit RecordingTarget(const std::vector<int>& ids);
+    std::vector<int> Received;
+};
+
+// A frame whose desktop has a system tray or not, as the test says.
+class TestFrame : public CMainFrame
+{
+public:
+    using CMainFrame::CMainFrame;
+    bool TrayAvailable = true;
+
+protected:
+    bool SystemTrayAvailable() const override { return TrayAvailable; }
+};
+
+class FrameFixture : public testing::Test
+{
+protected:
+    // The frame of `language`, the router reaching `targets` then the frame.
+    void CreateFrame(int language, std::vector<CCmdTarget*> targets = {});
+    // Shows the frame and waits until it is the active window.
+    void ShowActive();
+
+    FakeClock Clock;
+    CZuvaltrinDoc Document{Clock};
+    CGameOptions Options;
+    CCommandRouter Router;
+    CProfile Profile{QStringLiteral("ZuvaltrinTest"), QStringLiteral("Frame")};
+    std::unique_ptr<TestFrame> Frame;
+};
+
+// Every menu item with a command id, in menu order.
+std::vector<QAction*> MenuItems(const QMenuBar& menu);
+std::vector<int> CommandIds(const std::vector<QAction*>& actions);
+// The toolbar's eight slots, 0 for a separator.
+std::vector<int> ToolbarIds(const QToolBar& toolbar);
+QAction* FindMenuItem(const QMenuBar& menu, int id);

@@ -1,0 +1,288 @@
+#include "FrameFixture.h"
+
+#include "CDocumentPrompts.h"
+#include "CFrameStatusBar.h"
+#include "CFrameToolBar.h"
+#include "CZuvaltrinView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+
+namespace {
+
+class FrameWindowTest : public FrameFixture
+{
+protected:
+    // Deferred steps (hiding to the tray) have run.
+    static void Settle() { QCoreApplication::processEvents(); }
+};
+
+TEST_F(FrameWindowTest, WindowHasTheFixedSizeAndTheDocumentsCaption)
+{
+    Document.SetDocumentName(QStringLiteral("Zuvaltrin game"));
+    CreateFrame(1);
+    EXPECT_EQ(Frame->minimumSize(), QSize(700, 650));
+    EXPECT_EQ(Frame->maximumSize(), QSize(700, 650));
+    EXPECT_EQ(Frame->windowTitle(), "Zuvaltrin game - Zuvaltrin");
+    Document.SetPathName(QStringLiteral("/games/saved.zvg"));
+    EXPECT_EQ(Frame->windowTitle(), "saved.zvg - Zuvaltrin");
+}
+
+TEST_F(FrameWindowTest, MinimisedTimeStaysOutOfThePlayClock)
+{
+    CreateFrame(1);
+    ShowActive();
+    Document.PlayTime = 100;
+    Document.StartTime = Clock.Seconds;
+    Clock.Seconds += 60;
+    Frame->showMinimized();
+    Settle();
+    Clock.Seconds += 600;
+    Frame->showNormal();
+    Clock.Seconds += 30;
+    EXPECT_EQ(Document.CurrentPlayTime(), 190);
+}
+
+struct MinimiseCase
+{
+    const char* name;
+    int iconOnTray;
+    bool trayAvailable;
+    bool hidden;
+};
+
+TEST_F(FrameWindowTest, MinimisingHidesToTheTrayOnlyWhenAnIconCanBringItBack)
+{
+    const std::vector<MinimiseCase> cases = {
+        {"tray icon", 1, true, true},
+        {"no tray icon wanted", 0, true, false},
+        {"desktop without a tray", 1, false, false},
+    };
+    for (const MinimiseCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.IconOnTray = row.iconOnTray;
+        CreateFrame(1);
+        Frame->TrayAvailable = row.trayAvailable;
+        ShowActive();
+        Frame->showMinimized();
+        Settle();
+        EXPECT_TRUE(Frame->isMinimized());
+        EXPECT_EQ(Frame->isHidden(), row.hidden);
+    }
+}
+
+struct BossKeyCase
+{
+    const char* name;
+    int bossKey;
+    int iconOnTray;
+    bool trayAvailable;
+    bool hidden;
+    bool minimised;
+};
+
+TEST_F(FrameWindowTest, BossKeyHidesBehindTheTrayIconOrElseMinimises)
+{
+    const std::vector<BossKeyCase> cases = {
+        {"tray icon", 1, 1, true, true, false},
+        {"no tray icon wanted", 1, 0, true, false, true},
+        {"desktop without a tray", 1, 1, false, false, true},
+        {"boss key off", 0, 1, true, false, false},
+    };
+    for (const BossKeyCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.BossKey = row.bossKey;
+        Options.IconOnTray = row.iconOnTray;
+        CreateFrame(1);
+        Frame->TrayAvailable = row.trayAvailable;
+        ShowActive();
+        QTest::mousePress(&Frame->View(), Qt::RightButton);
+        Settle();
+        EXPECT_EQ(Frame->isHidden(), row.hidden);
+        EXPECT_EQ(Frame->isMinimized(), row.minimised);
+    }
+}
+
+struct TrayCase
+{
+    const char* name;
+    QSystemTrayIcon::ActivationReason reason;
+    bool restores;
+};
+
+TEST_F(FrameWindowTest, LeftOrRightPressOnTheTrayIconBringsTheWindowBack)
+{
+    const std::vector<TrayCase> cases = {
+        {"left press", QSystemTrayIcon::Trigger, true},
+        {"right press", QSystemTrayIcon::Context, true},
+        {"double click", QSystemTrayIcon::DoubleClick, false},
+        {"middle click", QSystemTrayIcon::MiddleClick, false},
+    };
+    for (const TrayCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.IconOnTray = 1;
+        CreateFrame(1);
+        ShowActive();
+        Frame->showMinimized();
+        Settle();
+        ASSERT_TRUE(Frame->isHidden());
+        auto* tray = Frame->findChild<QSystemTrayIcon*>();
+        ASSERT_NE(tray, nullptr);
+        EXPECT_EQ(tray->toolTip(), "Zuvaltrin v 1.02");
+        Clock.Seconds += 600;
+        emit tray->activated(row.reason);
+        EXPECT_EQ(Frame->isVisible(), row.restores);
+        EXPECT_EQ(Frame->isMinimized(), !row.restores);
+        EXPECT_EQ(Document.StartTime == Clock.Seconds, row.restores);
+        EXPECT_TRUE(Frame->HasTrayIcon());
+    }
+}
+
+// Answers the save-changes question and notes what was already done then.
+class FakePrompts : public CDocumentPrompts
+{
+public:
+    std::function<void()> OnAsk;
+    SaveChoice Answer = SaveChoice::Discard;
+    int Asked = 0;
+
+    SaveChoice AskSaveChanges(const QString&) override
+    {
+        ++Asked;
+        OnAsk();
+        return Answer;
+    }
+    QString AskSavePath(const QString&) override { return {}; }
+    QString AskOpenPath() override { return {}; }
+};
+
+struct CloseCase
+{
+    const char* name;
+    bool byExitItem;
+    CDocumentPrompts::SaveChoice answer;
+    bool closes;
+};
+
+TEST_F(FrameWindowTest, ClosingSavesBarsRemovesTheIconThenAsks)
+{
+    const std::vector<CloseCase> cases = {
+        {"close box, discard", false, CDocumentPrompts::SaveChoice::Discard, true},
+        {"close box, cancel", false, CDocumentPrompts::SaveChoice::Cancel, false},
+        {"exit item, discard", true, CDocumentPrompts::SaveChoice::Discard, true},
+    };
+    for (const CloseCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.IconOnTray = 1;
+        CreateFrame(1);
+        ShowActive();
+        Profile.WriteProfileString("ToolBars", "State", QString());
+        FakePrompts prompts;
+        prompts.Answer = row.answer;
+        bool barsSaved = false;
+        bool iconGone = false;
+        prompts.OnAsk = [&] {
+            barsSaved = !Profile.GetProfileString("ToolBars", "State", QString()).isEmpty();
+            iconGone = !Frame->HasTrayIcon();
+        };
+        Document.SetPrompts(&prompts);
+        Document.SetModifiedFlag(true);
+        if (row.byExitItem)
+            FindMenuItem(*Frame->menuBar(), 32841)->trigger();
+        else
+            Frame->close();
+        EXPECT_EQ(prompts.Asked, 1);
+        EXPECT_TRUE(barsSaved);
+        EXPECT_TRUE(iconGone);
+        EXPECT_EQ(Frame->isVisible(), !row.closes);
+        EXPECT_EQ(Frame->HasTrayIcon(), !row.closes);
+    }
+}
+
+struct BarCase
+{
+    const char* name;
+    int id;
+    std::function<QWidget*(QMainWindow&)> bar;
+};
+
+TEST_F(FrameWindowTest, BarTogglesHideAndShowTheirBarWithTheCheckMark)
+{
+    const std::vector<BarCase> cases = {
+        {"toolbar", 32881, [](QMainWindow& frame) { return frame.findChild<CFrameToolBar*>(); }},
+        {"status bar", 32891, [](QMainWindow& frame) { return frame.statusBar(); }},
+    };
+    CreateFrame(1);
+    ShowActive();
+    for (const BarCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QAction* item = FindMenuItem(*Frame->menuBar(), row.id);
+        QWidget* bar = row.bar(*Frame);
+        EXPECT_TRUE(item->isChecked());
+        item->trigger();
+        EXPECT_TRUE(bar->isHidden());
+        EXPECT_FALSE(item->isChecked());
+        item->trigger();
+        EXPECT_FALSE(bar->isHidden());
+        EXPECT_TRUE(item->isChecked());
+    }
+}
+
+// Counts the runs of the update handler of the English New command.
+class CountingTarget : public CCmdTarget
+{
+public:
+    CountingTarget()
+    {
+        OnCommand(32801, 32801, [] {});
+        OnUpdateCommand(32801, 32801, [this](CCmdUI&) { ++Updates; });
+    }
+    int Updates = 0;
+};
+
+struct UpdateCase
+{
+    const char* name;
+    std::function<void(CMainFrame&)> moment;
+};
+
+TEST_F(FrameWindowTest, UpdateHandlersRunAtMenusCommandsAndPressesOnTheBoard)
+{
+    const std::vector<UpdateCase> cases = {
+        {"a menu opens", [](CMainFrame& frame) { emit frame.menuBar()->actions().at(0)->menu()->aboutToShow(); }},
+        {"a command was sent", [](CMainFrame& frame) { FindMenuItem(*frame.menuBar(), 32891)->trigger(); }},
+        {"a press on the board", [](CMainFrame& frame) { QTest::mousePress(&frame.View(), Qt::RightButton); }},
+    };
+    CountingTarget counter;
+    CreateFrame(1, {&counter});
+    ShowActive();
+    for (const UpdateCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const int before = counter.Updates;
+        row.moment(*Frame);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.Updates, before + 1);
+    }
+}
+
+TEST_F(FrameWindowTest, DroppedLocalFilesAreAnnounced)
+{
+    CreateFrame(1);
+    QSignalSpy dropped(Frame.get(), &CMainFrame::FilesDropped);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/games/a.zvg"), QUrl("https://example.org/b.zvg")});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Frame.get(), &drop);
+    ASSERT_EQ(dropped.size(), 1);
+    EXPECT_EQ(dropped.at(0).at(0).toStringList(), QStringList{"/games/a.zvg"});
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "FrameFixture.h"
+
+#include "CFrameToolBar.h"
+#include "CommandActions.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+struct LanguageCase
+{
+    const char* name;
+    int language;
+    QStringList titles;
+    std::vector<int> menuIds;
+    std::vector<int> toolbarIds;
+};
+
+const std::vector<LanguageCase> kLanguages = {
+    {"Russian", 0, {"&Файл", "&Игра", "&Вид", "&Помощь"},
+     {32800, 32810, 32820, 32830, 57616, 32840, 32850, 32860, 32870, 32880, 32890, 32900},
+     {32800, 32810, 32820, 0, 32850, 32775, 0, 32900}},
+    {"English", 1, {"&File", "&Game", "&View", "&Help"},
+     {32801, 32811, 32821, 32831, 57616, 32841, 32851, 32861, 32871, 32881, 32891, 32901},
+     {32801, 32811, 32821, 0, 32851, 32776, 0, 32901}},
+    {"German keeps English About", 2, {"&Dateien", "&Game", "&View", "&Hilfe"},
+     {32802, 32812, 32822, 32832, 57616, 32842, 32852, 32862, 32872, 32882, 32892, 32901},
+     {32802, 32812, 32822, 0, 32852, 32777, 0, 32901}},
+    {"a language without menus is English", 7, {"&File", "&Game", "&View", "&Help"},
+     {32801, 32811, 32821, 32831, 57616, 32841, 32851, 32861, 32871, 32881, 32891, 32901},
+     {32801, 32811, 32821, 0, 32851, 32776, 0, 32901}},
+};
+
+QStringList Titles(const QMenuBar& menu)
+{
+    QStringList titles;
+    for (const QAction* title : menu.actions())
+        titles.append(title->text());
+    return titles;
+}
+
+class LanguageMenuTest : public FrameFixture
+{
+protected:
+    void ExpectLanguage(const LanguageCase& row)
+    {
+        const QMenuBar& menu = *Frame->menuBar();
+        EXPECT_EQ(Titles(menu), row.titles);
+        EXPECT_EQ(CommandIds(MenuItems(menu)), row.menuIds);
+        EXPECT_EQ(ToolbarIds(*Frame->findChild<CFrameToolBar*>()), row.toolbarIds);
+    }
+};
+
+TEST_F(LanguageMenuTest, MenuAndToolbarFollowTheLanguageAtCreation)
+{
+    for (const LanguageCase& row : kLanguages) {
+        SCOPED_TRACE(row.name);
+        CreateFrame(row.language);
+        ExpectLanguage(row);
+    }
+}
+
+TEST_F(LanguageMenuTest, SwitchRebuildsMenuAndToolbar)
+{
+    for (const LanguageCase& row : kLanguages) {
+        SCOPED_TRACE(row.name);
+        CreateFrame(row.language == 0 ? 2 : 0);
+        Options.Language = row.language;
+        Frame->SwitchLanguage();
+        ExpectLanguage(row);
+    }
+}
+
+TEST_F(LanguageMenuTest, ItemsKeepTheirTextsAndShortcutHints)
+{
+    CreateFrame(2);
+    const QMenuBar& menu = *Frame->menuBar();
+    EXPECT_EQ(FindMenuItem(menu, 32802)->text(), "&New\tCtrl+N");
+    EXPECT_EQ(FindMenuItem(menu, 32862)->text(), "Einstellungen");
+    EXPECT_EQ(FindMenuItem(menu, 32882)->text(), "&Toolbal");
+    EXPECT_EQ(FindMenuItem(menu, 32901)->text(), "&Uber Zuvaltrin...");
+    CreateFrame(0);
+    EXPECT_EQ(FindMenuItem(*Frame->menuBar(), 32850)->text(), "&Шаг назад\tCtrl+Z");
+}
+
+// Only the sound toggle and About, which borrows the English id, have
+// strings among the German commands.
+TEST_F(LanguageMenuTest, GermanCommandsShowNoPromptsButSoundAndAbout)
+{
+    CreateFrame(2);
+    std::vector<int> menuPrompts;
+    for (const QAction* item : MenuItems(*Frame->menuBar()))
+        if (!item->statusTip().isEmpty())
+            menuPrompts.push_back(CommandId(item));
+    EXPECT_EQ(menuPrompts, std::vector<int>{32901});
+    std::vector<int> buttonPrompts;
+    std::vector<int> buttonTooltips;
+    for (const QAction* button : Frame->findChild<CFrameToolBar*>()->actions()) {
+        if (!button->statusTip().isEmpty())
+            buttonPrompts.push_back(CommandId(button));
+        if (!button->toolTip().isEmpty())
+            buttonTooltips.push_back(CommandId(button));
+    }
+    EXPECT_EQ(buttonPrompts, (std::vector<int>{32777, 32901}));
+    EXPECT_EQ(buttonTooltips, (std::vector<int>{32777, 32901}));
+}
+
+TEST_F(LanguageMenuTest, PromptAndTooltipComeFromTheCommandString)
+{
+    CreateFrame(0);
+    const QAction* newGame = Frame->findChild<CFrameToolBar*>()->actions().at(0);
+    EXPECT_EQ(newGame->statusTip(), "Создать новую игру.");
+    EXPECT_EQ(newGame->toolTip(), "Новая игра.");
+    const QAction* toolbarToggle = FindMenuItem(*Frame->menuBar(), 32880);
+    EXPECT_EQ(toolbarToggle->statusTip(), "Показать\\Убрать панель инструментов.");
+}
+
+class RecentFilesTest : public FrameFixture
+{
+protected:
+    RecentFilesTest() : App({57616, 57617, 57618}) {}
+
+    QAction* Item(int id) { return FindMenuItem(*Frame->menuBar(), id); }
+
+    RecordingTarget App;
+};
+
+TEST_F(RecentFilesTest, PlaceholderIsGrayedWhileTheListIsEmpty)
+{
+    CreateFrame(1, {&App});
+    Frame->UpdateCommandUI();
+    ASSERT_NE(Item(57616), nullptr);
+    EXPECT_EQ(Item(57616)->text(), "Ранее созраненные игры");
+    EXPECT_FALSE(Item(57616)->isEnabled());
+}
+
+TEST_F(RecentFilesTest, EntriesTakeThePlaceholdersPlaceInEveryLanguage)
+{
+    CreateFrame(1, {&App});
+    Frame->SetRecentFiles({"/games/first.zvg", "/games/fish & chips.zvg"});
+    for (int language : {1, 0, 2}) {
+        SCOPED_TRACE(language);
+        Options.Language = language;
+        Frame->SwitchLanguage();
+        const std::vector<int> ids = CommandIds(MenuItems(*Frame->menuBar()));
+        EXPECT_EQ(std::vector<int>(ids.begin() + 4, ids.begin() + 7),
+                  (std::vector<int>{57616, 57617, 32840 + language}));
+        EXPECT_EQ(Item(57616)->text(), "&1 /games/first.zvg");
+        EXPECT_EQ(Item(57617)->text(), "&2 /games/fish && chips.zvg");
+        EXPECT_EQ(Item(57616)->statusTip(), "Открыть ранее сохраненную игру");
+        EXPECT_EQ(Item(57617)->statusTip(), "Open this document");
+        EXPECT_TRUE(Item(57617)->isEnabled());
+    }
+    Item(57617)->trigger();
+    EXPECT_EQ(App.Received, std::vector<int>{57617});
+}
+
+TEST_F(RecentFilesTest, EmptyingTheListBringsThePlaceholderBack)
+{
+    CreateFrame(1, {&App});
+    Frame->SetRecentFiles({"/games/a.zvg", "/games/b.zvg"});
+    Frame->SetRecentFiles({});
+    Frame->UpdateCommandUI();
+    EXPECT_EQ(CommandIds(MenuItems(*Frame->menuBar())).size(), 12u);
+    EXPECT_EQ(Item(57617), nullptr);
+    EXPECT_FALSE(Item(57616)->isEnabled());
+}
+
+TEST_F(RecentFilesTest, TheMenuHoldsTenEntriesAtMost)
+{
+    CreateFrame(1, {&App});
+    QStringList paths;
+    for (int i = 1; i <= 11; ++i)
+        paths.append(QStringLiteral("/games/%1.zvg").arg(i));
+    Frame->SetRecentFiles(paths);
+    EXPECT_EQ(CommandIds(MenuItems(*Frame->menuBar())).size(), 21u);
+    ASSERT_NE(Item(57625), nullptr);
+    EXPECT_EQ(Item(57625)->text(), "1&0 /games/10.zvg");
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "CFrameStatusBar.h"
+#include "KeyLocks.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LockCase
+{
+    const char* name;
+    KeyLocks locks;
+    QStringList texts;
+};
+
+// The idle pane, then Caps, Num and Scroll Lock.
+QStringList PaneTexts(const CFrameStatusBar& bar)
+{
+    QStringList texts;
+    for (const QLabel* pane : bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        texts.append(pane->text());
+    return texts;
+}
+
+TEST(FrameStatusBarTest, IndicatorsShowTheirTextWhileTheLockIsOn)
+{
+    const std::vector<LockCase> cases = {
+        {"all off", {false, false, false}, {"Жду приказа. ", "", "", ""}},
+        {"caps only", {true, false, false}, {"Жду приказа. ", "CAP", "", ""}},
+        {"num and scroll", {false, true, true}, {"Жду приказа. ", "", "NUM", "SCRL"}},
+        {"all on", {true, true, true}, {"Жду приказа. ", "CAP", "NUM", "SCRL"}},
+    };
+    CFrameStatusBar bar;
+    for (const LockCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        bar.ShowKeyLocks(row.locks);
+        EXPECT_EQ(PaneTexts(bar), row.texts);
+    }
+}
+
+TEST(FrameStatusBarTest, APromptCoversTheIdleTextUntilItIsCleared)
+{
+    CFrameStatusBar bar;
+    bar.show();
+    QLabel* idle = bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly).at(0);
+    bar.showMessage(QStringLiteral("Create new game."));
+    EXPECT_TRUE(idle->isHidden());
+    bar.clearMessage();
+    EXPECT_FALSE(idle->isHidden());
+}
+
+// Under the offscreen platform no X server answers.
+TEST(KeyLocksTest, NothingIsReadWithoutAnXServer)
+{
+    EXPECT_FALSE(ReadKeyLocks().has_value());
+}
+
+} // namespace
