@@ -2,7 +2,15 @@
 
 #include "CBallAnimation.h"
 #include "CBallCatalog.h"
+#include "CButtonArt.h"
 #include "CClassicSkin.h"
+#include "CIconArt.h"
+#include "CNeonSkin.h"
+#include "COakSkin.h"
+#include "CSoundDesigner.h"
+#include "CTitleArt.h"
+#include "CToolbarArt.h"
+#include "CWaveFile.h"
 #include "IBallMaterial.h"
 
 #include <QImage>
@@ -12,6 +20,48 @@ namespace {
 constexpr int MainFrameBackgroundId = 131;
 constexpr int FreeTileId = 132;
 constexpr int DialogBackgroundId = 200;
+constexpr int TitleId = 183;
+constexpr int SplashId = 247;
+constexpr int ToolbarId = 128;
+constexpr int ApplicationIconId = 128;
+constexpr int ApplicationIconSizes[] = {16, 22, 32, 48, 64, 128, 256};
+constexpr int RussianFlagId = 256;
+constexpr int BritishFlagId = 257;
+constexpr int GermanFlagId = 258;
+
+// Each button's normal picture, its pressed and hovered picture, its mask.
+struct CButtonIds
+{
+    CButtonArt::EKind Kind;
+    int Normal;
+    int Lit;
+    int Mask;
+};
+
+constexpr CButtonIds Buttons[] = {
+    {CButtonArt::EKind::Ok, 192, 191, 194},
+    {CButtonArt::EKind::Cancel, 189, 188, 190},
+    {CButtonArt::EKind::Help, 196, 195, 197},
+    {CButtonArt::EKind::File, 237, 238, 236},
+};
+
+// The formats and exact file sizes the game's sounds have.
+struct CSoundFile
+{
+    int Id;
+    int Channels;
+    int Bits;
+    int FileSize;
+    std::vector<double> (*Make)(int frames);
+};
+
+constexpr int WaveHeaderSize = 44;
+
+const CSoundFile Sounds[] = {
+    {208, 2, 16, 42728, &CSoundDesigner::RollingMove},
+    {210, 1, 16, 4616, &CSoundDesigner::BounceTick},
+    {213, 1, 8, 37310, &CSoundDesigner::SparkleBurst},
+};
 
 } // namespace
 
@@ -19,7 +69,8 @@ CAssetGenerator::CAssetGenerator(const QString& resourcesFolder) : Writer(resour
 
 bool CAssetGenerator::Run() const
 {
-    return WriteBuiltInSkin() && WritePictures() && WriteIcons() && WriteSounds();
+    return WriteBuiltInSkin() && WriteShippedSkin(CNeonSkin()) && WriteShippedSkin(COakSkin()) && WritePictures()
+        && WriteIcons() && WriteSounds();
 }
 
 bool CAssetGenerator::WriteBuiltInSkin() const
@@ -66,15 +117,39 @@ bool CAssetGenerator::ForEachBall(const ISkinArt& skin, const CBallSink& sink)
 
 bool CAssetGenerator::WritePictures() const
 {
+    return Writer.WriteBitmap(TitleId, CTitleArt::Title()) && Writer.WriteBitmap(SplashId, CTitleArt::Splash())
+        && Writer.WriteBitmap(ToolbarId, CToolbarArt::Strip()) && WriteButtons();
+}
+
+bool CAssetGenerator::WriteButtons() const
+{
+    for (const CButtonIds& b : Buttons) {
+        if (!Writer.WriteBitmap(b.Normal, CButtonArt::Picture(b.Kind, false))
+            || !Writer.WriteBitmap(b.Lit, CButtonArt::Picture(b.Kind, true))
+            || !Writer.WriteBitmap(b.Mask, CButtonArt::Mask(b.Kind)))
+            return false;
+    }
     return true;
 }
 
 bool CAssetGenerator::WriteIcons() const
 {
-    return true;
+    for (const int size : ApplicationIconSizes) {
+        if (!Writer.WriteIcon(ApplicationIconId, CIconArt::Application(size)))
+            return false;
+    }
+    return Writer.WriteIcon(RussianFlagId, CIconArt::Flag(CIconArt::EFlag::Russia))
+        && Writer.WriteIcon(BritishFlagId, CIconArt::Flag(CIconArt::EFlag::UnitedKingdom))
+        && Writer.WriteIcon(GermanFlagId, CIconArt::Flag(CIconArt::EFlag::Germany));
 }
 
 bool CAssetGenerator::WriteSounds() const
 {
+    for (const CSoundFile& sound : Sounds) {
+        const int frames = (sound.FileSize - WaveHeaderSize) / (sound.Channels * sound.Bits / 8);
+        const QByteArray wave = CWaveFile::Encode(sound.Make(frames), sound.Channels, sound.Bits, CSoundDesigner::SampleRate);
+        if (!Writer.WriteWave(sound.Id, wave))
+            return false;
+    }
     return true;
 }

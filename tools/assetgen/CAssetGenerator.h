@@ -24,6 +24,7 @@ private:
     bool WriteShippedSkin(const ISkinArt& skin) const;
     static bool ForEachBall(const ISkinArt& skin, const CBallSink& sink);
     bool WritePictures() const;
+    bool WriteButtons() const;
     bool WriteIcons() const;
     bool WriteSounds() const;
 

@@ -9,10 +9,15 @@ CGlossyMaterial::CGlossyMaterial(const CLinearRgb& base) : Base(base) {}
 
 CLinearRgb CGlossyMaterial::Shade(double nx, double ny, double nz) const
 {
+    return Lacquer(Base, nx, ny, nz);
+}
+
+CLinearRgb CGlossyMaterial::Lacquer(const CLinearRgb& base, double nx, double ny, double nz)
+{
     const CVector3 n{nx, ny, nz};
     const double key = std::clamp((n.Dot(CLighting::Key()) + 0.3) / 1.3, 0.0, 1.0);
     const double bounce = std::max(0.0, n.Dot(CLighting::Bounce()));
-    CLinearRgb color = Base * (0.07 + 0.95 * std::pow(key, 1.3)) + Base * (0.5 * bounce * bounce);
+    CLinearRgb color = base * (0.07 + 0.95 * std::pow(key, 1.3)) + base * (0.5 * bounce * bounce);
 
     const double fresnel = 0.03 + 0.55 * std::pow(1.0 - nz, 4);
     color = color.Mixed(CLighting::Environment(ny), fresnel);

@@ -12,6 +12,9 @@ public:
 
     CLinearRgb Shade(double nx, double ny, double nz) const override;
     CLinearRgb SparkColor() const override;
+    // The lacquer's lighting over any surface colour, for materials whose
+    // colour changes across the ball.
+    static CLinearRgb Lacquer(const CLinearRgb& base, double nx, double ny, double nz);
 
 private:
     CLinearRgb Base;

@@ -19,7 +19,7 @@ QByteArray Encode(const QImage& image, const char* format)
 
 } // namespace
 
-CResourceWriter::CResourceWriter(const QString& resourcesFolder) : Root(resourcesFolder) {}
+CResourceWriter::CResourceWriter(const QString& resourcesFolder) : Root(QDir(resourcesFolder).absolutePath()) {}
 
 bool CResourceWriter::WriteBitmap(int id, const QImage& image) const
 {

@@ -1,0 +1,222 @@
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const QRgb TransparentKey = qRgb(206, 199, 206);
+
+QImage Bitmap(int id)
+{
+    return QImage(QStringLiteral(":/bitmap/%1.png").arg(id));
+}
+
+struct SizedBitmap
+{
+    const char* name;
+    int id;
+    int width;
+    int height;
+};
+
+const std::vector<SizedBitmap> FixedSizeBitmaps = {
+    {"board background tile", 131, 72, 72},
+    {"free cell", 132, 50, 50},
+    {"dialog background tile", 200, 188, 47},
+    {"title", 183, 174, 48},
+    {"splash", 247, 400, 379},
+    {"toolbar strip", 128, 96, 15},
+    {"ok normal", 192, 75, 30},
+    {"ok lit", 191, 75, 30},
+    {"ok mask", 194, 75, 30},
+    {"cancel normal", 189, 75, 30},
+    {"cancel lit", 188, 75, 30},
+    {"cancel mask", 190, 75, 30},
+    {"help normal", 196, 75, 30},
+    {"help lit", 195, 75, 30},
+    {"help mask", 197, 75, 30},
+    {"file normal", 237, 90, 30},
+    {"file lit", 238, 90, 30},
+    {"file mask", 236, 90, 30},
+};
+
+TEST(GeneratedBitmaps, HaveTheirSizesAndNoAlpha)
+{
+    for (const SizedBitmap& row : FixedSizeBitmaps) {
+        SCOPED_TRACE(row.name);
+        const QImage image = Bitmap(row.id);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), row.width);
+        EXPECT_EQ(image.height(), row.height);
+        EXPECT_FALSE(image.hasAlphaChannel());
+    }
+}
+
+struct BallRow
+{
+    const char* name;
+    std::vector<int> ids;
+};
+
+// Per colour: rest, bounce 2..6, removal 1..5, preview.
+const std::vector<BallRow> BallIds = {
+    {"red", {133, 134, 135, 136, 137, 206, 173, 174, 175, 176, 177, 242}},
+    {"green", {141, 142, 140, 139, 138, 204, 168, 169, 170, 171, 172, 241}},
+    {"blue", {146, 147, 145, 144, 143, 202, 158, 159, 160, 161, 162, 239}},
+    {"yellow", {151, 152, 150, 149, 148, 205, 178, 179, 180, 181, 182, 244}},
+    {"brown", {157, 156, 155, 154, 153, 201, 163, 164, 165, 166, 167, 240}},
+    {"violet", {185, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 245}},
+    {"turquoise", {186, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 243}},
+};
+
+TEST(GeneratedBitmaps, BallsAreKeyedAroundAndSolidInTheMiddle)
+{
+    for (const BallRow& row : BallIds) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(row.ids.size(), 12u);
+        for (std::size_t image = 0; image < row.ids.size(); ++image) {
+            SCOPED_TRACE(row.ids[image]);
+            const QImage ball = Bitmap(row.ids[image]).convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(ball.size(), QSize(50, 50));
+            EXPECT_EQ(ball.pixel(0, 0), TransparentKey);
+            EXPECT_EQ(ball.pixel(49, 0), TransparentKey);
+            EXPECT_EQ(ball.pixel(0, 49), TransparentKey);
+            EXPECT_EQ(ball.pixel(49, 49), TransparentKey);
+            // Resting, bouncing and preview balls cover the cell's middle.
+            if (image <= 5 || image == 11) {
+                EXPECT_NE(ball.pixel(25, 25), TransparentKey);
+            }
+        }
+    }
+}
+
+struct ButtonRow
+{
+    const char* name;
+    int normal;
+    int lit;
+    int mask;
+};
+
+const std::vector<ButtonRow> Buttons = {
+    {"ok", 192, 191, 194},
+    {"cancel", 189, 188, 190},
+    {"help", 196, 195, 197},
+    {"file", 237, 238, 236},
+};
+
+TEST(GeneratedBitmaps, ButtonMasksAreBlackWhereThePicturesShow)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb black = qRgb(0, 0, 0);
+    for (const ButtonRow& row : Buttons) {
+        SCOPED_TRACE(row.name);
+        const QImage mask = Bitmap(row.mask).convertToFormat(QImage::Format_RGB32);
+        int opaque = 0;
+        for (const int id : {row.normal, row.lit}) {
+            const QImage picture = Bitmap(id).convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(picture.size(), mask.size());
+            for (int y = 0; y < mask.height(); ++y) {
+                for (int x = 0; x < mask.width(); ++x) {
+                    const QRgb m = mask.pixel(x, y);
+                    ASSERT_TRUE(m == white || m == black) << x << "," << y;
+                    if (m == white) {
+                        ASSERT_EQ(picture.pixel(x, y), white) << x << "," << y;
+                    } else {
+                        ++opaque;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(opaque, 2 * 150);
+    }
+}
+
+struct IconRow
+{
+    const char* name;
+    QString path;
+    int size;
+};
+
+const std::vector<IconRow> Icons = {
+    {"application 16", QStringLiteral(":/icon/128-16.png"), 16},
+    {"application 22", QStringLiteral(":/icon/128-22.png"), 22},
+    {"application 32", QStringLiteral(":/icon/128-32.png"), 32},
+    {"application 48", QStringLiteral(":/icon/128-48.png"), 48},
+    {"application 64", QStringLiteral(":/icon/128-64.png"), 64},
+    {"application 128", QStringLiteral(":/icon/128-128.png"), 128},
+    {"application 256", QStringLiteral(":/icon/128-256.png"), 256},
+    {"russian flag", QStringLiteral(":/icon/256-32.png"), 32},
+    {"british flag", QStringLiteral(":/icon/257-32.png"), 32},
+    {"german flag", QStringLiteral(":/icon/258-32.png"), 32},
+};
+
+// A quarter in from the top left lies inside the first ball and the flag.
+TEST(GeneratedIcons, AreSquareWithTransparentCorners)
+{
+    for (const IconRow& row : Icons) {
+        SCOPED_TRACE(row.name);
+        const QImage icon(row.path);
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.size(), QSize(row.size, row.size));
+        ASSERT_TRUE(icon.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(row.size / 4, row.size / 4)), 255);
+    }
+}
+
+struct WaveRow
+{
+    const char* name;
+    int id;
+    int channels;
+    int bits;
+    int fileSize;
+};
+
+const std::vector<WaveRow> Waves = {
+    {"move", 208, 2, 16, 42728},
+    {"bounce", 210, 1, 16, 4616},
+    {"removal", 213, 1, 8, 37310},
+};
+
+quint32 Read32(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+quint16 Read16(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+TEST(GeneratedWaves, HaveTheCanonicalHeaderAndExactSize)
+{
+    for (const WaveRow& row : Waves) {
+        SCOPED_TRACE(row.name);
+        QFile file(QStringLiteral(":/wave/%1.wav").arg(row.id));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray wave = file.readAll();
+        ASSERT_EQ(wave.size(), row.fileSize);
+        EXPECT_EQ(wave.left(4), "RIFF");
+        EXPECT_EQ(Read32(wave, 4), static_cast<quint32>(row.fileSize - 8));
+        EXPECT_EQ(wave.mid(8, 8), "WAVEfmt ");
+        EXPECT_EQ(Read32(wave, 16), 16u);
+        EXPECT_EQ(Read16(wave, 20), 1u);
+        EXPECT_EQ(Read16(wave, 22), row.channels);
+        EXPECT_EQ(Read32(wave, 24), 22050u);
+        EXPECT_EQ(Read32(wave, 28), static_cast<quint32>(22050 * row.channels * row.bits / 8));
+        EXPECT_EQ(Read16(wave, 32), row.channels * row.bits / 8);
+        EXPECT_EQ(Read16(wave, 34), row.bits);
+        EXPECT_EQ(wave.mid(36, 4), "data");
+        EXPECT_EQ(Read32(wave, 40), static_cast<quint32>(row.fileSize - 44));
+    }
+}
+
+} // namespace

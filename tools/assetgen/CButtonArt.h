@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QFont;
+class QImage;
+class QPainter;
+
+// The pictures of the dialog buttons: a symbol and a word on white, which
+// the button's mask makes transparent.
+class CButtonArt
+{
+public:
+    enum class EKind { Ok, Cancel, Help, File };
+
+    // `lit` gives the picture of the pressed and hovered button.
+    static QImage Picture(EKind kind, bool lit);
+    // Black where either picture is opaque, white elsewhere.
+    static QImage Mask(EKind kind);
+
+private:
+    static QImage Layer(EKind kind, bool lit);
+    static void PaintSymbol(QPainter& painter, EKind kind, bool lit);
+    static void PaintWord(QPainter& painter, EKind kind, bool lit, int left, int width);
+    static QFont WordFont(int width);
+    static QString Word(EKind kind);
+};
