@@ -29,6 +29,8 @@ public:
     // The backgrounds of the skin named by SkinName, each falling back to
     // the built-in picture; always returns 1.
     int LoadSkinBackgrounds();
+    // The same from the folder `skinFolder` instead of the skin's own.
+    void LoadSkinBackgroundsFrom(const QString& skinFolder);
     void FreeSkinBackgrounds();
 
     QString SkinName;

@@ -1,0 +1,141 @@
+#include "CGameOptions.h"
+
+#include "CProfile.h"
+#include "ScoreFile.h"
+#include "SkinFolder.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+const QString kSection = QStringLiteral("Setup");
+
+struct TextValue
+{
+    const char* Name;
+    const char* Default;
+    QString CGameOptions::*Field;
+};
+
+// Read and written in this order.
+const std::array<TextValue, 3> kTexts{{
+    {"BackgroundMusic", "c:\\popcorn.mid", &CGameOptions::BackgroundMusic},
+    {"GamerName", "", &CGameOptions::GamerName},
+    {"SkinName", "", &CGameOptions::SkinName},
+}};
+
+using NumberField = std::variant<int32_t CGameOptions::*, uint32_t CGameOptions::*>;
+
+struct NumberValue
+{
+    const char* Name;
+    int Default;
+    NumberField Field;
+};
+
+// In the order Load reads them.
+const std::array<NumberValue, 15> kNumbers{{
+    {"OnSound", 1, &CGameOptions::OnSound},
+    {"OnMusic", 0, &CGameOptions::OnMusic},
+    {"ShowMove", 0, &CGameOptions::ShowMove},
+    {"Mute", 0, &CGameOptions::Mute},
+    {"SoundSelect", 0, &CGameOptions::SoundSelect},
+    {"SoundRemove", 1, &CGameOptions::SoundRemove},
+    {"SoundMove", 1, &CGameOptions::SoundMove},
+    {"BOSSKEY ;)", 1, &CGameOptions::BossKey},
+    {"IconOnTray", 1, &CGameOptions::IconOnTray},
+    {"ShowNextStep", 1, &CGameOptions::ShowNextStep},
+    {"SleepMove", 40, &CGameOptions::SleepMove},
+    {"SleepJump", 30, &CGameOptions::SleepJump},
+    {"SleepExplosion", 50, &CGameOptions::SleepExplosion},
+    {"SleepBorn", 30, &CGameOptions::SleepBorn},
+    {"Language", 1, &CGameOptions::Language},
+}};
+
+// Save writes the numbers in this order.
+constexpr std::array<std::string_view, 15> kNumberWriteOrder{
+    "OnSound", "OnMusic", "Mute", "SoundSelect", "SoundRemove", "SoundMove", "BOSSKEY ;)",
+    "IconOnTray", "ShowNextStep", "ShowMove", "SleepMove", "SleepJump", "SleepExplosion",
+    "SleepBorn", "Language"};
+
+const NumberValue& Number(std::string_view name)
+{
+    return *std::find_if(kNumbers.begin(), kNumbers.end(),
+                         [name](const NumberValue& value) { return value.Name == name; });
+}
+
+int NumberOf(const CGameOptions& options, const NumberField& field)
+{
+    return std::visit([&](auto member) { return static_cast<int>(options.*member); }, field);
+}
+
+void SetNumber(CGameOptions& options, const NumberField& field, int value)
+{
+    std::visit(
+        [&](auto member) {
+            using Type = std::remove_reference_t<decltype(options.*member)>;
+            options.*member = static_cast<Type>(value);
+        },
+        field);
+}
+
+// Only a profile edited by hand holds another language; it falls back to
+// English.
+int32_t KnownLanguage(int32_t language)
+{
+    return language >= 0 && language <= 2 ? language : 1;
+}
+
+} // namespace
+
+void CGameOptions::Load(CProfile& profile)
+{
+    for (const TextValue& text : kTexts) {
+        this->*text.Field = profile.GetProfileString(kSection, QString::fromLatin1(text.Name),
+                                                     QString::fromLatin1(text.Default));
+    }
+    for (const NumberValue& number : kNumbers)
+        SetNumber(*this, number.Field,
+                  profile.GetProfileInt(kSection, QString::fromLatin1(number.Name), number.Default));
+    Language = KnownLanguage(Language);
+    ReadScoreFile(QString::fromLatin1(kScoreFileName), Records);
+}
+
+void CGameOptions::Save(CProfile& profile) const
+{
+    for (const TextValue& text : kTexts)
+        profile.WriteProfileString(kSection, QString::fromLatin1(text.Name), this->*text.Field);
+    for (std::string_view name : kNumberWriteOrder) {
+        const NumberValue& number = Number(name);
+        profile.WriteProfileInt(kSection, QString::fromLatin1(number.Name),
+                                NumberOf(*this, number.Field));
+    }
+    profile.Flush();
+    WriteScoreFile(QString::fromLatin1(kScoreFileName), Records);
+}
+
+int CGameOptions::LoadSkinBackgrounds()
+{
+    LoadSkinBackgroundsFrom(SkinFolder(SkinName));
+    return 1;
+}
+
+void CGameOptions::LoadSkinBackgroundsFrom(const QString& skinFolder)
+{
+    FreeSkinBackgrounds();
+    MainFrameBackground = LoadSkinPicture(skinFolder, QStringLiteral("MainFrameBackground.bmp"), 131);
+    FreeTile = LoadSkinPicture(skinFolder, QStringLiteral("FreeTile.bmp"), 132);
+    const QImage dialogTile = LoadSkinPicture(skinFolder, QStringLiteral("DialogBackground.bmp"), 200);
+    if (!dialogTile.isNull())
+        DialogBrush = QBrush(dialogTile);
+}
+
+void CGameOptions::FreeSkinBackgrounds()
+{
+    MainFrameBackground = QImage();
+    FreeTile = QImage();
+    DialogBrush = QBrush();
+}

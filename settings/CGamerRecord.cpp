@@ -1,0 +1,18 @@
+#include "CGamerRecord.h"
+
+#include "CArchive.h"
+
+void CGamerRecord::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring()) {
+        archive.WriteString(Date);
+        archive.WriteString(Name);
+        archive.WriteString(GameTime);
+        archive.WriteInt32(Score);
+    } else {
+        Date = archive.ReadString();
+        Name = archive.ReadString();
+        GameTime = archive.ReadString();
+        Score = archive.ReadInt32();
+    }
+}

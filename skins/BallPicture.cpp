@@ -1,0 +1,35 @@
+#include "BallPicture.h"
+
+#include "BallImageIds.h"
+
+#include <QImage>
+
+namespace {
+
+constexpr QRgb kTransparentKey = qRgb(206, 199, 206) & RGB_MASK;
+
+QImage KeyedOut(const QImage& picture)
+{
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((line[x] & RGB_MASK) == kTransparentKey)
+                line[x] = 0;
+        }
+    }
+    return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+QImage MakeBallPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    const QImage keyed = KeyedOut(picture);
+    if (keyed.width() == kBallImageSize && keyed.height() == kBallImageSize)
+        return keyed;
+    return keyed.scaled(kBallImageSize, kBallImageSize, Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class QImage;
+
+// A ball picture as the board draws it: 50 × 50, premultiplied ARGB, the
+// pixels of exactly red 206, green 199, blue 206 transparent. A picture of
+// another size is scaled after keying, so its edges blend smoothly.
+QImage MakeBallPicture(const QImage& picture);

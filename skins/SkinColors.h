@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QRgb>
+
+class QString;
+
+// The information colours before any skin file sets them.
+constexpr QRgb kDefaultInfoFore = qRgb(0, 255, 0);
+constexpr QRgb kDefaultInfoBack = qRgb(0, 0, 0);
+
+// The information colours of the skin in `skinFolder`: its "_colors.skn",
+// or green on black when the skin has none.
+void LoadSkinColors(const QString& skinFolder, QRgb& fore, QRgb& back);
+
+// Reads a colour file: lines "INFOFC r g b" (foreground) and "INFOBC r g b"
+// (background), each number decimal, 0x hexadecimal or 0 octal, of which the
+// low 8 bits count. The last line of a keyword wins; a colour without a
+// complete line keeps its value. Empty lines and lines starting with ";" are
+// comments. False, with both colours untouched, when the file can't be opened.
+bool ReadSkinColors(const QString& file, QRgb& fore, QRgb& back);

@@ -1,0 +1,176 @@
+#include "CGameOptions.h"
+
+#include "CProfile.h"
+
+#include <QFile>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// Every field, texts and numbers alike, by its profile value name.
+std::vector<std::pair<QString, QVariant>> Fields(const CGameOptions& o)
+{
+    return {
+        {"BackgroundMusic", o.BackgroundMusic}, {"GamerName", o.GamerName},
+        {"SkinName", o.SkinName},               {"OnSound", o.OnSound},
+        {"OnMusic", o.OnMusic},                 {"ShowMove", o.ShowMove},
+        {"Mute", o.Mute},                       {"SoundSelect", o.SoundSelect},
+        {"SoundRemove", o.SoundRemove},         {"SoundMove", o.SoundMove},
+        {"BOSSKEY ;)", o.BossKey},              {"IconOnTray", o.IconOnTray},
+        {"ShowNextStep", o.ShowNextStep},       {"SleepMove", o.SleepMove},
+        {"SleepJump", o.SleepJump},             {"SleepExplosion", o.SleepExplosion},
+        {"SleepBorn", o.SleepBorn},             {"Language", o.Language},
+    };
+}
+
+// Values no field starts with, so a field that Load forgets shows.
+void Scramble(CGameOptions& o)
+{
+    o.BackgroundMusic = o.GamerName = o.SkinName = QStringLiteral("stale");
+    o.OnSound = o.OnMusic = o.ShowMove = o.Mute = o.SoundSelect = o.SoundRemove = o.SoundMove = 7;
+    o.BossKey = o.IconOnTray = o.ShowNextStep = o.Language = 7;
+    o.SleepMove = o.SleepJump = o.SleepExplosion = o.SleepBorn = 7;
+    o.Records[4].Score = 7;
+}
+
+class CGameOptionsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Ini().clear();
+        Ini().sync();
+        QFile::remove(QStringLiteral("score.dat"));
+    }
+
+    static QSettings& Ini()
+    {
+        static QSettings ini(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zuvaltrin2001"),
+                             QStringLiteral("Zuvaltrin"));
+        return ini;
+    }
+
+    CGameOptions Loaded()
+    {
+        CProfile profile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin"));
+        CGameOptions options;
+        Scramble(options);
+        options.Load(profile);
+        return options;
+    }
+
+    void Saved(const CGameOptions& options)
+    {
+        CProfile profile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin"));
+        options.Save(profile);
+    }
+};
+
+TEST_F(CGameOptionsTest, FirstRunHasTheDefaults)
+{
+    const std::vector<std::pair<QString, QVariant>> expected = {
+        {"BackgroundMusic", QStringLiteral("c:\\popcorn.mid")}, {"GamerName", QString()},
+        {"SkinName", QString()},  {"OnSound", 1},       {"OnMusic", 0},       {"ShowMove", 0},
+        {"Mute", 0},              {"SoundSelect", 0},   {"SoundRemove", 1},   {"SoundMove", 1},
+        {"BOSSKEY ;)", 1},        {"IconOnTray", 1},    {"ShowNextStep", 1},  {"SleepMove", 40u},
+        {"SleepJump", 30u},       {"SleepExplosion", 50u}, {"SleepBorn", 30u}, {"Language", 1},
+    };
+    const CGameOptions options = Loaded();
+    const auto actual = Fields(options);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].first.toStdString());
+        EXPECT_EQ(actual[i], expected[i]);
+    }
+    EXPECT_EQ(QStringLiteral("c:\\popcorn.mid").size(), 14);
+    EXPECT_EQ(options.Records, CGameOptions().Records);
+}
+
+TEST_F(CGameOptionsTest, SavedSettingsLoadBack)
+{
+    CGameOptions options;
+    options.BackgroundMusic = QStringLiteral("/home/me/Music/Ä tune.mid");
+    options.GamerName = QStringLiteral("Анна");
+    options.SkinName = QStringLiteral("Ocean");
+    options.OnSound = 0;
+    options.OnMusic = 1;
+    options.ShowMove = 1;
+    options.Mute = 1;
+    options.SoundSelect = 1;
+    options.SoundRemove = 0;
+    options.SoundMove = 0;
+    options.BossKey = 0;
+    options.IconOnTray = 0;
+    options.ShowNextStep = 0;
+    options.SleepMove = 2000;
+    options.SleepJump = 1;
+    options.SleepExplosion = 0;
+    options.SleepBorn = 999;
+    options.Language = 0;
+    options.Records[3].Name = QStringLiteral("Bo");
+    options.Records[3].Score = 42;
+    options.Records[3].Date = QStringLiteral("05,March, 2001");
+    options.Records[3].GameTime = QStringLiteral("  0:05:07");
+    Saved(options);
+
+    const CGameOptions loaded = Loaded();
+    EXPECT_EQ(Fields(loaded), Fields(options));
+    EXPECT_EQ(loaded.Records, options.Records);
+}
+
+TEST_F(CGameOptionsTest, ProfileHoldsAllEighteenValuesUnderTheirNames)
+{
+    Saved(Loaded());
+
+    const std::set<QString> expected = {
+        "BackgroundMusic", "GamerName",   "SkinName",     "OnSound",   "OnMusic",
+        "ShowMove",        "Mute",        "SoundSelect",  "SoundRemove", "SoundMove",
+        "BOSSKEY ;)",      "IconOnTray",  "ShowNextStep", "SleepMove", "SleepJump",
+        "SleepExplosion",  "SleepBorn",   "Language"};
+    QSettings ini(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zuvaltrin2001"),
+                  QStringLiteral("Zuvaltrin"));
+    ini.beginGroup(QStringLiteral("Setup"));
+    const QStringList keys = ini.childKeys();
+    EXPECT_EQ(std::set<QString>(keys.begin(), keys.end()), expected);
+    EXPECT_EQ(ini.value(QStringLiteral("BOSSKEY ;)")).toString(), QStringLiteral("1"));
+
+    QFile file(ini.fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("[Setup]\n")) << text.constData();
+    // The INI form escapes the blank, the semicolon and the parenthesis.
+    EXPECT_TRUE(text.contains("\nBOSSKEY%20%3B%29=1\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\nBackgroundMusic=c:\\\\popcorn.mid\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\nSleepExplosion=50\n")) << text.constData();
+}
+
+TEST_F(CGameOptionsTest, SaveWritesTheScoreFileInTheWorkingFolder)
+{
+    Saved(Loaded());
+    EXPECT_EQ(QFile(QStringLiteral("score.dat")).size(), 15 * 22);
+}
+
+TEST_F(CGameOptionsTest, UnknownLanguageBecomesEnglish)
+{
+    struct Case
+    {
+        const char* name;
+        int stored;
+        int loaded;
+    };
+    const std::vector<Case> cases = {
+        {"Russian", 0, 0}, {"English", 1, 1}, {"German", 2, 2},
+        {"just past German", 3, 1}, {"hand-edited 7", 7, 1}, {"negative", -1, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Ini().setValue(QStringLiteral("Setup/Language"), row.stored);
+        Ini().sync();
+        EXPECT_EQ(Loaded().Language, row.loaded);
+    }
+}
+
+} // namespace
