@@ -21,7 +21,7 @@ public:
     static constexpr int kRecordCount = 15;
 
     // The 18 profile values of section "Setup" with their defaults, then
-    // the score file.
+    // the score file. A Language outside 0..2 becomes English.
     void Load(CProfile& profile);
     // The three strings, the fifteen numbers, then the score file.
     void Save(CProfile& profile) const;

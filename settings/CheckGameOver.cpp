@@ -47,7 +47,7 @@ int CheckGameOver(CZuvaltrinDoc& document, CGameOptions& options, CGameEndPrompt
                   const std::function<void()>& issueNewGame)
 {
     const QString gameTime = FormatPlayTime(document.CurrentPlayTime());
-    // A reserved cell is taken: only truly empty cells keep the game going.
+    // A cell reserved for a coming ball counts as taken.
     if (document.CountFieldCells(CELL_EMPTY) > 0)
         return 1;
     QString name = options.GamerName;
