@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+#include <memory>
+
 class CGameOptions;
 
 // The looping background music: a file opened by path and played once from
@@ -40,17 +43,25 @@ public:
     void OnBossKey();
 
 signals:
-    // Emitted (queued to the user-interface thread) when a piece ends.
+    // The piece that was playing has ended (on the user-interface thread),
+    // just before the music decides whether to play it again.
     void PieceEnded();
 
 private:
-    void OnPieceEnded();
+    using Clock = std::chrono::steady_clock;
+
+    // `piece` is the number of the piece whose end the mixer reported.
+    void OnPieceEnded(unsigned piece, Clock::time_point ended);
     // Open, then play whatever the open returned (a failed open leaves no
     // device, so the play fails and clears MusicPlaying).
     void OpenAndPlay();
+    bool StartPiece();
+    bool MusicEnabled() const;
 
     const CGameOptions& Options;
     bool Playing = false;
+    unsigned Piece = 0;
+    Clock::time_point Started;
     struct Device;
-    Device* Open = nullptr;
+    std::unique_ptr<Device> Open;
 };

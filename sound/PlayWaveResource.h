@@ -1,10 +1,13 @@
 #pragma once
 
+#include "AudioDevice.h"
+
 class QWidget;
 
-// Opens the audio device once; without one the game runs on silently.
-void OpenAudio();
-// The main window whose state silences the event sounds.
+// The mixer channel the event sounds share, so that one plays at a time.
+inline constexpr int kEventSoundChannel = 0;
+
+// The main window whose state silences the event sounds; silent until set.
 void SetSoundWindow(QWidget* mainWindow);
 // Plays built-in sound `id` without waiting, cutting off the one still
 // playing. Silent while the main window is minimised or hidden, and for a

@@ -1,0 +1,329 @@
+#include "CBackgroundMusic.h"
+#include "CGameOptions.h"
+#include "PlayWaveResource.h"
+#include "TestAudioFiles.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kEndTimeoutMs = 10000;
+
+bool Sounding()
+{
+    return Mix_PlayingMusic() != 0;
+}
+
+double PlayingDuration()
+{
+    return Mix_MusicDuration(nullptr);
+}
+
+class BackgroundMusicTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { OpenAudio(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(AudioIsOpen());
+        ASSERT_TRUE(Folder.isValid());
+        ASSERT_TRUE(WriteFile(ShortWave, ToneWave(600, 440)));
+        ASSERT_TRUE(WriteFile(LongWave, ToneWave(2000, 330)));
+        ASSERT_TRUE(WriteFile(Midi, ShortMidi()));
+        Options.OnMusic = 1;
+        Options.Mute = 0;
+        Options.BackgroundMusic = ShortWave;
+    }
+
+    // Waits for the mixer to finish the piece without handling events, so
+    // its end report is still queued when the test goes on.
+    static bool WaitForSilenceWithoutEvents()
+    {
+        for (int waited = 0; waited < kEndTimeoutMs && Sounding(); waited += 5)
+            QThread::msleep(5);
+        return !Sounding();
+    }
+
+    QTemporaryDir Folder;
+    const QString ShortWave = Folder.filePath(QStringLiteral("short.wav"));
+    const QString LongWave = Folder.filePath(QStringLiteral("long.wav"));
+    const QString Midi = Folder.filePath(QStringLiteral("tune.mid"));
+    CGameOptions Options;
+    CBackgroundMusic Music{Options};
+    QSignalSpy Ends{&Music, &CBackgroundMusic::PieceEnded};
+};
+
+class MidiMusicTest : public BackgroundMusicTest
+{
+protected:
+    void SetUp() override
+    {
+        if (GeneralMidiSoundFont().isEmpty())
+            GTEST_SKIP() << "no General MIDI soundfont installed";
+        BackgroundMusicTest::SetUp();
+    }
+};
+
+TEST(AudioDeviceTest, DecodersOfTheMusicFormatsAreReady)
+{
+    OpenAudio();
+    ASSERT_TRUE(AudioIsOpen());
+    constexpr int kFormats = MIX_INIT_MID | MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC;
+    EXPECT_EQ(Mix_Init(0) & kFormats, kFormats);
+}
+
+TEST_F(BackgroundMusicTest, FilesThatCannotBeOpenedPlayNothing)
+{
+    const QString text = Folder.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(WriteFile(text, "not music"));
+    const std::vector<std::pair<const char*, QString>> cases = {
+        {"missing file", Folder.filePath(QStringLiteral("gone.mid"))},
+        {"the default path", QStringLiteral("c:\\popcorn.mid")},
+        {"not a music file", text},
+        {"empty path", QString()},
+    };
+    for (const auto& [name, path] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Music.OpenMusic(ShortWave));
+        EXPECT_FALSE(Music.OpenMusic(path));
+        EXPECT_FALSE(Music.PlayMusic()) << "no file is open, not even the earlier one";
+        EXPECT_FALSE(Music.MusicPlaying());
+        EXPECT_FALSE(Sounding());
+    }
+}
+
+TEST_F(BackgroundMusicTest, PlayIsRefusedWhileMutedOrWithMusicOff)
+{
+    struct Case
+    {
+        const char* name;
+        int onMusic;
+        int mute;
+        bool plays;
+    };
+    const std::vector<Case> cases = {
+        {"music on", 1, 0, true},
+        {"muted", 1, 1, false},
+        {"music off", 0, 0, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.OnMusic = row.onMusic;
+        Options.Mute = row.mute;
+        ASSERT_TRUE(Music.OpenMusic(ShortWave));
+        EXPECT_EQ(Music.PlayMusic(), row.plays);
+        EXPECT_EQ(Music.MusicPlaying(), row.plays);
+        EXPECT_EQ(Sounding(), row.plays);
+    }
+}
+
+TEST_F(BackgroundMusicTest, CloseMusicStopsIt)
+{
+    Music.Restart();
+    ASSERT_TRUE(Music.MusicPlaying());
+    Music.CloseMusic();
+    EXPECT_FALSE(Music.MusicPlaying());
+    EXPECT_FALSE(Sounding());
+}
+
+struct FormatCase
+{
+    const char* name;
+    bool midi;
+    Mix_MusicType type;
+};
+
+class EndOfPieceTest : public BackgroundMusicTest, public testing::WithParamInterface<FormatCase>
+{};
+
+TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
+{
+    if (GetParam().midi && GeneralMidiSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    Options.BackgroundMusic = GetParam().midi ? Midi : ShortWave;
+    Music.Restart();
+    ASSERT_TRUE(Music.MusicPlaying());
+    ASSERT_TRUE(Sounding());
+    EXPECT_EQ(Mix_GetMusicType(nullptr), GetParam().type);
+
+    ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
+    EXPECT_TRUE(Music.MusicPlaying());
+    EXPECT_TRUE(Sounding());
+    EXPECT_EQ(Mix_GetMusicType(nullptr), GetParam().type);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EndOfPieceTest,
+    testing::Values(FormatCase{"Midi", true, MUS_MID}, FormatCase{"Wave", false, MUS_WAV}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BackgroundMusicTest, TheEndReadsTheMusicPathAgain)
+{
+    struct Case
+    {
+        const char* name;
+        QString path;
+        bool plays;
+    };
+    const std::vector<Case> cases = {
+        {"another file", LongWave, true},
+        {"a file that has gone", Folder.filePath(QStringLiteral("gone.wav")), false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.BackgroundMusic = ShortWave;
+        Music.Restart();
+        Options.BackgroundMusic = row.path;
+        EXPECT_DOUBLE_EQ(PlayingDuration(), 0.6) << "a new path waits for the end of the piece";
+
+        Ends.clear();
+        ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
+        EXPECT_EQ(Music.MusicPlaying(), row.plays);
+        EXPECT_EQ(Sounding(), row.plays);
+        if (row.plays) {
+            EXPECT_DOUBLE_EQ(PlayingDuration(), 2.0);
+        }
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(Ends.count(), 1) << "a piece that didn't start never ends";
+}
+
+TEST_F(BackgroundMusicTest, AnEndReportedAfterTheMusicChangedIsIgnored)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CBackgroundMusic&, const QString&)> change;
+        bool plays;
+    };
+    const std::vector<Case> cases = {
+        {"closed", [](CBackgroundMusic& music, const QString&) { music.CloseMusic(); }, false},
+        {"reopened", [](CBackgroundMusic& music, const QString& path) { music.OpenMusic(path); }, false},
+        {"restarted", [](CBackgroundMusic& music, const QString&) { music.Restart(); }, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Music.Restart();
+        ASSERT_TRUE(WaitForSilenceWithoutEvents());
+        row.change(Music, ShortWave);
+        Ends.clear();
+        QTest::qWait(100);
+        EXPECT_EQ(Ends.count(), 0);
+        EXPECT_EQ(Music.MusicPlaying(), row.plays);
+        EXPECT_EQ(Sounding(), row.plays);
+    }
+}
+
+TEST_F(BackgroundMusicTest, MutingStopsItAndUnmutingStartsFromTheBeginning)
+{
+    Options.BackgroundMusic = LongWave;
+    Music.Restart();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Mix_GetMusicPosition(nullptr) > 0.3; }, kEndTimeoutMs));
+
+    Options.Mute = 1;
+    Music.OnSoundToggled();
+    EXPECT_FALSE(Music.MusicPlaying());
+    EXPECT_FALSE(Sounding());
+
+    Options.Mute = 0;
+    Music.OnSoundToggled();
+    EXPECT_TRUE(Music.MusicPlaying());
+    EXPECT_TRUE(Sounding());
+    EXPECT_LT(Mix_GetMusicPosition(nullptr), 0.3);
+}
+
+TEST_F(MidiMusicTest, APieceThatEndsAtOnceIsNotLooped)
+{
+    // fluidsynth accepts any file named .mid and then gives up on it while playing.
+    const QString broken = Folder.filePath(QStringLiteral("broken.mid"));
+    ASSERT_TRUE(WriteFile(broken, "this is not a tune"));
+    Options.BackgroundMusic = broken;
+    ASSERT_TRUE(Music.OpenMusic(broken));
+    ASSERT_TRUE(Music.PlayMusic());
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Music.MusicPlaying(); }, 2000));
+    QTest::qWait(300);
+    EXPECT_FALSE(Music.MusicPlaying());
+    EXPECT_FALSE(Sounding());
+}
+
+// What each moment does to a MIDI piece that plays (or to silence), once the
+// music path has been changed to a WAVE file: stopped, left as it plays, or
+// reopened from the path.
+enum class After { Stopped, Untouched, Reopened };
+
+After Observed()
+{
+    if (!Sounding())
+        return After::Stopped;
+    return Mix_GetMusicType(nullptr) == MUS_MID ? After::Untouched : After::Reopened;
+}
+
+struct MomentCase
+{
+    const char* name;
+    bool playing;
+    int onMusic;
+    int mute;
+    std::function<void(CBackgroundMusic&)> moment;
+    After after;
+};
+
+TEST_F(MidiMusicTest, MomentsStartAndStopTheMusic)
+{
+    const auto restart = [](CBackgroundMusic& m) { m.Restart(); };
+    const auto minimise = [](CBackgroundMusic& m) { m.OnWindowMinimised(); };
+    const auto bossKey = [](CBackgroundMusic& m) { m.OnBossKey(); };
+    const auto restore = [](CBackgroundMusic& m) { m.OnWindowRestored(); };
+    const auto trayClick = [](CBackgroundMusic& m) { m.OnTrayClicked(); };
+    const auto toggle = [](CBackgroundMusic& m) { m.OnSoundToggled(); };
+    const auto optionsFromOff = [](CBackgroundMusic& m) { m.OnOptionsConfirmed(false); };
+    const auto optionsFromOn = [](CBackgroundMusic& m) { m.OnOptionsConfirmed(true); };
+    const std::vector<MomentCase> cases = {
+        {"a new game restarts it", true, 1, 0, restart, After::Reopened},
+        {"minimising stops it", true, 1, 0, minimise, After::Stopped},
+        {"minimising while muted leaves it", true, 1, 1, minimise, After::Untouched},
+        {"minimising with music off leaves it", true, 0, 0, minimise, After::Untouched},
+        {"the boss key stops it", true, 1, 0, bossKey, After::Stopped},
+        {"the boss key while muted leaves it", true, 1, 1, bossKey, After::Untouched},
+        {"restoring starts it", false, 1, 0, restore, After::Reopened},
+        {"restoring restarts a playing piece", true, 1, 0, restore, After::Reopened},
+        {"restoring while muted leaves it", true, 1, 1, restore, After::Untouched},
+        {"a tray click starts it", false, 1, 0, trayClick, After::Reopened},
+        {"a tray click while muted leaves it", true, 1, 1, trayClick, After::Untouched},
+        {"muting with the toggle stops it", true, 1, 1, toggle, After::Stopped},
+        {"unmuting with the toggle starts it", false, 1, 0, toggle, After::Reopened},
+        {"the toggle with music off stops it", true, 0, 0, toggle, After::Stopped},
+        {"Options switching music on starts it", false, 1, 0, optionsFromOff, After::Reopened},
+        {"Options switching music off stops it", true, 0, 0, optionsFromOn, After::Stopped},
+        {"Options leaving music on leave it", true, 1, 0, optionsFromOn, After::Untouched},
+        {"Options switching music off while muted leave it", true, 0, 1, optionsFromOn, After::Untouched},
+    };
+    for (const MomentCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Music.CloseMusic();
+        Options.OnMusic = 1;
+        Options.Mute = 0;
+        Options.BackgroundMusic = Midi;
+        if (row.playing) {
+            ASSERT_TRUE(Music.OpenMusic(Midi) && Music.PlayMusic());
+        }
+        Options.BackgroundMusic = LongWave;
+        Options.OnMusic = row.onMusic;
+        Options.Mute = row.mute;
+
+        row.moment(Music);
+        EXPECT_EQ(Observed(), row.after);
+        EXPECT_EQ(Music.MusicPlaying(), row.after != After::Stopped);
+    }
+}
+
+} // namespace

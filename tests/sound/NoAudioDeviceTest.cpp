@@ -1,0 +1,43 @@
+#include "CBackgroundMusic.h"
+#include "CGameOptions.h"
+#include "PlayWaveResource.h"
+#include "TestAudioFiles.h"
+#include "TestWaves.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NoAudioDeviceTest, SoundsAndMusicAreSilentAndHarmless)
+{
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    OpenAudio();
+    OpenAudio();
+    ASSERT_FALSE(AudioIsOpen());
+
+    QWidget mainWindow;
+    mainWindow.show();
+    SetSoundWindow(&mainWindow);
+    PlayWaveResource(kLongTestSound);
+
+    QTemporaryDir folder;
+    const QString wave = folder.filePath(QStringLiteral("tune.wav"));
+    ASSERT_TRUE(WriteFile(wave, ToneWave(300, 440)));
+    CGameOptions options;
+    options.OnMusic = 1;
+    options.BackgroundMusic = wave;
+    CBackgroundMusic music(options);
+    EXPECT_FALSE(music.OpenMusic(wave));
+    EXPECT_FALSE(music.PlayMusic());
+    music.Restart();
+    music.OnWindowRestored();
+    music.OnOptionsConfirmed(false);
+    EXPECT_FALSE(music.MusicPlaying());
+    music.OnWindowMinimised();
+    music.CloseMusic();
+    EXPECT_FALSE(music.MusicPlaying());
+}
+
+} // namespace

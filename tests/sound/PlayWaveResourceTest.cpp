@@ -1,0 +1,99 @@
+#include "PlayWaveResource.h"
+#include "TestWaves.h"
+
+#include <QWidget>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class PlayWaveResourceTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { OpenAudio(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(AudioIsOpen());
+        Mix_HaltChannel(-1);
+        Window.show();
+        SetSoundWindow(&Window);
+    }
+
+    void TearDown() override
+    {
+        SetSoundWindow(nullptr);
+        Mix_HaltChannel(-1);
+    }
+
+    QWidget Window;
+};
+
+struct WindowCase
+{
+    const char* name;
+    std::function<void(QWidget&)> arrange;
+    bool plays;
+};
+
+TEST_F(PlayWaveResourceTest, PlaysOnlyWhileTheMainWindowIsShown)
+{
+    const std::vector<WindowCase> cases = {
+        {"shown", [](QWidget& w) { w.show(); }, true},
+        {"restored after minimising", [](QWidget& w) { w.showMinimized(); w.showNormal(); }, true},
+        {"never shown", [](QWidget&) {}, false},
+        {"minimised", [](QWidget& w) { w.showMinimized(); }, false},
+        {"hidden to the tray or by the boss key", [](QWidget& w) { w.show(); w.hide(); }, false},
+    };
+    for (const WindowCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Mix_HaltChannel(-1);
+        QWidget mainWindow;
+        row.arrange(mainWindow);
+        SetSoundWindow(&mainWindow);
+        PlayWaveResource(kLongTestSound);
+        EXPECT_EQ(Mix_Playing(kEventSoundChannel) != 0, row.plays);
+    }
+}
+
+TEST_F(PlayWaveResourceTest, SilentOnceTheMainWindowIsGone)
+{
+    {
+        QWidget mainWindow;
+        mainWindow.show();
+        SetSoundWindow(&mainWindow);
+    }
+    PlayWaveResource(kLongTestSound);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(PlayWaveResourceTest, MissingSoundNeitherPlaysNorCutsOff)
+{
+    PlayWaveResource(kMissingSound);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    PlayWaveResource(kLongTestSound);
+    Mix_Chunk* const playing = Mix_GetChunk(kEventSoundChannel);
+    PlayWaveResource(kMissingSound);
+    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1);
+    EXPECT_EQ(Mix_GetChunk(kEventSoundChannel), playing);
+}
+
+TEST_F(PlayWaveResourceTest, NewSoundCutsOffThePlayingOne)
+{
+    PlayWaveResource(kLongTestSound);
+    Mix_Chunk* const longSound = Mix_GetChunk(kEventSoundChannel);
+    PlayWaveResource(kShortTestSound);
+    Mix_Chunk* const shortSound = Mix_GetChunk(kEventSoundChannel);
+    EXPECT_NE(shortSound, longSound);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    PlayWaveResource(kLongTestSound);
+    EXPECT_EQ(Mix_GetChunk(kEventSoundChannel), longSound) << "each sound is decoded once";
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+} // namespace
