@@ -69,24 +69,24 @@ CAssetGenerator::CAssetGenerator(const QString& resourcesFolder) : Writer(resour
 
 bool CAssetGenerator::Run() const
 {
-    return WriteBuiltInSkin() && WriteShippedSkin(CNeonSkin()) && WriteShippedSkin(COakSkin()) && WritePictures()
+    return WriteBuiltInSkin() && WriteShippedSkin(CNeonSkin::Art()) && WriteShippedSkin(COakSkin::Art()) && WritePictures()
         && WriteIcons() && WriteSounds();
 }
 
 bool CAssetGenerator::WriteBuiltInSkin() const
 {
-    const CClassicSkin skin;
+    const CSkinArt skin = CClassicSkin::Art();
     return ForEachBall(skin, [&](int colour, int image, const QImage& picture) {
                return Writer.WriteBitmap(CBallCatalog::BitmapId(colour, image), picture);
            })
-        && Writer.WriteBitmap(MainFrameBackgroundId, skin.MainFrameBackground())
-        && Writer.WriteBitmap(FreeTileId, skin.FreeTile())
-        && Writer.WriteBitmap(DialogBackgroundId, skin.DialogBackground());
+        && Writer.WriteBitmap(MainFrameBackgroundId, skin.MainFrameBackground)
+        && Writer.WriteBitmap(FreeTileId, skin.FreeTile)
+        && Writer.WriteBitmap(DialogBackgroundId, skin.DialogBackground);
 }
 
-bool CAssetGenerator::WriteShippedSkin(const ISkinArt& skin) const
+bool CAssetGenerator::WriteShippedSkin(const CSkinArt& skin) const
 {
-    const QString name = skin.FolderName();
+    const QString name = skin.FolderName;
     auto optional = [&](const QString& file, const QImage& picture) {
         return picture.isNull() || Writer.WriteSkinBitmap(name, file, picture);
     };
@@ -94,19 +94,19 @@ bool CAssetGenerator::WriteShippedSkin(const ISkinArt& skin) const
         && ForEachBall(skin, [&](int colour, int image, const QImage& picture) {
                return Writer.WriteSkinBitmap(name, CBallCatalog::SkinFileName(colour, image), picture);
            })
-        && optional(QStringLiteral("MainFrameBackground.bmp"), skin.MainFrameBackground())
-        && optional(QStringLiteral("FreeTile.bmp"), skin.FreeTile())
-        && optional(QStringLiteral("DialogBackground.bmp"), skin.DialogBackground())
-        && (skin.ColorsFile().isEmpty() || Writer.WriteSkinText(name, QStringLiteral("_colors.skn"), skin.ColorsFile()));
+        && optional(QStringLiteral("MainFrameBackground.bmp"), skin.MainFrameBackground)
+        && optional(QStringLiteral("FreeTile.bmp"), skin.FreeTile)
+        && optional(QStringLiteral("DialogBackground.bmp"), skin.DialogBackground)
+        && (skin.ColorsFile.isEmpty() || Writer.WriteSkinText(name, QStringLiteral("_colors.skn"), skin.ColorsFile));
 }
 
-bool CAssetGenerator::ForEachBall(const ISkinArt& skin, const CBallSink& sink)
+bool CAssetGenerator::ForEachBall(const CSkinArt& skin, const CBallSink& sink)
 {
     for (int colour = 0; colour < CBallCatalog::ColourCount; ++colour) {
         const std::unique_ptr<IBallMaterial> material = skin.Material(colour);
         if (!material)
             continue;
-        const CBallAnimation animation(*material, skin.Stage());
+        const CBallAnimation animation(*material, skin.Stage);
         for (int image = 0; image < CBallCatalog::ImageCount; ++image) {
             if (!sink(colour, image, animation.Image(image)))
                 return false;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class ISkinArt;
+class CSkinArt;
 class QImage;
 
 // Makes every built-in picture, icon and sound and the shipped skins, and
@@ -21,8 +21,8 @@ private:
     using CBallSink = std::function<bool(int colour, int image, const QImage& picture)>;
 
     bool WriteBuiltInSkin() const;
-    bool WriteShippedSkin(const ISkinArt& skin) const;
-    static bool ForEachBall(const ISkinArt& skin, const CBallSink& sink);
+    bool WriteShippedSkin(const CSkinArt& skin) const;
+    static bool ForEachBall(const CSkinArt& skin, const CBallSink& sink);
     bool WritePictures() const;
     bool WriteButtons() const;
     bool WriteIcons() const;

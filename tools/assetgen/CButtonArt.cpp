@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -24,23 +25,16 @@ int Width(CButtonArt::EKind kind)
     return kind == CButtonArt::EKind::File ? 90 : 75;
 }
 
-QPainterPath TickPath()
+// Open strokes through the given points.
+QPainterPath Strokes(std::initializer_list<std::initializer_list<QPointF>> strokes)
 {
-    QPainterPath tick;
-    tick.moveTo(5, 15);
-    tick.lineTo(11, 21.5);
-    tick.lineTo(23, 7);
-    return tick;
-}
-
-QPainterPath CrossPath()
-{
-    QPainterPath cross;
-    cross.moveTo(7, 8);
-    cross.lineTo(21, 22);
-    cross.moveTo(21, 8);
-    cross.lineTo(7, 22);
-    return cross;
+    QPainterPath path;
+    for (const auto& stroke : strokes) {
+        path.moveTo(*stroke.begin());
+        for (const QPointF& p : stroke)
+            path.lineTo(p);
+    }
+    return path;
 }
 
 QPainterPath QuestionPath()
@@ -56,14 +50,7 @@ QPainterPath QuestionPath()
 
 QPainterPath FolderPath()
 {
-    QPainterPath folder;
-    folder.moveTo(3, 9);
-    folder.lineTo(3, 7);
-    folder.lineTo(10, 7);
-    folder.lineTo(12, 9);
-    folder.lineTo(24, 9);
-    folder.lineTo(24, 23);
-    folder.lineTo(3, 23);
+    QPainterPath folder = Strokes({{{3, 9}, {3, 7}, {10, 7}, {12, 9}, {24, 9}, {24, 23}, {3, 23}}});
     folder.closeSubpath();
     return folder;
 }
@@ -142,10 +129,10 @@ void CButtonArt::PaintSymbol(QPainter& painter, EKind kind, bool lit)
 {
     switch (kind) {
     case EKind::Ok:
-        StrokeWithShadow(painter, TickPath(), lit ? QColor(0, 200, 0) : QColor(0, 110, 0), 4.2);
+        StrokeWithShadow(painter, Strokes({{{5, 15}, {11, 21.5}, {23, 7}}}), lit ? QColor(0, 200, 0) : QColor(0, 110, 0), 4.2);
         break;
     case EKind::Cancel:
-        StrokeWithShadow(painter, CrossPath(), lit ? QColor(235, 0, 0) : QColor(140, 0, 0), 4.2);
+        StrokeWithShadow(painter, Strokes({{{7, 8}, {21, 22}}, {{21, 8}, {7, 22}}}), lit ? QColor(235, 0, 0) : QColor(140, 0, 0), 4.2);
         break;
     case EKind::Help:
         FillWithShadow(painter, QuestionPath(), lit ? QColor(30, 90, 255) : QColor(0, 50, 200));

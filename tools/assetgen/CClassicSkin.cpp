@@ -13,61 +13,46 @@ namespace {
 
 const QColor CellGrey(196, 196, 198);
 
-} // namespace
-
-QString CClassicSkin::FolderName() const
+double Felt(const CPeriodicNoise& noise, int x, int y)
 {
-    return {};
+    const double cloud = noise.Fractal(x, y, 3, 3, 4) - 0.5;
+    const double grain = CPeriodicNoise::Hash(x, y, 17) - 0.5;
+    const double weave = std::sin(2 * std::numbers::pi * (x + y) / 8.0) * std::sin(2 * std::numbers::pi * (x - y) / 8.0);
+    return 1.0 + 0.28 * cloud + 0.07 * grain + 0.035 * weave;
 }
 
-std::unique_ptr<IBallMaterial> CClassicSkin::Material(int colour) const
+double Pearl(const CPeriodicNoise& noise, int x, int y)
 {
-    return std::make_unique<CGlossyMaterial>(CLinearRgb::FromColor(CBallPalette::Color(colour)));
+    const double cloud = noise.Fractal(x, y, 4, 1, 3) - 0.5;
+    const double brush = noise.Value(x, y, 6, CSkinArt::DialogHeight) - 0.5;
+    return 1.0 + 0.10 * cloud + 0.05 * brush;
 }
 
-CBallStage CClassicSkin::Stage() const
-{
-    return {CellGrey, QColor(18, 20, 34), 0.5};
-}
-
-QImage CClassicSkin::MainFrameBackground() const
-{
-    constexpr int Size = 72;
-    const CPeriodicNoise noise(Size, Size, 131);
-    const QColor felt(36, 44, 64);
-    return CTexture::Paint(Size, Size, [&](int x, int y) {
-        const double cloud = noise.Fractal(x, y, 3, 3, 4) - 0.5;
-        const double grain = CPeriodicNoise::Hash(x, y, 17) - 0.5;
-        const double weave = std::sin(2 * std::numbers::pi * (x + y) / 8.0)
-                           * std::sin(2 * std::numbers::pi * (x - y) / 8.0);
-        return CTexture::Scaled(felt, 1.0 + 0.28 * cloud + 0.07 * grain + 0.035 * weave);
-    });
-}
-
-QImage CClassicSkin::FreeTile() const
+QImage FreeTile()
 {
     const int size = CBallCatalog::ImageSize;
-    QImage tile = CTexture::Paint(size, size, [&](int x, int y) {
-        return CTexture::Scaled(CellGrey, 1.0 + 0.012 * (CPeriodicNoise::Hash(x, y, 132) - 0.5));
+    // Flat in the middle, where the balls' soft edges were blended with this grey.
+    QImage tile = CTexture::Relief(size, size, 132, CellGrey, [](const CPeriodicNoise&, int x, int y) {
+        return 1.0 + 0.012 * (CPeriodicNoise::Hash(x, y, 132) - 0.5);
     });
     CTexture::PressIn(tile, 4, 0.42, 0.55);
     return tile;
 }
 
-QImage CClassicSkin::DialogBackground() const
+std::unique_ptr<IBallMaterial> Glossy(int colour)
 {
-    constexpr int Width = 188;
-    constexpr int Height = 47;
-    const CPeriodicNoise noise(Width, Height, 200);
-    const QColor pearl(226, 229, 236);
-    return CTexture::Paint(Width, Height, [&](int x, int y) {
-        const double cloud = noise.Fractal(x, y, 4, 1, 3) - 0.5;
-        const double brush = noise.Value(x, y, 6, 47) - 0.5;
-        return CTexture::Scaled(pearl, 1.0 + 0.10 * cloud + 0.05 * brush);
-    });
+    return std::make_unique<CGlossyMaterial>(CLinearRgb::FromColor(CBallPalette::Color(colour)));
 }
 
-QString CClassicSkin::ColorsFile() const
+} // namespace
+
+CSkinArt CClassicSkin::Art()
 {
-    return {};
+    constexpr int Size = CSkinArt::BackgroundSize;
+    return {.FolderName = {}, .Stage = {CellGrey, QColor(18, 20, 34), 0.5}, .Material = Glossy,
+            .MainFrameBackground = CTexture::Relief(Size, Size, 131, QColor(36, 44, 64), Felt),
+            .FreeTile = FreeTile(),
+            .DialogBackground = CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 200,
+                                                 QColor(226, 229, 236), Pearl),
+            .ColorsFile = {}};
 }

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "ISkinArt.h"
+#include "CSkinArt.h"
 
 // The built-in look: glossy balls in light grey hollows on a dark blue felt.
-class CClassicSkin : public ISkinArt
+class CClassicSkin
 {
 public:
-    QString FolderName() const override;
-    std::unique_ptr<IBallMaterial> Material(int colour) const override;
-    CBallStage Stage() const override;
-    QImage MainFrameBackground() const override;
-    QImage FreeTile() const override;
-    QImage DialogBackground() const override;
-    QString ColorsFile() const override;
+    static CSkinArt Art();
 };

@@ -4,16 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-CGlossyMaterial::CGlossyMaterial(const CLinearRgb& base) : Base(base) {}
+CGlossyMaterial::CGlossyMaterial(const CLinearRgb& base, CPattern pattern) : Base(base), Pattern(std::move(pattern)) {}
 
 CLinearRgb CGlossyMaterial::Shade(double nx, double ny, double nz) const
 {
-    return Lacquer(Base, nx, ny, nz);
-}
-
-CLinearRgb CGlossyMaterial::Lacquer(const CLinearRgb& base, double nx, double ny, double nz)
-{
+    const CLinearRgb base = Pattern ? Base * Pattern(nx, ny, nz) : Base;
     const CVector3 n{nx, ny, nz};
     const double key = std::clamp((n.Dot(CLighting::Key()) + 0.3) / 1.3, 0.0, 1.0);
     const double bounce = std::max(0.0, n.Dot(CLighting::Bounce()));

@@ -13,7 +13,6 @@
 namespace {
 
 const QColor CellBlack(10, 12, 24);
-const CLinearRgb CellLine = CLinearRgb::FromSrgb(0, 190, 255);
 
 // The strength 0..1 of a grid line `spacing` pixels apart, `width` wide.
 double GridLine(int x, int y, int spacing, double width)
@@ -28,14 +27,7 @@ QColor Glowing(const QColor& base, const CLinearRgb& light, double amount)
     return (CLinearRgb::FromColor(base) + light * amount).ToColor();
 }
 
-} // namespace
-
-QString CNeonSkin::FolderName() const
-{
-    return QStringLiteral("Neon");
-}
-
-std::unique_ptr<IBallMaterial> CNeonSkin::Material(int colour) const
+std::unique_ptr<IBallMaterial> Tube(int colour)
 {
     // Brown has no neon tube, so amber stands in for it.
     static constexpr std::array<QRgb, CBallCatalog::ColourCount> Tubes{
@@ -44,49 +36,46 @@ std::unique_ptr<IBallMaterial> CNeonSkin::Material(int colour) const
     return std::make_unique<CNeonMaterial>(CLinearRgb::FromColor(QColor(Tubes.at(colour))));
 }
 
-CBallStage CNeonSkin::Stage() const
+QImage Grid()
 {
-    return {CellBlack, QColor(0, 0, 0), 0.0};
-}
-
-QImage CNeonSkin::MainFrameBackground() const
-{
-    constexpr int Size = 72;
-    const CPeriodicNoise noise(Size, Size, 1310);
-    const QColor night(9, 6, 20);
+    const int size = CSkinArt::BackgroundSize;
+    const CPeriodicNoise noise(size, size, 1310);
     const CLinearRgb magenta = CLinearRgb::FromSrgb(255, 0, 200);
-    return CTexture::Paint(Size, Size, [&](int x, int y) {
-        const QColor base = CTexture::Scaled(night, 1.0 + 0.5 * (noise.Fractal(x, y, 3, 3, 3) - 0.5));
-        const double lines = 0.025 * GridLine(x, y, 12, 0.45) + 0.09 * GridLine(x, y, 36, 0.7);
-        return Glowing(base, magenta, lines);
+    return CTexture::Paint(size, size, [&](int x, int y) {
+        const QColor base = CTexture::Scaled(QColor(9, 6, 20), 1.0 + 0.5 * (noise.Fractal(x, y, 3, 3, 3) - 0.5));
+        return Glowing(base, magenta, 0.025 * GridLine(x, y, 12, 0.45) + 0.09 * GridLine(x, y, 36, 0.7));
     });
 }
 
-QImage CNeonSkin::FreeTile() const
+QImage Cell()
 {
     const int size = CBallCatalog::ImageSize;
+    const CLinearRgb cyan = CLinearRgb::FromSrgb(0, 190, 255);
     return CTexture::Paint(size, size, [&](int x, int y) {
         const int edge = std::min({x, y, size - 1 - x, size - 1 - y});
         const double line = edge == 1 ? 0.35 : 0.12 * std::exp(-std::abs(edge - 1) / 1.2);
-        return Glowing(CellBlack, CellLine, line);
+        return Glowing(CellBlack, cyan, line);
     });
 }
 
-QImage CNeonSkin::DialogBackground() const
+double Frost(const CPeriodicNoise& noise, int x, int y)
 {
-    constexpr int Width = 188;
-    constexpr int Height = 47;
-    const CPeriodicNoise noise(Width, Height, 2000);
-    const QColor frost(224, 228, 246);
-    return CTexture::Paint(Width, Height, [&](int x, int y) {
-        const double lines = GridLine(x, y, 47, 0.6) + 0.4 * GridLine(x % 47, y, 47, 0.5);
-        return CTexture::Scaled(frost, 1.0 + 0.06 * (noise.Fractal(x, y, 4, 1, 3) - 0.5) - 0.08 * lines);
-    });
+    const double lines = GridLine(x, y, CSkinArt::DialogHeight, 0.6);
+    return 1.0 + 0.06 * (noise.Fractal(x, y, 4, 1, 3) - 0.5) - 0.08 * lines;
 }
 
-QString CNeonSkin::ColorsFile() const
+QImage Dialog()
 {
-    return QStringLiteral("; Neon: cyan digits on the night of the grid\n"
-                          "INFOFC 0 240 255\n"
-                          "INFOBC 9 6 20\n");
+    return CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 2000, QColor(224, 228, 246), Frost);
+}
+
+} // namespace
+
+CSkinArt CNeonSkin::Art()
+{
+    return {.FolderName = QStringLiteral("Neon"), .Stage = {CellBlack, QColor(0, 0, 0), 0.0}, .Material = Tube,
+            .MainFrameBackground = Grid(), .FreeTile = Cell(), .DialogBackground = Dialog(),
+            .ColorsFile = QStringLiteral("; Neon: cyan digits on the night of the grid\n"
+                                         "INFOFC 0 240 255\n"
+                                         "INFOBC 9 6 20\n")};
 }

@@ -1,12 +1,14 @@
 #include "COakSkin.h"
 
 #include "CBallCatalog.h"
+#include "CGlossyMaterial.h"
 #include "CLinearRgb.h"
 #include "CPeriodicNoise.h"
 #include "CTexture.h"
-#include "CWoodMaterial.h"
+#include "CVector3.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -14,76 +16,70 @@ const QColor CellOak(186, 140, 88);
 constexpr int RedColour = 0;
 constexpr int BlueColour = 2;
 
-// Oak grain: long streaks along x, with darker late-wood lines.
-double Grain(const CPeriodicNoise& noise, int x, int y, int streaksPerPeriod)
+// Oak grain: long streaks along x, with darker late-wood lines; a light
+// factor around 1, scaled by `depth`.
+double Grain(const CPeriodicNoise& noise, int x, int y, int streaksPerPeriod, double depth)
 {
     const double streak = noise.Fractal(x, y, 2, streaksPerPeriod, 3);
     const double lines = std::pow(0.5 + 0.5 * std::sin(streak * 40.0), 8);
-    return (streak - 0.5) * 0.5 - 0.22 * lines;
+    return 1.0 + depth * ((streak - 0.5) * 0.5 - 0.22 * lines);
 }
 
-} // namespace
-
-QString COakSkin::FolderName() const
+// Growth rings of a turned ball, wrapped round a tilted axis: darker bands.
+double Rings(double nx, double ny, double nz)
 {
-    return QStringLiteral("Oak");
+    const CVector3 axis = CVector3{0.35, 1.0, 0.25}.Normalized();
+    const double along = CVector3{nx, ny, nz}.Dot(axis);
+    const double across = std::sqrt(std::max(0.0, 1.0 - along * along));
+    const double rings = across * 6.5 + 0.35 * std::sin(along * 9.0) + 0.15 * std::sin(along * 23.0 + nx * 5);
+    return 0.95 - 0.35 * std::pow(0.5 + 0.5 * std::cos(rings * 2 * std::numbers::pi), 6);
 }
 
-std::unique_ptr<IBallMaterial> COakSkin::Material(int colour) const
+std::unique_ptr<IBallMaterial> TurnedBall(int colour)
 {
     if (colour == RedColour)
-        return std::make_unique<CWoodMaterial>(CLinearRgb::FromSrgb(196, 52, 34));
+        return std::make_unique<CGlossyMaterial>(CLinearRgb::FromSrgb(196, 52, 34), Rings);
     if (colour == BlueColour)
-        return std::make_unique<CWoodMaterial>(CLinearRgb::FromSrgb(52, 86, 180));
+        return std::make_unique<CGlossyMaterial>(CLinearRgb::FromSrgb(52, 86, 180), Rings);
     return nullptr;
 }
 
-CBallStage COakSkin::Stage() const
+QImage Planks()
 {
-    return {CellOak, QColor(40, 20, 6), 0.5};
-}
-
-QImage COakSkin::MainFrameBackground() const
-{
-    constexpr int Size = 72;
+    const int size = CSkinArt::BackgroundSize;
     constexpr int PlankHeight = 18;
-    const CPeriodicNoise noise(Size, Size, 1311);
     const QColor oak(120, 78, 40);
-    return CTexture::Paint(Size, Size, [&](int x, int y) {
+    return CTexture::Relief(size, size, 1311, oak, [](const CPeriodicNoise& noise, int x, int y) {
         const int plank = y / PlankHeight;
         // Plank ends are staggered but fall inside the tile, so it repeats.
-        const int joint = (plank * 29 + 11) % Size;
-        const bool seam = y % PlankHeight == 0 || x == joint;
-        if (seam)
-            return CTexture::Scaled(oak, 0.35);
+        const int joint = (plank * 29 + 11) % size;
+        if (y % PlankHeight == 0 || x == joint)
+            return 0.35;
         const double tint = 0.85 + 0.3 * CPeriodicNoise::Hash(plank, x < joint ? 0 : 1, 5);
-        return CTexture::Scaled(oak, tint * (1.0 + Grain(noise, x, y, 24)));
+        return tint * Grain(noise, x, y, 24, 1.0);
     });
 }
 
-QImage COakSkin::FreeTile() const
+QImage Cell()
 {
     const int size = CBallCatalog::ImageSize;
-    const CPeriodicNoise noise(size, size, 1321);
-    QImage tile = CTexture::Paint(size, size, [&](int x, int y) {
-        return CTexture::Scaled(CellOak, 1.0 + 0.35 * Grain(noise, x, y, 16));
+    QImage tile = CTexture::Relief(size, size, 1321, CellOak, [](const CPeriodicNoise& noise, int x, int y) {
+        return Grain(noise, x, y, 16, 0.35);
     });
     CTexture::PressIn(tile, 4, 0.5, 0.45);
     return tile;
 }
 
-QImage COakSkin::DialogBackground() const
+QImage Dialog()
 {
-    constexpr int Width = 188;
-    constexpr int Height = 47;
-    const CPeriodicNoise noise(Width, Height, 2001);
-    const QColor birch(230, 208, 168);
-    return CTexture::Paint(Width, Height, [&](int x, int y) {
-        return CTexture::Scaled(birch, 1.0 + 0.3 * Grain(noise, x, y, 12));
-    });
+    return CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 2001, QColor(230, 208, 168),
+                            [](const CPeriodicNoise& noise, int x, int y) { return Grain(noise, x, y, 12, 0.3); });
 }
 
-QString COakSkin::ColorsFile() const
+} // namespace
+
+CSkinArt COakSkin::Art()
 {
-    return {};
+    return {.FolderName = QStringLiteral("Oak"), .Stage = {CellOak, QColor(40, 20, 6), 0.5}, .Material = TurnedBall,
+            .MainFrameBackground = Planks(), .FreeTile = Cell(), .DialogBackground = Dialog(), .ColorsFile = {}};
 }

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "ISkinArt.h"
+#include "CSkinArt.h"
 
 // "Oak": a wooden board with turned, stained red and blue balls. It leaves
 // the other balls to the built-in pictures and has no colour file.
-class COakSkin : public ISkinArt
+class COakSkin
 {
 public:
-    QString FolderName() const override;
-    std::unique_ptr<IBallMaterial> Material(int colour) const override;
-    CBallStage Stage() const override;
-    QImage MainFrameBackground() const override;
-    QImage FreeTile() const override;
-    QImage DialogBackground() const override;
-    QString ColorsFile() const override;
+    static CSkinArt Art();
 };

@@ -1,6 +1,7 @@
 #include "CTexture.h"
 
 #include "CLinearRgb.h"
+#include "CPeriodicNoise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,12 @@ QImage CTexture::Paint(int width, int height, const CPixelFunction& pixel)
         for (int x = 0; x < width; ++x)
             image.setPixelColor(x, y, pixel(x, y));
     return image;
+}
+
+QImage CTexture::Relief(int width, int height, std::uint32_t seed, const QColor& base, const CReliefFunction& relief)
+{
+    const CPeriodicNoise noise(width, height, seed);
+    return Paint(width, height, [&](int x, int y) { return Scaled(base, relief(noise, x, y)); });
 }
 
 QColor CTexture::Scaled(const QColor& color, double factor)

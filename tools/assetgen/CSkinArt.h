@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CBallStage.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class IBallMaterial;
+
+// Everything one skin paints. A skin may leave any picture out (a null
+// image, no material for a colour); the game then falls back to the
+// built-in one.
+class CSkinArt
+{
+public:
+    using CMaterialMaker = std::function<std::unique_ptr<IBallMaterial>(int colour)>;
+
+    static constexpr int BackgroundSize = 72;
+    static constexpr int DialogWidth = 188;
+    static constexpr int DialogHeight = 47;
+
+    // The folder below "Skins"; empty for the built-in skin.
+    QString FolderName;
+    CBallStage Stage;
+    CMaterialMaker Material;
+    QImage MainFrameBackground;
+    QImage FreeTile;
+    QImage DialogBackground;
+    // The text of "_colors.skn"; empty when the skin has none.
+    QString ColorsFile;
+};
