@@ -1,0 +1,176 @@
+#include "CZuvaltrinApp.h"
+
+#include "CClock.h"
+#include "CCmdUI.h"
+#include "CDocumentPrompts.h"
+#include "CMainFrame.h"
+#include "CProfile.h"
+#include "CRecentFileList.h"
+#include "CShellRegistration.h"
+#include "CSingleDocTemplate.h"
+#include "CSplashWindow.h"
+#include "CZuvaltrinView.h"
+#include "ImageResources.h"
+#include "MenuTemplates.h"
+#include "Resources.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAppTitleString = 57344;
+constexpr int kSplashBitmap = 247;
+
+} // namespace
+
+CZuvaltrinApp::CZuvaltrinApp() : TheDocument(CClock::System())
+{
+    RegisterCommands();
+}
+
+CZuvaltrinApp::~CZuvaltrinApp()
+{
+    if (!Profile)
+        return;
+    TheOptions.Save(*Profile);
+    Profile->Flush();
+}
+
+bool CZuvaltrinApp::InitInstance(const QString& path)
+{
+    CSplashWindow::EnableSplash(true);
+    Profile = std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(kAppTitleString));
+    Recent = std::make_unique<CRecentFileList>(*Profile, kRecentFileCount);
+    // Creating the frame reads the tray and language settings, and the view
+    // loads the balls of the current skin.
+    TheOptions.Load(*Profile);
+    TheOptions.LoadSkinBackgrounds();
+
+    Frame = CreateMainFrame();
+    CZuvaltrinView& view = Frame->View();
+    view.SetCommandRouter(&TheRouter);
+    TheRouter.SetTargets({&view, &TheDocument, Frame.get(), this});
+    TheDocument.SetPrompts(&Prompts());
+    TheDocument.FileUsed = [this](const QString& used) { OnFileUsed(used); };
+    Template = std::make_unique<CSingleDocTemplate>(TheDocument, view.Rules());
+    ShowRecentFiles();
+
+    const CShellRegistration registration = CShellRegistration::ForCurrentUser();
+    if (!registration.IsRegistered())
+        registration.Register();
+
+    if (!(path.isEmpty() ? Template->OnFileNew() : Template->OpenDocumentFile(path)))
+        return false;
+    Frame->show();
+    QObject::connect(Frame.get(), &CMainFrame::FilesDropped, Frame.get(), [this](const QStringList& files) {
+        if (!files.isEmpty())
+            OpenFile(files.first());
+    });
+    return true;
+}
+
+std::unique_ptr<CMainFrame> CZuvaltrinApp::CreateMainFrame()
+{
+    return std::make_unique<CMainFrame>(TheOptions, TheDocument, TheRouter, *Profile);
+}
+
+CDocumentPrompts& CZuvaltrinApp::Prompts()
+{
+    return Frame->Prompts();
+}
+
+void CZuvaltrinApp::RegisterCommands()
+{
+    OnCommand(32800, 32802, [this] { OnFileNew(); });
+    OnCommand(57600, 57600, [this] { OnFileNew(); });
+    OnCommand(32810, 32812, [this] { OnFileOpen(); });
+    OnCommand(57601, 57601, [this] { OnFileOpen(); });
+    // The German menu carries the English identifier of About.
+    OnCommand(32900, 32901, [this] { OnAbout(); });
+    for (int index = 0; index < kRecentFileCount; ++index) {
+        const int id = kFirstRecentFileId + index;
+        OnCommand(id, id, [this, index] { OnOpenRecentFile(index); });
+        // Also grays the placeholder while the list is empty.
+        OnUpdateCommand(id, id, [this, index](CCmdUI& ui) { ui.Enable(Recent && index < Recent->Files().size()); });
+    }
+}
+
+void CZuvaltrinApp::OnFileNew()
+{
+    Template->OnFileNew();
+}
+
+void CZuvaltrinApp::OnFileOpen()
+{
+    const QString path = Prompts().AskOpenPath();
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void CZuvaltrinApp::OnOpenRecentFile(int index)
+{
+    const QString path = Recent->Files().value(index);
+    if (path.isEmpty() || !TheDocument.SaveModified())
+        return;
+    // The player has answered the save-changes question; it isn't asked
+    // again, and a failed read leaves the game as it was.
+    const bool modified = TheDocument.IsModified();
+    TheDocument.SetModifiedFlag(false);
+    if (OpenFile(path))
+        return;
+    TheDocument.SetModifiedFlag(modified);
+    Recent->Remove(path);
+    ShowRecentFiles();
+}
+
+void CZuvaltrinApp::OnAbout()
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("О Zuvaltrin....."));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* picture = new QLabel(&dialog);
+    picture->setPixmap(QPixmap::fromImage(LoadBitmap(kSplashBitmap)));
+    layout->addWidget(picture);
+    auto* version = new QLabel(QStringLiteral("Zuvaltrin 2001 версия 1.02"), &dialog);
+    version->setAlignment(Qt::AlignCenter);
+    layout->addWidget(version);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.exec();
+}
+
+void CZuvaltrinApp::OnShellOpen(const QString& path)
+{
+    RaiseMainFrame();
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+bool CZuvaltrinApp::OpenFile(const QString& path)
+{
+    return Template->OpenDocumentFile(path);
+}
+
+void CZuvaltrinApp::OnFileUsed(const QString& path)
+{
+    Recent->Add(path);
+    ShowRecentFiles();
+}
+
+void CZuvaltrinApp::ShowRecentFiles()
+{
+    Frame->SetRecentFiles(Recent->Files());
+}
+
+void CZuvaltrinApp::RaiseMainFrame()
+{
+    Frame->setWindowState(Frame->windowState() & ~Qt::WindowMinimized);
+    Frame->show();
+    Frame->raise();
+    Frame->activateWindow();
+}

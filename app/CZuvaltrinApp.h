@@ -1,0 +1,70 @@
+#pragma once
+
+#include "CCmdTarget.h"
+#include "CCommandRouter.h"
+#include "CGameOptions.h"
+#include "CZuvaltrinDoc.h"
+
+#include <QString>
+
+#include <memory>
+
+class CDocumentPrompts;
+class CMainFrame;
+class CProfile;
+class CRecentFileList;
+class CSingleDocTemplate;
+
+// The one application object: it owns the settings for the whole run, ties
+// the one game document to the main frame and the board view, and serves
+// New, Open, the recent games and About. Commands go to the view, the
+// document, the main frame and then here.
+class CZuvaltrinApp : public CCmdTarget
+{
+public:
+    CZuvaltrinApp();
+    // Saves the settings and the score table, also after a failed start.
+    ~CZuvaltrinApp() override;
+
+    // The start-up sequence; an empty `path` starts a new game, otherwise
+    // that saved game is opened. False: the program ends without a window.
+    bool InitInstance(const QString& path);
+
+    // A path handed over by a later start: the window comes to the front,
+    // then the game is opened as Open does. An empty path only raises it.
+    void OnShellOpen(const QString& path);
+
+    CGameOptions& Options() { return TheOptions; }
+    CZuvaltrinDoc& Document() { return TheDocument; }
+    const CCommandRouter& Router() const { return TheRouter; }
+    // Null before InitInstance.
+    CMainFrame* MainFrame() const { return Frame.get(); }
+    const CRecentFileList* RecentFiles() const { return Recent.get(); }
+
+protected:
+    virtual std::unique_ptr<CMainFrame> CreateMainFrame();
+    // The save-changes question and the file choosers.
+    virtual CDocumentPrompts& Prompts();
+
+    virtual void OnFileNew();
+    virtual void OnFileOpen();
+    // Entry `index` of the recent-file list; an entry that fails to open
+    // leaves the list.
+    virtual void OnOpenRecentFile(int index);
+    virtual void OnAbout();
+
+private:
+    void RegisterCommands();
+    bool OpenFile(const QString& path);
+    void OnFileUsed(const QString& path);
+    void ShowRecentFiles();
+    void RaiseMainFrame();
+
+    CGameOptions TheOptions;
+    std::unique_ptr<CProfile> Profile;
+    std::unique_ptr<CRecentFileList> Recent;
+    CZuvaltrinDoc TheDocument;
+    CCommandRouter TheRouter;
+    std::unique_ptr<CMainFrame> Frame;
+    std::unique_ptr<CSingleDocTemplate> Template;
+};

@@ -1,0 +1,31 @@
+#include "CSingleInstance.h"
+#include "CZuvaltrinApp.h"
+#include "ImageResources.h"
+#include "PlayWaveResource.h"
+#include "Resources.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(LoadString(57344));
+    QApplication::setDesktopFileName(QStringLiteral("org.zuvaltrin.Zuvaltrin"));
+    QApplication::setWindowIcon(LoadIcon(128));
+
+    // A game already running takes the path over and comes to the front.
+    const QString path = QApplication::arguments().value(1);
+    CSingleInstance instance;
+    if (instance.HandOver(path))
+        return 0;
+
+    OpenAudio();
+    CZuvaltrinApp app;
+    if (!app.InitInstance(path))
+        return 1;
+    instance.Listen();
+    QObject::connect(&instance, &CSingleInstance::OpenRequested, &application,
+                     [&app](const QString& requested) { app.OnShellOpen(requested); });
+    return application.exec();
+}

@@ -1,0 +1,375 @@
+#include "CClock.h"
+#include "CCmdUI.h"
+#include "CDocumentPrompts.h"
+#include "CMainFrame.h"
+#include "CProfile.h"
+#include "CRecentFileList.h"
+#include "CZuvaltrinApp.h"
+#include "Messages.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using SaveChoice = CDocumentPrompts::SaveChoice;
+
+// The player's answers.
+class CFakePrompts : public CDocumentPrompts
+{
+public:
+    SaveChoice AskSaveChanges(const QString&) override
+    {
+        ++SaveQuestions;
+        return Choice;
+    }
+    QString AskSavePath(const QString&) override { return SavePath; }
+    QString AskOpenPath() override { return OpenPath; }
+
+    SaveChoice Choice = SaveChoice::Discard;
+    QString SavePath;
+    QString OpenPath;
+    int SaveQuestions = 0;
+};
+
+// The application with the player's answers and the messages in the test's
+// hands, and with what was loaded when the frame was created on record.
+class CTestApp : public CZuvaltrinApp
+{
+public:
+    CFakePrompts Answers;
+    QStringList Messages;
+    int LanguageAtFrame = -1;
+    QStringList RecentAtFrame;
+
+protected:
+    std::unique_ptr<CMainFrame> CreateMainFrame() override
+    {
+        LanguageAtFrame = Options().Language;
+        RecentAtFrame = RecentFiles()->Files();
+        std::unique_ptr<CMainFrame> frame = CZuvaltrinApp::CreateMainFrame();
+        // Replaces the frame's message box.
+        SetMessageHandler([this](const QString& text) { Messages << text; });
+        return frame;
+    }
+    CDocumentPrompts& Prompts() override { return Answers; }
+};
+
+// Records which application handler a command reached.
+class CHandlerLog : public CTestApp
+{
+public:
+    std::vector<std::string> Calls;
+
+protected:
+    void OnFileNew() override { Calls.push_back("New"); }
+    void OnFileOpen() override { Calls.push_back("Open"); }
+    void OnOpenRecentFile(int index) override { Calls.push_back("Recent " + std::to_string(index)); }
+    void OnAbout() override { Calls.push_back("About"); }
+};
+
+const QString kRecentSection = QStringLiteral("Recent File List");
+
+int BallCount(const CZuvaltrinDoc& document)
+{
+    int balls = 0;
+    for (int row = 1; row <= kBoardSize; ++row)
+        for (int col = 1; col <= kBoardSize; ++col)
+            balls += IsBall(document.Cell(row, col));
+    return balls;
+}
+
+bool Enabled(const CZuvaltrinApp& app, int id)
+{
+    CCmdUI ui(id);
+    app.Router().Update(ui);
+    return ui.Enabled;
+}
+
+class AppTest : public testing::Test
+{
+protected:
+    AppTest()
+    {
+        // Every test starts as a first run.
+        QFile::remove(CProfile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin")).FileName());
+        QFile::remove(QStringLiteral("score.dat"));
+    }
+    ~AppTest() override { SetMessageHandler({}); }
+
+    // A saved game with `score` whose field is empty, so it opens with fresh
+    // balls and keeps its score.
+    QString WriteSavedGame(const QString& name, int score)
+    {
+        const QString path = QDir(Folder.path()).filePath(name);
+        CZuvaltrinDoc document(CClock::System());
+        document.Score = score;
+        for (int slot = 0; slot < 3; ++slot)
+            document.Next[slot] = {1, slot + 1, slot};
+        EXPECT_TRUE(document.OnSaveDocument(path));
+        return path;
+    }
+
+    static void WriteProfile(const QString& section, const QString& entry, const QVariant& value)
+    {
+        CProfile profile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin"));
+        if (value.typeId() == QMetaType::Int)
+            profile.WriteProfileInt(section, entry, value.toInt());
+        else
+            profile.WriteProfileString(section, entry, value.toString());
+    }
+
+    QTemporaryDir Folder;
+};
+
+TEST_F(AppTest, SettingsAndRecentFilesAreLoadedBeforeTheFrameIsCreated)
+{
+    WriteProfile(QStringLiteral("Setup"), QStringLiteral("Language"), 0);
+    WriteProfile(kRecentSection, QStringLiteral("File1"), QStringLiteral("/games/earlier.zvg"));
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    EXPECT_EQ(app.LanguageAtFrame, 0);
+    EXPECT_EQ(app.RecentAtFrame, QStringList{QStringLiteral("/games/earlier.zvg")});
+}
+
+TEST_F(AppTest, WithoutAPathANewNeverSavedGameStarts)
+{
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    EXPECT_EQ(app.Document().GetTitle(), QStringLiteral("Zuvaltrin game"));
+    EXPECT_TRUE(app.Document().GetPathName().isEmpty());
+    EXPECT_EQ(BallCount(app.Document()), 5);
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_TRUE(app.MainFrame()->windowTitle().contains(QLatin1String("Zuvaltrin game")));
+}
+
+TEST_F(AppTest, APathOnTheCommandLineOpensThatGame)
+{
+    const QString path = WriteSavedGame(QStringLiteral("evening.zvg"), 77);
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(path));
+    EXPECT_EQ(app.Document().Score, 77);
+    EXPECT_EQ(app.Document().GetTitle(), QStringLiteral("evening.zvg"));
+    EXPECT_EQ(app.RecentFiles()->Files(), QStringList{path});
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+}
+
+TEST_F(AppTest, AnUnreadablePathEndsTheStartButTheSettingsAreSaved)
+{
+    {
+        CTestApp app;
+        EXPECT_FALSE(app.InitInstance(QDir(Folder.path()).filePath(QStringLiteral("missing.zvg"))));
+        EXPECT_EQ(app.Messages.size(), 1);
+        EXPECT_FALSE(app.MainFrame()->isVisible());
+    }
+    QSettings written(CProfile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin")).FileName(),
+                      QSettings::IniFormat);
+    written.beginGroup(QStringLiteral("Setup"));
+    EXPECT_EQ(written.childKeys().size(), 18);
+    EXPECT_TRUE(QFile::exists(QStringLiteral("score.dat")));
+}
+
+struct RouteCase
+{
+    const char* name;
+    std::vector<int> ids;
+    std::string handler;
+};
+
+TEST_F(AppTest, EachApplicationCommandReachesItsHandlerFromAllItsIdentifiers)
+{
+    CHandlerLog app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    std::vector<RouteCase> cases = {
+        {"New in three languages and Ctrl+N", {32800, 32801, 32802, 57600}, "New"},
+        {"Open in three languages and Ctrl+O", {32810, 32811, 32812, 57601}, "Open"},
+        {"About, the German menu sharing the English id", {32900, 32901}, "About"},
+    };
+    for (int index = 0; index < 10; ++index)
+        cases.push_back({"a recent game", {57616 + index}, "Recent " + std::to_string(index)});
+    for (const RouteCase& row : cases) {
+        for (const int id : row.ids) {
+            SCOPED_TRACE(std::string(row.name) + ", id " + std::to_string(id));
+            app.Calls.clear();
+            EXPECT_TRUE(app.Router().Dispatch(id));
+            EXPECT_EQ(app.Calls, std::vector<std::string>{row.handler});
+        }
+    }
+}
+
+struct EnableCase
+{
+    const char* name;
+    int id;
+    bool enabled;
+};
+
+TEST_F(AppTest, CommandsWithoutAHandlerAreDisabled)
+{
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    const std::vector<EnableCase> cases = {
+        {"New", 32801, true},
+        {"Open", 32812, true},
+        {"Save, the document's", 32820, true},
+        {"Ctrl+S", 57603, true},
+        {"Save as", 32832, true},
+        {"Exit, the frame's", 32841, true},
+        {"Undo, the view's", 32850, true},
+        {"Ctrl+Z", 32773, true},
+        {"Sound toggle", 32776, true},
+        {"Toolbar toggle", 32880, true},
+        {"Status bar toggle", 32892, true},
+        {"About", 32901, true},
+        {"Options, until its dialog exists", 32860, false},
+        {"Best players, until its dialog exists", 32870, false},
+        {"Help", 57670, false},
+        {"the recent-game placeholder of an empty list", 57616, false},
+        {"an identifier no one knows", 40000, false},
+    };
+    for (const EnableCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Enabled(app, row.id), row.enabled);
+    }
+}
+
+TEST_F(AppTest, RecentGameEntriesAreEnabledAsFarAsTheListReaches)
+{
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    ASSERT_TRUE(app.Document().OnSaveDocument(QDir(Folder.path()).filePath(QStringLiteral("one.zvg"))));
+    EXPECT_TRUE(Enabled(app, 57616));
+    EXPECT_FALSE(Enabled(app, 57617));
+}
+
+struct NewCase
+{
+    const char* name;
+    SaveChoice choice;
+    bool replaced;
+};
+
+TEST_F(AppTest, NewAsksAboutAModifiedGameFirst)
+{
+    const std::vector<NewCase> cases = {
+        {"discard", SaveChoice::Discard, true},
+        {"cancel", SaveChoice::Cancel, false},
+    };
+    for (const NewCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        CTestApp app;
+        ASSERT_TRUE(app.InitInstance(QString()));
+        app.Document().Score = 55;
+        app.Document().SetModifiedFlag();
+        app.Answers.Choice = row.choice;
+        app.Router().Dispatch(32800);
+        EXPECT_EQ(app.Answers.SaveQuestions, 1);
+        EXPECT_EQ(app.Document().Score, row.replaced ? 0 : 55);
+        EXPECT_EQ(app.Document().IsModified(), !row.replaced);
+    }
+}
+
+TEST_F(AppTest, OpenReadsTheChosenGameAndListsIt)
+{
+    const QString path = WriteSavedGame(QStringLiteral("chosen.zvg"), 31);
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    app.Answers.OpenPath = path;
+    app.Router().Dispatch(32811);
+    EXPECT_EQ(app.Document().Score, 31);
+    EXPECT_EQ(app.Document().GetTitle(), QStringLiteral("chosen.zvg"));
+    EXPECT_TRUE(app.MainFrame()->windowTitle().contains(QLatin1String("chosen.zvg")));
+    EXPECT_EQ(app.RecentFiles()->Files(), QStringList{path});
+}
+
+TEST_F(AppTest, ARecentGameThatFailsToOpenLeavesTheList)
+{
+    const QString good = WriteSavedGame(QStringLiteral("good.zvg"), 12);
+    const QString gone = QDir(Folder.path()).filePath(QStringLiteral("gone.zvg"));
+    WriteProfile(kRecentSection, QStringLiteral("File1"), gone);
+    WriteProfile(kRecentSection, QStringLiteral("File2"), good);
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    ASSERT_EQ(app.RecentFiles()->Files(), (QStringList{gone, good}));
+
+    app.Router().Dispatch(57616);
+    EXPECT_EQ(app.Messages.size(), 1);
+    EXPECT_EQ(app.RecentFiles()->Files(), QStringList{good});
+    EXPECT_EQ(app.Document().Score, 0);
+
+    app.Router().Dispatch(57616);
+    EXPECT_EQ(app.Document().Score, 12);
+    EXPECT_EQ(app.RecentFiles()->Files(), QStringList{good});
+}
+
+TEST_F(AppTest, CancellingTheSaveQuestionKeepsAMissingRecentGameListed)
+{
+    const QString gone = QDir(Folder.path()).filePath(QStringLiteral("gone.zvg"));
+    WriteProfile(kRecentSection, QStringLiteral("File1"), gone);
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    app.Document().SetModifiedFlag();
+    app.Answers.Choice = SaveChoice::Cancel;
+    app.Router().Dispatch(57616);
+    EXPECT_TRUE(app.Messages.isEmpty());
+    EXPECT_EQ(app.RecentFiles()->Files(), QStringList{gone});
+    EXPECT_TRUE(app.Document().IsModified());
+}
+
+TEST_F(AppTest, AGameThatFailsToOpenAfterDiscardStaysModified)
+{
+    const QString gone = QDir(Folder.path()).filePath(QStringLiteral("gone.zvg"));
+    WriteProfile(kRecentSection, QStringLiteral("File1"), gone);
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    app.Document().SetModifiedFlag();
+    app.Router().Dispatch(57616);
+    EXPECT_EQ(app.Answers.SaveQuestions, 1);
+    EXPECT_TRUE(app.Document().IsModified());
+}
+
+TEST_F(AppTest, DroppedAndHandedOverGamesOpenAsOpenDoes)
+{
+    const QString dropped = WriteSavedGame(QStringLiteral("dropped.zvg"), 21);
+    const QString handed = WriteSavedGame(QStringLiteral("handed.zvg"), 22);
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    emit app.MainFrame()->FilesDropped({dropped});
+    EXPECT_EQ(app.Document().Score, 21);
+    app.MainFrame()->hide();
+    app.OnShellOpen(handed);
+    EXPECT_EQ(app.Document().Score, 22);
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_EQ(app.RecentFiles()->Files(), (QStringList{handed, dropped}));
+}
+
+TEST_F(AppTest, AboutShowsTheVersionAndClosesWithOk)
+{
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            texts << label->text();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    app.Router().Dispatch(32901);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Zuvaltrin 2001 версия 1.02")));
+}
+
+} // namespace
