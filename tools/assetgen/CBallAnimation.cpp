@@ -284,7 +284,7 @@ void CBallAnimation::PaintFlash(QPainter& painter, double strength) const
 {
     if (strength <= 0)
         return;
-    const CLinearRgb tint = Material.SparkColor().Mixed({1, 1, 1}, 0.5);
+    const CLinearRgb tint = Material.SparkColor();
     QRadialGradient flash(QPointF(Centre, Centre), 15);
     flash.setColorAt(0, WithAlpha(tint, strength));
     flash.setColorAt(0.4, WithAlpha(tint, strength * 0.45));
