@@ -15,11 +15,6 @@ QByteArray& CurrentCodePage()
     return name;
 }
 
-QByteArray CodePageForLocale()
-{
-    return QLocale::system().script() == QLocale::CyrillicScript ? "WINDOWS-1251" : "WINDOWS-1252";
-}
-
 // One iconv conversion; an unconvertible input unit becomes `replacement`
 // and the conversion goes on after it.
 QByteArray Convert(const char* to, const char* from, const QByteArray& input, int inputUnit,
@@ -50,11 +45,16 @@ QByteArray Convert(const char* to, const char* from, const QByteArray& input, in
 
 } // namespace
 
+QByteArray AnsiCodePageFor(const QLocale& locale)
+{
+    return locale.script() == QLocale::CyrillicScript ? "WINDOWS-1251" : "WINDOWS-1252";
+}
+
 QByteArray AnsiCodePage()
 {
     QByteArray& name = CurrentCodePage();
     if (name.isEmpty())
-        name = CodePageForLocale();
+        name = AnsiCodePageFor(QLocale::system());
     return name;
 }
 

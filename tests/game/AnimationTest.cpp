@@ -75,7 +75,7 @@ TEST_F(AnimationTest, TheWalkLeavesAPreviewOrABareTileBehindOnAReservedCell)
         SetBoard(Doc, {"R . + . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                        ". . . . . . . + +"});
-        Doc.Next[0].Color = ColorOf('G');
+        SetComingColors(Doc, "G");
         SelectBall(0, 0);
         Rules.OnLButtonDown(0, 4);
         const Calls expected = {"wait on",  "kill 1",       "tile 0,0",  "cell 0,1 R/0",      "sleep 40",

@@ -1,5 +1,8 @@
 #include "GameTest.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct LineCase
@@ -91,6 +94,41 @@ TEST_F(LinesTest, RemovesRunsOfFiveOrMoreAndScoresThemTogether)
     }
 }
 
+TEST_F(LinesTest, CheckRunLooksAtExactlyFiveCellsFromItsStart)
+{
+    struct Case
+    {
+        const char* name;
+        int row;
+        int col;
+        int dcol;
+        int drow;
+        bool run;
+    };
+    const std::vector<Case> cases = {
+        {"five to the right", 1, 1, 1, 0, true},
+        {"five down the diagonal", 1, 9, -1, 1, true},
+        {"the wall ring stops a walk to the left", 1, 1, -1, 0, false},
+        {"the wall ring stops a walk up", 1, 5, 0, -1, false},
+        {"a foreign ball breaks the run", 1, 2, 1, 0, false},
+        {"five free cells are no run", 9, 1, 1, 0, false},
+    };
+    SetBoard(Doc, {"R R R R R G . . V", ". . . . . . . V .", ". . . . . . V . .", ". . . . . V . . .",
+                   ". . . . V . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                   ". . . . . . . . ."});
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::fill(std::begin(Doc.RemoveMarks), std::end(Doc.RemoveMarks), 0);
+        EXPECT_EQ(Rules.CheckRun(row.row, row.col, row.dcol, row.drow), row.run);
+        const int marked = static_cast<int>(std::count_if(std::begin(Doc.RemoveMarks), std::end(Doc.RemoveMarks),
+                                                          [](int32_t mark) { return mark != 0; }));
+        EXPECT_EQ(marked, row.run ? 5 : 0);
+        if (row.run) {
+            EXPECT_EQ(Doc.RemoveMarks[BoardIndex(row.row - 1, row.col - 1)], Doc.Cell(row.row, row.col) + 1);
+        }
+    }
+}
+
 TEST_F(LinesTest, AMoveThatCrossesTwoRunsInTheMovedBallScores45)
 {
     SetBoard(Doc, {". . . . . . . . .", ". . . . . . . . .", ". . . . T . . . .", ". . . . T . . . .",
@@ -108,7 +146,7 @@ TEST_F(LinesTest, AMoveThatCompletesNothingLeavesTheScoreAndPlaysNoRemovalSound)
     SetBoard(Doc, {"R R R R . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                    "G . . . . . + + +"});
-    Doc.Next[0].Color = Doc.Next[1].Color = Doc.Next[2].Color = ColorOf('B');
+    SetComingColors(Doc, "BBB");
     Doc.Score = 7;
     SelectBall(8, 0);
     Rules.OnLButtonDown(0, 5);
@@ -124,8 +162,7 @@ TEST_F(LinesTest, AReservedCellBreaksARunUntilItsBallArrives)
     SetBoard(Doc, {"R R R R + . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                    "G . . . . . . + +"});
-    Doc.Next[0].Color = ColorOf('R');
-    Doc.Next[1].Color = Doc.Next[2].Color = ColorOf('B');
+    SetComingColors(Doc, "RBB");
     SelectBall(8, 0);
     Rules.OnLButtonDown(4, 4);
     EXPECT_EQ(Doc.Score, 5);

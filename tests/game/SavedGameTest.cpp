@@ -72,9 +72,7 @@ protected:
         SetBoard(other, {"B . . . . . . . .", ". G . . . . . . .", ". . + . . . . . .", ". . . Y . . . . .",
                          ". . . . + . . . .", ". . . . . V . . .", ". . . . . . + . .", ". . . . . . . T .",
                          ". . . . . . . . N"});
-        other.Next[0].Color = 1;
-        other.Next[1].Color = 2;
-        other.Next[2].Color = 3;
+        SetComingColors(other, "GBY");
         other.Score = 77;
         other.PlayTime = 600;
         other.StartTime = clock.Time;
@@ -102,9 +100,7 @@ TEST_F(SavedGameTest, TheFileHolds553BytesInTheirOrder)
     SetBoard(Doc, {"R . . . . . . . .", ". . . . . . . . .", ". . . . + . . . .", ". . . . . . . . .",
                    ". . . . . . . . .", ". . . . . + . . .", ". . . . . . . . .", ". . . . . . . T .",
                    ". . . . . . . . +"});
-    Doc.Next[0].Color = 4;
-    Doc.Next[1].Color = 5;
-    Doc.Next[2].Color = 6;
+    SetComingColors(Doc, "NVT");
     Doc.Score = 0x01020304;
     Doc.PlayTime = 100;
     Doc.StartTime = Clock.Time - 23;

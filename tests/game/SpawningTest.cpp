@@ -191,7 +191,7 @@ TEST_F(SpawningTest, AMoveOntoAReservedCellThatCompletesALineKeepsTheReservation
     SetBoard(Doc, {"R R R R + . . . .", ". . . . R . . . .", ". . . . . . . . .", ". . . . . . . . .",
                    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                    ". . . . . . . + +"});
-    Doc.Next[0].Color = ColorOf('G');
+    SetComingColors(Doc, "G");
     const std::array<NextBall, 3> next = {Doc.Next[0], Doc.Next[1], Doc.Next[2]};
     SelectBall(1, 4);
     Rules.OnLButtonDown(0, 4);
@@ -212,7 +212,7 @@ TEST_F(SpawningTest, ALineRemovedElsewhereLeavesTheTakenReservationMoved)
     SetBoard(Doc, {"B B B B B . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                    ". . . . R + . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                    ". . . . . . . + +"});
-    Doc.Next[0].Color = ColorOf('V');
+    SetComingColors(Doc, "V");
     SelectBall(4, 4);
     Rules.OnLButtonDown(4, 5);
 

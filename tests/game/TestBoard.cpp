@@ -60,6 +60,12 @@ void SetBoard(CZuvaltrinDoc& doc, const Rows& rows)
     }
 }
 
+void SetComingColors(CZuvaltrinDoc& doc, const std::string& letters)
+{
+    for (size_t slot = 0; slot < letters.size() && slot < 3; ++slot)
+        doc.Next[slot].Color = ColorOf(letters[slot]);
+}
+
 Rows BoardRows(const CZuvaltrinDoc& doc)
 {
     Rows rows;

@@ -16,6 +16,8 @@ using Rows = std::vector<std::string>;
 // colours stay as they were.
 void SetBoard(CZuvaltrinDoc& doc, const Rows& rows);
 Rows BoardRows(const CZuvaltrinDoc& doc);
+// The colours of the coming balls, one letter per slot from slot 0.
+void SetComingColors(CZuvaltrinDoc& doc, const std::string& letters);
 
 // A cell in board coordinates: row, column.
 using Cell = std::pair<int, int>;
