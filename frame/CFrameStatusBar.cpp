@@ -16,6 +16,8 @@ constexpr std::array<int, 3> kIndicatorTextIds = {59137, 59138, 59139};
 CFrameStatusBar::CFrameStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar"));
+    // The window has one size.
+    setSizeGripEnabled(false);
     // A prompt is a temporary message that covers this label; clearing it
     // brings the idle text back.
     addWidget(new QLabel(LoadString(kIdleTextId), this), 1);

@@ -67,7 +67,7 @@ void ChooseFile(const QString& name, QStringList* filters, QString* suffix)
             return;
         }
         dialog->selectFile(name);
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();
     });
 }
 

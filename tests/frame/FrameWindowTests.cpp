@@ -236,14 +236,14 @@ TEST_F(FrameWindowTest, BarTogglesHideAndShowTheirBarWithTheCheckMark)
     }
 }
 
-// Counts the runs of the update handler of the English New command.
+// Counts the runs of the update handler of the English Save As item.
 class CountingTarget : public CCmdTarget
 {
 public:
     CountingTarget()
     {
-        OnCommand(32801, 32801, [] {});
-        OnUpdateCommand(32801, 32801, [this](CCmdUI&) { ++Updates; });
+        OnCommand(32831, 32831, [] {});
+        OnUpdateCommand(32831, 32831, [this](CCmdUI&) { ++Updates; });
     }
     int Updates = 0;
 };
@@ -273,16 +273,39 @@ TEST_F(FrameWindowTest, UpdateHandlersRunAtMenusCommandsAndPressesOnTheBoard)
     }
 }
 
+struct DropCase
+{
+    const char* name;
+    QList<QUrl> urls;
+    QStringList announced;  // empty: the drag is refused
+};
+
 TEST_F(FrameWindowTest, DroppedLocalFilesAreAnnounced)
 {
+    const std::vector<DropCase> cases = {
+        {"local files", {QUrl::fromLocalFile("/games/a.zvg"), QUrl::fromLocalFile("/games/b.zvg")},
+         {"/games/a.zvg", "/games/b.zvg"}},
+        {"web addresses are left out", {QUrl("https://example.org/c.zvg"), QUrl::fromLocalFile("/games/d.zvg")},
+         {"/games/d.zvg"}},
+        {"no local file", {QUrl("https://example.org/c.zvg")}, {}},
+    };
     CreateFrame(1);
-    QSignalSpy dropped(Frame.get(), &CMainFrame::FilesDropped);
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile("/games/a.zvg"), QUrl("https://example.org/b.zvg")});
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Frame.get(), &drop);
-    ASSERT_EQ(dropped.size(), 1);
-    EXPECT_EQ(dropped.at(0).at(0).toStringList(), QStringList{"/games/a.zvg"});
+    ShowActive();
+    for (const DropCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QSignalSpy dropped(Frame.get(), &CMainFrame::FilesDropped);
+        QMimeData data;
+        data.setUrls(row.urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Frame.get(), &enter);
+        EXPECT_EQ(enter.isAccepted(), !row.announced.isEmpty());
+        if (!enter.isAccepted())
+            continue;
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Frame.get(), &drop);
+        ASSERT_EQ(dropped.size(), 1);
+        EXPECT_EQ(dropped.at(0).at(0).toStringList(), row.announced);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CFrameStatusBar.h"
 #include "KeyLocks.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -50,9 +51,10 @@ TEST(FrameStatusBarTest, APromptCoversTheIdleTextUntilItIsCleared)
     EXPECT_FALSE(idle->isHidden());
 }
 
-// Under the offscreen platform no X server answers.
 TEST(KeyLocksTest, NothingIsReadWithoutAnXServer)
 {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "an X server may answer";
     EXPECT_FALSE(ReadKeyLocks().has_value());
 }
 
