@@ -1,0 +1,345 @@
+#include "CZuvaltrinView.h"
+
+#include "CCmdTarget.h"
+#include "CCmdUI.h"
+#include "CClock.h"
+#include "CCommandRouter.h"
+#include "CGameOptions.h"
+#include "CZuvaltrinDoc.h"
+#include "CellCodes.h"
+#include "ImageResources.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr QSize kClient(684, 570);
+constexpr QPoint kOrigin(164, 56);  // the board's corner in that client area
+constexpr int kSelectSound = 210;
+
+class FakeClock : public CClock
+{
+public:
+    int64_t Now() const override { return Seconds; }
+    int64_t Seconds = 1'000'000;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        Paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int Paints = 0;
+};
+
+// A command target that only counts the New command.
+class NewGameCounter : public CCmdTarget
+{
+public:
+    NewGameCounter() { OnCommand(32800, 32800, [this] { ++Count; }); }
+    int Count = 0;
+};
+
+int CodeOf(char token)
+{
+    switch (token) {
+    case 'R': return 0;
+    case 'G': return 1;
+    case 'B': return 2;
+    case 'Y': return 3;
+    case 'N': return 4;
+    case 'V': return 5;
+    case 'T': return 6;
+    case '+': return CELL_PREVIEW;
+    default: return CELL_EMPTY;
+    }
+}
+
+class ViewTest : public testing::Test
+{
+protected:
+    ViewTest()
+    {
+        options.ShowNextStep = 1;
+        options.OnSound = 1;
+        options.SoundSelect = 1;
+        options.SleepJump = 30;
+        // Every slot on the one reserved cell of the sample board.
+        for (NextBall& next : document.Next)
+            next = {3, 3, 5};
+        view.SetWavePlayer([this](int id) { sounds.push_back(id); });
+        view.resize(kClient);
+    }
+
+    // Nine rows of nine tokens: a colour letter, '.' free, '+' reserved.
+    void SetBoard(const std::vector<std::string>& rows)
+    {
+        for (int row = 0; row < kBoardSize; ++row)
+            for (int col = 0; col < kBoardSize; ++col)
+                document.Board[GridIndex(row + 1, col + 1)] = CodeOf(rows[row][2 * col]);
+    }
+
+    QRect CellRect(int row, int col) const { return {kOrigin + QPoint(51 * col, 51 * row), QSize(50, 50)}; }
+    QImage CellOnSurface(int row, int col) const { return view.Surface().copy(CellRect(row, col)); }
+    // The free tile, with ball picture `image` of `colour` on top when given.
+    QImage ExpectedCell(int colour = -1, int image = 0) const
+    {
+        QImage cell(50, 50, QImage::Format_RGB32);
+        QPainter painter(&cell);
+        painter.drawImage(0, 0, options.FreeTile);
+        if (colour >= 0)
+            painter.drawImage(0, 0, view.BallPictures().Image(colour, image));
+        return cell;
+    }
+
+    FakeClock clock;
+    CGameOptions options;
+    CZuvaltrinDoc document{clock};
+    CZuvaltrinView view{document, options};
+    std::vector<int> sounds;
+};
+
+const std::vector<std::string> kSampleBoard = {
+    "R . . . . . . . .", ". . . . . . . . .", ". . + . . . . . .", ". . . . . . . . .", ". . . . G . . . .",
+    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . B",
+};
+
+} // namespace
+
+TEST_F(ViewTest, BoardSitsByTheCentreOfTheClientArea)
+{
+    struct Row
+    {
+        std::string name;
+        QPoint point;
+        bool hits;
+        int row;
+        int col;
+    };
+    const std::vector<Row> rows = {
+        {"board corner", {164, 56}, true, 0, 0},
+        {"last pixel of column 0", {164 + 49, 56}, true, 0, 0},
+        {"gap right of column 0", {164 + 50, 56}, false, 0, 0},
+        {"first pixel of column 1", {164 + 51, 56}, true, 0, 1},
+        {"gap below row 0", {164, 56 + 50}, false, 0, 0},
+        {"left of the board", {163, 100}, false, 0, 0},
+        {"cell 8,8 top left", {572, 464}, true, 8, 8},
+        {"cell 8,8 bottom right", {621, 513}, true, 8, 8},
+        {"right of the board", {622, 513}, false, 0, 0},
+        {"below the board", {621, 514}, false, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int hitRow = -1;
+        int hitCol = -1;
+        ASSERT_EQ(view.HitTest(row.point, hitRow, hitCol), row.hits);
+        if (row.hits) {
+            EXPECT_EQ(hitRow, row.row);
+            EXPECT_EQ(hitCol, row.col);
+        }
+    }
+}
+
+TEST_F(ViewTest, DrawCellPaintsTheBallOverTheTileAtItsPlace)
+{
+    view.RepaintAll();
+    ASSERT_NE(ExpectedCell(3, 4), ExpectedCell());
+    view.DrawCell(8, 8, 3, 4);
+    EXPECT_EQ(view.Surface().copy(QRect(QPoint(572, 464), QPoint(621, 513))), ExpectedCell(3, 4));
+    view.DrawFreeTile(8, 8);
+    EXPECT_EQ(CellOnSurface(8, 8), ExpectedCell());
+}
+
+TEST_F(ViewTest, FullRepaintDrawsBoardAndPreviews)
+{
+    struct Row
+    {
+        std::string name;
+        bool showNextStep;
+        int row;
+        int col;
+        int colour;
+        int image;
+    };
+    const std::vector<Row> rows = {
+        {"ball", true, 0, 0, 0, 0},
+        {"another ball", true, 8, 8, 2, 0},
+        {"free cell", true, 1, 1, -1, 0},
+        {"preview", true, 2, 2, 5, 11},
+        {"preview hidden", false, 2, 2, -1, 0},
+    };
+    SetBoard(kSampleBoard);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        options.ShowNextStep = row.showNextStep;
+        view.RepaintAll();
+        EXPECT_EQ(CellOnSurface(row.row, row.col), ExpectedCell(row.colour, row.image));
+    }
+}
+
+TEST_F(ViewTest, FullRepaintFillsBandTilesAndGaps)
+{
+    view.RepaintAll();
+    const QImage& surface = view.Surface();
+    ASSERT_EQ(surface.size(), kClient);
+    const QImage& tile = options.MainFrameBackground;
+    ASSERT_FALSE(tile.isNull());
+    // The band above the board, left of the title.
+    EXPECT_EQ(surface.pixel(100, kOrigin.y() - 2), view.InfoBackColor());
+    // The tiles repeat from the window's origin, from just above the board.
+    for (const QPoint p : {QPoint(0, kOrigin.y() - 1), QPoint(100, 400), QPoint(683, 569), QPoint(10, 560)})
+        EXPECT_EQ(surface.pixel(p), tile.pixel(p.x() % tile.width(), p.y() % tile.height()))
+            << p.x() << "," << p.y();
+    // The gaps between cells hold the grid lines, unlike the background.
+    const QRgb gap = surface.pixel(kOrigin + QPoint(50, 10));
+    EXPECT_EQ(surface.pixel(kOrigin + QPoint(10, 50)), gap);
+    EXPECT_EQ(surface.pixel(kOrigin + QPoint(50 + 51 * 7, 400)), gap);
+    const QImage title = LoadBitmap(183);
+    if (!title.isNull()) {
+        EXPECT_EQ(surface.copy(kClient.width() - 180, 0, 174, 48),
+                  title.copy(0, 0, 174, 48).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+TEST_F(ViewTest, SelectedBallBouncesFrameByFrameWithASoundEveryTenthTick)
+{
+    SetBoard(kSampleBoard);
+    view.RepaintAll();
+    view.Rules().OnLButtonDown(4, 4);
+    EXPECT_EQ(view.Rules().JumpTimer, 1);
+    // The frames differ, so a wrong one shows.
+    ASSERT_NE(ExpectedCell(1, 0), ExpectedCell(1, 1));
+    ASSERT_NE(ExpectedCell(1, 4), ExpectedCell(1, 5));
+    const std::vector<int> frames = {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1};
+    for (size_t tick = 0; tick < frames.size(); ++tick) {
+        SCOPED_TRACE("tick " + std::to_string(tick));
+        view.Rules().OnJumpTimer();
+        EXPECT_EQ(CellOnSurface(4, 4), ExpectedCell(1, frames[tick]));
+    }
+    EXPECT_EQ(sounds, (std::vector<int>{kSelectSound, kSelectSound, kSelectSound}));
+}
+
+TEST_F(ViewTest, BounceTimerDrivesTheRules)
+{
+    SetBoard(kSampleBoard);
+    view.RepaintAll();
+    view.Rules().OnLButtonDown(4, 4);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return view.Rules().JumpFrame >= 2; }, 2000));
+    view.KillTimer(1);
+    const int frame = view.Rules().JumpFrame;
+    QTest::qWait(100);
+    EXPECT_EQ(view.Rules().JumpFrame, frame);
+}
+
+TEST_F(ViewTest, DisplaysShowScoreAndPlayTime)
+{
+    view.ShowScore(42);
+    EXPECT_EQ(view.ScoreDisplay().Text(), QStringLiteral("    42"));
+    document.PlayTime = 3600 + 5 * 60;
+    document.StartTime = clock.Seconds - 7;
+    view.ShowPlayTime();
+    EXPECT_EQ(view.TimeDisplay().Text(), QStringLiteral("  1:05:07"));
+}
+
+TEST_F(ViewTest, WaitingGameRepaintsOnlyTheClock)
+{
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.Rules().OnInitialUpdate();
+    QCoreApplication::processEvents();
+    PaintCounter boardPaints(view);
+    PaintCounter scorePaints(const_cast<CDigitDisplay&>(view.ScoreDisplay()));
+    PaintCounter clockPaints(const_cast<CDigitDisplay&>(view.TimeDisplay()));
+    clock.Seconds += 61;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return view.TimeDisplay().Text() == QStringLiteral("  0:01:01"); }, 2500));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boardPaints.Paints, 0);
+    EXPECT_EQ(scorePaints.Paints, 0);
+    EXPECT_GE(clockPaints.Paints, 1);
+    EXPECT_EQ(view.ScoreDisplay().geometry(), QRect(5, 5, 180, 40));
+    EXPECT_EQ(view.TimeDisplay().geometry(), QRect(200, 15, 250, 30));
+}
+
+TEST_F(ViewTest, ClockStandsStillWhileHiddenToTheTray)
+{
+    view.setWindowState(Qt::WindowMinimized);
+    view.Rules().OnInitialUpdate();
+    const QString shown = view.TimeDisplay().Text();
+    clock.Seconds += 5;
+    QTest::qWait(1300);
+    EXPECT_EQ(view.TimeDisplay().Text(), shown);
+    view.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return view.TimeDisplay().Text() == QStringLiteral("  0:00:05"); }, 1500));
+}
+
+TEST_F(ViewTest, UndoCommandsRestoreTheSnapshot)
+{
+    for (const int id : {32773, 32850, 32851, 32852}) {
+        SCOPED_TRACE(id);
+        SetBoard(kSampleBoard);
+        view.Rules().OnInitialUpdate();
+        document.Board[GridIndex(5, 5)] = CELL_EMPTY;
+        document.Score = 99;
+        ASSERT_TRUE(view.OnCmdMsg(id));
+        EXPECT_EQ(document.Board[GridIndex(5, 5)], 1);
+        EXPECT_EQ(document.Score, 0);
+    }
+}
+
+TEST_F(ViewTest, SoundToggleInvertsMuteAndShowsItsState)
+{
+    for (const int id : {32775, 32776, 32777}) {
+        SCOPED_TRACE(id);
+        options.Mute = 0;
+        CCmdUI ui(id);
+        ASSERT_TRUE(view.OnUpdateCmdUI(ui));
+        EXPECT_EQ(ui.Check, 1);
+        ASSERT_TRUE(view.OnCmdMsg(id));
+        EXPECT_EQ(options.Mute, 1);
+        ASSERT_TRUE(view.OnUpdateCmdUI(ui));
+        EXPECT_EQ(ui.Check, 0);
+    }
+}
+
+TEST_F(ViewTest, PressesSelectABallOrRaiseTheBossKey)
+{
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    SetBoard(kSampleBoard);
+    QSignalSpy bossKey(&view, &CZuvaltrinView::BossKeyPressed);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, CellRect(4, 4).center());
+    EXPECT_TRUE(document.Selected);
+    EXPECT_EQ(document.SelRow, 4);
+    EXPECT_EQ(document.SelCol, 4);
+    EXPECT_EQ(bossKey.count(), 0);
+    // Over the score display: the press still reaches the view.
+    QTest::mouseClick(view.windowHandle(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(bossKey.count(), 1);
+}
+
+TEST_F(ViewTest, FullBoardEndsTheGameThroughTheNewCommand)
+{
+    SetBoard(std::vector<std::string>(9, "R G B Y N V T R G"));
+    options.GamerName = QStringLiteral("Ann");
+    document.Score = 50;
+    document.SetModifiedFlag(true);
+    NewGameCounter newGame;
+    CCommandRouter router;
+    router.SetTargets({&newGame});
+    view.SetCommandRouter(&router);
+    view.CheckGameOver();
+    EXPECT_EQ(newGame.Count, 1);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(options.Records[0].Name, QStringLiteral("Ann"));
+}

@@ -1,0 +1,10 @@
+#include "CDefaultGameEndPrompts.h"
+
+bool CDefaultGameEndPrompts::AskPlayerName(QString&)
+{
+    return true;
+}
+
+void CDefaultGameEndPrompts::ShowBestPlayers()
+{
+}

@@ -1,0 +1,308 @@
+#include "CZuvaltrinView.h"
+
+#include "CCmdUI.h"
+#include "CCommandRouter.h"
+#include "CGameOptions.h"
+#include "CZuvaltrinDoc.h"
+#include "CellCodes.h"
+#include "CheckGameOver.h"
+#include "FormatPlayTime.h"
+#include "ImageResources.h"
+#include "PlayWaveResource.h"
+#include "SkinColors.h"
+#include "SkinFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QThread>
+#include <QTimerEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCellSize = 50;
+constexpr int kCellPitch = 51;  // a cell and the one-pixel gap after it
+constexpr int kBoardSpan = kBoardSize * kCellPitch - 1;
+constexpr int kTitleBitmapId = 183;
+constexpr QSize kTitleSize(174, 48);
+constexpr QRgb kBarColor = qRgb(0, 100, 0);
+// The gaps between the cells: a dark seam that frames every tile.
+constexpr QRgb kGridColor = qRgb(0, 0, 0);
+// A zero period would spin the event loop; the bounce then runs as fast as
+// a timer sensibly can.
+constexpr uint32_t kShortestTimerPeriod = 10;
+
+constexpr int kBounceTimer = 1;
+constexpr int kClockTimer = 2;
+
+constexpr int kCommandUndo = 32850;
+constexpr int kCommandUndoLast = 32852;
+constexpr int kCommandUndoKey = 32773;
+constexpr int kCommandSoundToggle = 32775;
+constexpr int kCommandSoundToggleLast = 32777;
+constexpr int kCommandNewGame = 32800;
+
+} // namespace
+
+CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, QWidget* parent)
+    : QWidget(parent), Document(document), Options(options), TheMusic(options),
+      TheRules(document, options, *this), TheScoreDisplay(this), TheTimeDisplay(this),
+      InfoFore(kDefaultInfoFore), InfoBack(kDefaultInfoBack), TitlePicture(LoadBitmap(kTitleBitmapId)),
+      WavePlayer([](int id) { ::PlayWaveResource(id); })
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    LoadBallImages(Options.SkinName);
+    for (CDigitDisplay* display : {&TheScoreDisplay, &TheTimeDisplay}) {
+        display->setGeometry(0, 0, 200, 40);
+        display->ShowLevelBar(false);
+    }
+    RecolorDisplays();
+    RegisterCommands();
+}
+
+void CZuvaltrinView::RegisterCommands()
+{
+    OnCommand(kCommandUndo, kCommandUndoLast, [this] { OnUndo(); });
+    OnCommand(kCommandUndoKey, kCommandUndoKey, [this] { OnUndo(); });
+    OnCommand(kCommandSoundToggle, kCommandSoundToggleLast, [this] { OnSoundToggle(); });
+    OnUpdateCommand(kCommandSoundToggle, kCommandSoundToggleLast, [this](CCmdUI& ui) { OnUpdateSoundToggle(ui); });
+}
+
+void CZuvaltrinView::LoadBallImages(const QString& skinName)
+{
+    const QString folder = SkinFolder(skinName);
+    BallImages.Load(folder);
+    if (!ReadSkinColors(QDir(folder).filePath(QStringLiteral("_colors.skn")), InfoFore, InfoBack)) {
+        InfoFore = kDefaultInfoFore;
+        InfoBack = kDefaultInfoBack;
+    }
+    Options.LoadSkinBackgrounds();
+    if (!TheSurface.isNull()) {
+        DrawBoard();
+        update();
+    }
+}
+
+void CZuvaltrinView::RecolorDisplays()
+{
+    for (CDigitDisplay* display : {&TheScoreDisplay, &TheTimeDisplay}) {
+        display->SetColors(InfoFore, InfoBack);
+        display->SetBarColor(kBarColor);
+    }
+}
+
+void CZuvaltrinView::OnUndo()
+{
+    TheRules.OnUndo();
+}
+
+void CZuvaltrinView::OnSoundToggle()
+{
+    Options.Mute = !Options.Mute;
+    TheMusic.OnSoundToggled();
+}
+
+void CZuvaltrinView::OnUpdateSoundToggle(CCmdUI& ui) const
+{
+    ui.SetCheck(Options.Mute ? 0 : 1);
+}
+
+QPoint CZuvaltrinView::BoardOrigin() const
+{
+    return {width() / 2 - 178, height() / 2 - 229};
+}
+
+QRect CZuvaltrinView::CellRect(int row, int col) const
+{
+    return {BoardOrigin() + QPoint(kCellPitch * col, kCellPitch * row), QSize(kCellSize, kCellSize)};
+}
+
+bool CZuvaltrinView::HitTest(const QPoint& point, int& row, int& col) const
+{
+    for (int j = 0; j < kBoardSize; ++j)
+        for (int i = 0; i < kBoardSize; ++i)
+            if (CellRect(i, j).contains(point)) {
+                row = i;
+                col = j;
+                return true;
+            }
+    return false;
+}
+
+void CZuvaltrinView::DrawBoard()
+{
+    if (TheSurface.size() != size())
+        TheSurface = QImage(size(), QImage::Format_RGB32);
+    DrawingBoard = true;
+    const QPoint origin = BoardOrigin();
+    {
+        QPainter painter(&TheSurface);
+        painter.fillRect(TheSurface.rect(), QColor(InfoBack));
+        if (!Options.MainFrameBackground.isNull())
+            painter.fillRect(QRect(0, origin.y() - 1, width(), height() - origin.y() + 1),
+                             QBrush(Options.MainFrameBackground));
+        // One-pixel lines fill the gaps, from just above the board to just
+        // short of its far edge.
+        for (int k = 0; k < kBoardSize - 1; ++k) {
+            const int gap = kCellSize + kCellPitch * k;
+            painter.fillRect(origin.x() + gap, origin.y() - 1, 1, kBoardSpan, QColor(kGridColor));
+            painter.fillRect(origin.x() - 1, origin.y() + gap, kBoardSpan, 1, QColor(kGridColor));
+        }
+    }
+    for (int col = 0; col < kBoardSize; ++col)
+        for (int row = 0; row < kBoardSize; ++row)
+            PaintCell(row, col, Document.Cell(row + 1, col + 1), 0);
+    TheRules.DrawNextBalls(3);
+    QPainter(&TheSurface).drawImage(QPoint(width() - 180, 0), TitlePicture, QRect(QPoint(0, 0), kTitleSize));
+    DrawingBoard = false;
+}
+
+void CZuvaltrinView::PaintCell(int row, int col, int code, int image)
+{
+    // Ball over tile is composed apart, so the cell changes in one copy.
+    QImage cell(kCellSize, kCellSize, QImage::Format_RGB32);
+    {
+        QPainter painter(&cell);
+        painter.drawImage(0, 0, Options.FreeTile);
+        if (IsBall(code))
+            painter.drawImage(0, 0, BallImages.Image(code, image));
+    }
+    QPainter(&TheSurface).drawImage(CellRect(row, col).topLeft(), cell);
+}
+
+void CZuvaltrinView::Flush(const QRect& area)
+{
+    if (!DrawingBoard)
+        repaint(area);
+}
+
+void CZuvaltrinView::DrawCell(int row, int col, int code, int image)
+{
+    if (TheSurface.size() != size())
+        DrawBoard();
+    PaintCell(row, col, code, image);
+    Flush(CellRect(row, col));
+}
+
+void CZuvaltrinView::DrawFreeTile(int row, int col)
+{
+    DrawCell(row, col, CELL_EMPTY, 0);
+}
+
+void CZuvaltrinView::ShowScore(int score)
+{
+    TheScoreDisplay.SetText(QString::asprintf("%6i", score));
+}
+
+void CZuvaltrinView::ShowPlayTime()
+{
+    TheTimeDisplay.SetText(FormatPlayTime(Document.CurrentPlayTime()));
+}
+
+void CZuvaltrinView::RepaintAll()
+{
+    DrawBoard();
+    repaint();
+}
+
+void CZuvaltrinView::Sleep(uint32_t milliseconds)
+{
+    QThread::msleep(milliseconds);
+}
+
+void CZuvaltrinView::PlayWaveResource(int id)
+{
+    WavePlayer(id);
+}
+
+void CZuvaltrinView::BeginWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CZuvaltrinView::EndWaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+QBasicTimer* CZuvaltrinView::Timer(int id)
+{
+    switch (id) {
+    case kBounceTimer: return &BounceTimer;
+    case kClockTimer: return &ClockTimer;
+    default: return nullptr;
+    }
+}
+
+int CZuvaltrinView::SetTimer(int id, uint32_t periodMilliseconds)
+{
+    QBasicTimer* timer = Timer(id);
+    if (!timer)
+        return 0;
+    timer->start(static_cast<int>(std::max(periodMilliseconds, kShortestTimerPeriod)), this);
+    return id;
+}
+
+void CZuvaltrinView::KillTimer(int id)
+{
+    if (QBasicTimer* timer = Timer(id))
+        timer->stop();
+}
+
+void CZuvaltrinView::RestartMusic()
+{
+    TheMusic.Restart();
+}
+
+void CZuvaltrinView::CheckGameOver()
+{
+    ::CheckGameOver(Document, Options, Prompts ? *Prompts : DefaultPrompts, [this] {
+        if (Router)
+            Router->Dispatch(kCommandNewGame);
+    });
+}
+
+void CZuvaltrinView::OnClockTick()
+{
+    // Hidden to the tray: nobody sees the clock, and the document keeps the time.
+    if (window()->isMinimized() && !window()->isVisible())
+        return;
+    ShowPlayTime();
+}
+
+void CZuvaltrinView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == BounceTimer.timerId())
+        TheRules.OnJumpTimer();
+    else if (event->timerId() == ClockTimer.timerId())
+        OnClockTick();
+    else
+        QWidget::timerEvent(event);
+}
+
+void CZuvaltrinView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    for (const QRect& area : event->region())
+        painter.drawImage(area, TheSurface, area);
+}
+
+void CZuvaltrinView::resizeEvent(QResizeEvent*)
+{
+    TheScoreDisplay.setGeometry(5, 5, 180, 40);
+    TheTimeDisplay.setGeometry(200, 15, 250, 30);
+    DrawBoard();
+}
+
+void CZuvaltrinView::mousePressEvent(QMouseEvent* event)
+{
+    int row = 0;
+    int col = 0;
+    if (event->button() == Qt::LeftButton && HitTest(event->position().toPoint(), row, col))
+        TheRules.OnLButtonDown(row, col);
+    else if (event->button() == Qt::RightButton)
+        emit BossKeyPressed();
+}
