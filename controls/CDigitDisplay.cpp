@@ -130,7 +130,7 @@ void CDigitDisplay::paintEvent(QPaintEvent*)
     QImage picture(size(), QImage::Format_RGB32);
     picture.fill(Background);
     if (!SizesValid) {
-        const SegmentSizes sizes = SizesForHeight(height(), LevelBarShown, LevelBarHeight);
+        const SegmentSizes sizes = SizesForHeight(height(), LevelBarShown, kLevelBarHeight);
         Thickness = sizes.Thickness;
         Length = sizes.Length;
         SizesValid = true;
@@ -139,7 +139,7 @@ void CDigitDisplay::paintEvent(QPaintEvent*)
     QPainter painter(&picture);
     const std::vector<int> origins = CellOrigins();
     for (qsizetype i = 0; i < TheText.size(); ++i) {
-        if (ShowUnlit && TheText[i] != u':')
+        if (TheText[i] != u':')  // a colon has no dim pattern under it
             DrawCode(painter, kSegmentsAll, origins[i], UnlitColor());
         if (const int code = CharacterCode(TheText[i]))
             DrawCode(painter, code, origins[i], Lit);

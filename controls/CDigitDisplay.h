@@ -4,7 +4,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <cstdint>
 #include <vector>
 
 class QPainter;
@@ -62,8 +61,8 @@ private:
     void DrawCode(QPainter& painter, int code, int x0, QRgb color) const;
     void DrawSegment(QPainter& painter, QPoint from, QPoint to) const;
 
-    uint16_t LevelBarHeight = 10;
-    bool ShowUnlit = true;
+    static constexpr int kLevelBarHeight = 10;
+
     bool SizesValid = false;
     QString TheText = QStringLiteral("0");
     int Length = 0;
