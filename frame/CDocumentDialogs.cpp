@@ -44,7 +44,8 @@ QString CDocumentDialogs::AskOpenPath()
 
 QString CDocumentDialogs::AskPath(QFileDialog::AcceptMode mode, const QString& suggested)
 {
-    const QString filter = LoadStringField(kDocumentStringId, kFilterNameField) + QStringLiteral(";;All Files (*)");
+    const QString filter =
+        LoadStringField(kDocumentStringId, kFilterNameField) + QStringLiteral(";;All Files (*)");
     QFileDialog dialog(Parent, QString(), QString(), filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -1,6 +1,7 @@
 #include "CMainFrame.h"
 
 #include "CBackgroundMusic.h"
+#include "CClock.h"
 #include "CCmdUI.h"
 #include "CCommandRouter.h"
 #include "CDocumentDialogs.h"
@@ -13,7 +14,6 @@
 #include "CZuvaltrinDoc.h"
 #include "CZuvaltrinView.h"
 #include "CentreOnScreen.h"
-#include "CClock.h"
 #include "CommandActions.h"
 #include "ImageResources.h"
 #include "KeyLocks.h"
@@ -94,7 +94,6 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandR
         TrayNotify(true);
     SetLanguageMenu();
     SetToolbarLanguage(Options.Language);
-
     SetCommandTable();
     CreateAccelerators();
     setAcceptDrops(true);
@@ -134,7 +133,8 @@ void CMainFrame::CreateToolBar()
     ToolBar = new CFrameToolBar(this);
     ToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     addToolBar(Qt::TopToolBarArea, ToolBar);
-    connect(ToolBar, &QToolBar::actionTriggered, this, [this](QAction* action) { DispatchCommand(CommandId(action)); });
+    connect(ToolBar, &QToolBar::actionTriggered, this,
+            [this](QAction* action) { DispatchCommand(CommandId(action)); });
 }
 
 void CMainFrame::CreateStatusBar()
@@ -166,7 +166,8 @@ void CMainFrame::SetLanguageMenu()
 {
     LanguageMenu = new CLanguageMenu(kMenuBaseId + InterfaceLanguage(Options.Language), RecentFiles, this);
     connect(LanguageMenu, &CLanguageMenu::PopupAboutToShow, this, [this] { UpdateCommandUI(); });
-    connect(LanguageMenu, &QMenuBar::triggered, this, [this](QAction* action) { DispatchCommand(CommandId(action)); });
+    connect(LanguageMenu, &QMenuBar::triggered, this,
+            [this](QAction* action) { DispatchCommand(CommandId(action)); });
     setMenuBar(LanguageMenu);
 }
 

@@ -73,6 +73,7 @@ const std::vector<MenuTemplate>& Menus()
 const MenuTemplate* FindMenuTemplate(int id)
 {
     const std::vector<MenuTemplate>& menus = Menus();
-    const auto found = std::find_if(menus.begin(), menus.end(), [id](const MenuTemplate& menu) { return menu.Id == id; });
+    const auto found =
+        std::find_if(menus.begin(), menus.end(), [id](const MenuTemplate& menu) { return menu.Id == id; });
     return found == menus.end() ? nullptr : &*found;
 }
