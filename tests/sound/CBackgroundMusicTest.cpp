@@ -1,6 +1,6 @@
+#include "AudioDevice.h"
 #include "CBackgroundMusic.h"
 #include "CGameOptions.h"
-#include "PlayWaveResource.h"
 #include "TestAudioFiles.h"
 
 #include <QSignalSpy>
@@ -302,10 +302,10 @@ TEST_F(MidiMusicTest, MomentsStartAndStopTheMusic)
         {"muting with the toggle stops it", true, 1, 1, toggle, After::Stopped},
         {"unmuting with the toggle starts it", false, 1, 0, toggle, After::Reopened},
         {"the toggle with music off stops it", true, 0, 0, toggle, After::Stopped},
-        {"Options switching music on starts it", false, 1, 0, optionsFromOff, After::Reopened},
-        {"Options switching music off stops it", true, 0, 0, optionsFromOn, After::Stopped},
-        {"Options leaving music on leave it", true, 1, 0, optionsFromOn, After::Untouched},
-        {"Options switching music off while muted leave it", true, 0, 1, optionsFromOn, After::Untouched},
+        {"confirmed Options that switch music on start it", false, 1, 0, optionsFromOff, After::Reopened},
+        {"confirmed Options that switch music off stop it", true, 0, 0, optionsFromOn, After::Stopped},
+        {"confirmed Options that leave music on leave it", true, 1, 0, optionsFromOn, After::Untouched},
+        {"confirmed Options that switch music off while muted leave it", true, 0, 1, optionsFromOn, After::Untouched},
     };
     for (const MomentCase& row : cases) {
         SCOPED_TRACE(row.name);

@@ -59,6 +59,16 @@ TEST_F(PlayWaveResourceTest, PlaysOnlyWhileTheMainWindowIsShown)
     }
 }
 
+TEST_F(PlayWaveResourceTest, TheBuiltInSoundsPlay)
+{
+    for (const int id : {208, 210, 213}) {
+        SCOPED_TRACE(id);
+        Mix_HaltChannel(-1);
+        PlayWaveResource(id);
+        EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1);
+    }
+}
+
 TEST_F(PlayWaveResourceTest, SilentOnceTheMainWindowIsGone)
 {
     {
