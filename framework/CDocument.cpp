@@ -31,6 +31,14 @@ void CDocument::NotifyTitle()
         TitleChanged();
 }
 
+void CDocument::TakeFile(const QString& path)
+{
+    SetModifiedFlag(false);
+    SetPathName(path);
+    if (FileUsed)
+        FileUsed(PathName);
+}
+
 bool CDocument::OnNewDocument()
 {
     DeleteContents();
@@ -53,10 +61,7 @@ bool CDocument::OnOpenDocument(const QString& path)
         ShowMessage(QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, QString::fromUtf8(error.what())));
         return false;
     }
-    SetModifiedFlag(false);
-    SetPathName(path);
-    if (FileUsed)
-        FileUsed(PathName);
+    TakeFile(path);
     return true;
 }
 
@@ -72,10 +77,7 @@ bool CDocument::OnSaveDocument(const QString& path)
         ShowMessage(QStringLiteral("Cannot save \"%1\":\n%2.").arg(path, file.errorString()));
         return false;
     }
-    SetModifiedFlag(false);
-    SetPathName(path);
-    if (FileUsed)
-        FileUsed(PathName);
+    TakeFile(path);
     return true;
 }
 

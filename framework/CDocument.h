@@ -55,6 +55,8 @@ public:
 
 private:
     void NotifyTitle();
+    // After a successful read or write: the game is that file's, unmodified.
+    void TakeFile(const QString& path);
 
     bool Modified = false;
     QString PathName;
