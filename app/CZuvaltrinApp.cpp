@@ -43,26 +43,11 @@ CZuvaltrinApp::~CZuvaltrinApp()
 bool CZuvaltrinApp::InitInstance(const QString& path)
 {
     CSplashWindow::EnableSplash(true);
-    Profile = std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(kAppTitleString));
-    Recent = std::make_unique<CRecentFileList>(*Profile, kRecentFileCount);
-    // Creating the frame reads the tray and language settings, and the view
-    // loads the balls of the current skin.
-    TheOptions.Load(*Profile);
-    TheOptions.LoadSkinBackgrounds();
-
-    Frame = CreateMainFrame();
-    CZuvaltrinView& view = Frame->View();
-    view.SetCommandRouter(&TheRouter);
-    TheRouter.SetTargets({&view, &TheDocument, Frame.get(), this});
-    TheDocument.SetPrompts(&Prompts());
-    TheDocument.FileUsed = [this](const QString& used) { OnFileUsed(used); };
-    Template = std::make_unique<CSingleDocTemplate>(TheDocument, view.Rules());
-    ShowRecentFiles();
-
+    LoadSettings();
+    CreateDocumentWindow();
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     if (!registration.IsRegistered())
         registration.Register();
-
     if (!(path.isEmpty() ? Template->OnFileNew() : Template->OpenDocumentFile(path)))
         return false;
     Frame->show();
@@ -71,6 +56,28 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
             OpenFile(files.first());
     });
     return true;
+}
+
+// Before the frame: creating it reads the tray and language settings, and
+// the view loads the balls of the current skin.
+void CZuvaltrinApp::LoadSettings()
+{
+    Profile = std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(kAppTitleString));
+    Recent = std::make_unique<CRecentFileList>(*Profile, kRecentFileCount);
+    TheOptions.Load(*Profile);
+    TheOptions.LoadSkinBackgrounds();
+}
+
+void CZuvaltrinApp::CreateDocumentWindow()
+{
+    Frame = CreateMainFrame();
+    CZuvaltrinView& view = Frame->View();
+    TheRouter.SetTargets({&view, &TheDocument, Frame.get(), this});
+    // The document asks the questions that Open asks.
+    TheDocument.SetPrompts(&Prompts());
+    TheDocument.FileUsed = [this](const QString& used) { OnFileUsed(used); };
+    Template = std::make_unique<CSingleDocTemplate>(TheDocument, view.Rules());
+    ShowRecentFiles();
 }
 
 std::unique_ptr<CMainFrame> CZuvaltrinApp::CreateMainFrame()

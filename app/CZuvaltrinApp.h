@@ -54,6 +54,8 @@ protected:
     virtual void OnAbout();
 
 private:
+    void LoadSettings();
+    void CreateDocumentWindow();
     void RegisterCommands();
     bool OpenFile(const QString& path);
     void OnFileUsed(const QString& path);

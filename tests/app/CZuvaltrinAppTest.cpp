@@ -314,30 +314,35 @@ TEST_F(AppTest, ARecentGameThatFailsToOpenLeavesTheList)
     EXPECT_EQ(app.RecentFiles()->Files(), QStringList{good});
 }
 
-TEST_F(AppTest, CancellingTheSaveQuestionKeepsAMissingRecentGameListed)
+struct MissingRecentCase
 {
-    const QString gone = QDir(Folder.path()).filePath(QStringLiteral("gone.zvg"));
-    WriteProfile(kRecentSection, QStringLiteral("File1"), gone);
-    CTestApp app;
-    ASSERT_TRUE(app.InitInstance(QString()));
-    app.Document().SetModifiedFlag();
-    app.Answers.Choice = SaveChoice::Cancel;
-    app.Router().Dispatch(57616);
-    EXPECT_TRUE(app.Messages.isEmpty());
-    EXPECT_EQ(app.RecentFiles()->Files(), QStringList{gone});
-    EXPECT_TRUE(app.Document().IsModified());
-}
+    const char* name;
+    SaveChoice choice;
+    bool reported;
+};
 
-TEST_F(AppTest, AGameThatFailsToOpenAfterDiscardStaysModified)
+TEST_F(AppTest, AMissingRecentGameOverAModifiedOneAsksOnceAndKeepsTheGameModified)
 {
+    // Cancelling opens nothing, so the entry stays; after Discard the read
+    // fails and the entry goes, but the game in the window is still unsaved.
+    const std::vector<MissingRecentCase> cases = {
+        {"cancel", SaveChoice::Cancel, false},
+        {"discard", SaveChoice::Discard, true},
+    };
     const QString gone = QDir(Folder.path()).filePath(QStringLiteral("gone.zvg"));
-    WriteProfile(kRecentSection, QStringLiteral("File1"), gone);
-    CTestApp app;
-    ASSERT_TRUE(app.InitInstance(QString()));
-    app.Document().SetModifiedFlag();
-    app.Router().Dispatch(57616);
-    EXPECT_EQ(app.Answers.SaveQuestions, 1);
-    EXPECT_TRUE(app.Document().IsModified());
+    for (const MissingRecentCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        WriteProfile(kRecentSection, QStringLiteral("File1"), gone);
+        CTestApp app;
+        ASSERT_TRUE(app.InitInstance(QString()));
+        app.Document().SetModifiedFlag();
+        app.Answers.Choice = row.choice;
+        app.Router().Dispatch(57616);
+        EXPECT_EQ(app.Answers.SaveQuestions, 1);
+        EXPECT_EQ(app.Messages.size(), row.reported ? 1 : 0);
+        EXPECT_EQ(app.RecentFiles()->Files(), row.reported ? QStringList() : QStringList{gone});
+        EXPECT_TRUE(app.Document().IsModified());
+    }
 }
 
 TEST_F(AppTest, DroppedAndHandedOverGamesOpenAsOpenDoes)
