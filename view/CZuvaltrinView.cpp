@@ -16,10 +16,10 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QThread>
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -210,7 +210,15 @@ void CZuvaltrinView::RepaintAll()
 
 void CZuvaltrinView::Sleep(uint32_t milliseconds)
 {
-    QThread::msleep(milliseconds);
+    // A pause that follows the previous one closely belongs to the same
+    // animation: it ends one delay after that one did, so the time spent
+    // drawing a frame is not added to the animation's length.
+    using namespace std::chrono;
+    const auto delay = std::chrono::milliseconds(milliseconds);
+    const auto now = steady_clock::now();
+    const auto from = now - LastPauseEnd < delay ? LastPauseEnd : now;
+    LastPauseEnd = from + delay;
+    std::this_thread::sleep_until(LastPauseEnd);
 }
 
 void CZuvaltrinView::PlayWaveResource(int id)
@@ -242,7 +250,9 @@ int CZuvaltrinView::SetTimer(int id, uint32_t periodMilliseconds)
     QBasicTimer* timer = Timer(id);
     if (!timer)
         return 0;
-    timer->start(static_cast<int>(std::max(periodMilliseconds, kShortestTimerPeriod)), this);
+    // The bounce keeps an even beat; the clock may drift within its second.
+    const Qt::TimerType type = id == kBounceTimer ? Qt::PreciseTimer : Qt::CoarseTimer;
+    timer->start(static_cast<int>(std::max(periodMilliseconds, kShortestTimerPeriod)), type, this);
     return id;
 }
 

@@ -13,6 +13,7 @@
 #include <QRgb>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 
 class CCmdUI;
@@ -110,6 +111,8 @@ private:
     QImage TitlePicture;
     QImage TheSurface;
     bool DrawingBoard = false;
+    // When the last pause ended; an animation's frames are paced from it.
+    std::chrono::steady_clock::time_point LastPauseEnd;
     QBasicTimer BounceTimer;
     QBasicTimer ClockTimer;
     const CCommandRouter* Router = nullptr;

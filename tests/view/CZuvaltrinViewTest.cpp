@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -342,4 +343,24 @@ TEST_F(ViewTest, FullBoardEndsTheGameThroughTheNewCommand)
     EXPECT_EQ(newGame.Count, 1);
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(options.Records[0].Name, QStringLiteral("Ann"));
+}
+
+TEST_F(ViewTest, AnimationPausesKeepTheirPaceWhileFramesTakeTimeToDraw)
+{
+    using namespace std::chrono;
+    const auto busy = [](milliseconds length) {
+        const auto until = steady_clock::now() + length;
+        while (steady_clock::now() < until) {
+        }
+    };
+    IBoardView& board = view;
+    board.Sleep(100);  // the previous frame's pause
+    const auto start = steady_clock::now();
+    busy(40ms);  // drawing the next frame
+    board.Sleep(100);
+    const auto elapsed = duration_cast<milliseconds>(steady_clock::now() - start);
+    // The drawing is taken out of the pause: the frame lasts the delay, not
+    // the delay plus the drawing.
+    EXPECT_GE(elapsed.count(), 95);
+    EXPECT_LT(elapsed.count(), 130);
 }
