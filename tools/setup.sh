@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils shared-mime-info
   xvfb xdotool x11-utils imagemagick sox
 )
 
