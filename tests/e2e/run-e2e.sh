@@ -38,17 +38,34 @@ export DISPLAY=":$(cat "$root/display")" HOME="$root/home" XDG_CONFIG_HOME="$roo
 work="$root/work"
 cd "$work"
 
+# Prints the first window matching the xdotool search arguments, waiting up
+# to ten seconds. A search can fail outright when a window closes while it
+# runs (an X error ends xdotool), so it is simply asked again.
+find_window() {
+  local found
+  for _ in $(seq 200); do
+    found=$(xdotool search "$@" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
 # Waits until the main window's caption shows game $1; prints the window.
 wait_for_game() {
-  timeout 10 xdotool search --sync --name "^$1 - Zuvaltrin\$" 2>/dev/null | head -n 1 | grep . \
-    || fail "the caption never showed \"$1\""
+  find_window --onlyvisible --name "^$1 - Zuvaltrin\$" || fail "the caption never showed \"$1\""
 }
-focus() { xdotool windowfocus --sync "$1"; }
+# The window may be mapped a moment after its caption is set.
+focus() {
+  for _ in $(seq 100); do
+    xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  fail "window $1 never took the focus"
+}
 # Types path $2 into the file dialog titled $1 and confirms it.
 answer_file_dialog() {
   local dialog
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) \
-    || fail "no \"$1\" dialog"
+  dialog=$(find_window --onlyvisible --name "^$1\$") || fail "no \"$1\" dialog"
   focus "$dialog"
   xdotool type --delay 2 "$2"
   xdotool key Return

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "CCmdTarget.h"
-#include "CClock.h"
 #include "CCommandRouter.h"
 #include "CGameOptions.h"
 #include "CMainFrame.h"
 #include "CProfile.h"
 #include "CZuvaltrinDoc.h"
+#include "FakeClock.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,6 @@
 class QAction;
 class QMenuBar;
 class QToolBar;
-
-class FakeClock : public CClock
-{
-public:
-    int64_t Now() const override { return Seconds; }
-    int64_t Seconds = 1'000'000;
-};
 
 // Records which of the given command ids reached it.
 class RecordingTarget : public CCmdTarget

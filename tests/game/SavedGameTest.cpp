@@ -75,7 +75,7 @@ protected:
         SetComingColors(other, "GBY");
         other.Score = 77;
         other.PlayTime = 600;
-        other.StartTime = clock.Time;
+        other.StartTime = clock.Seconds;
         return Stored(other);
     }
 
@@ -103,7 +103,7 @@ TEST_F(SavedGameTest, TheFileHolds553BytesInTheirOrder)
     SetComingColors(Doc, "NVT");
     Doc.Score = 0x01020304;
     Doc.PlayTime = 100;
-    Doc.StartTime = Clock.Time - 23;
+    Doc.StartTime = Clock.Seconds - 23;
 
     QByteArray expected("\x18\n\nZuvaltrin 2001 v1.00\n\n");
     expected += LittleEndian(0x01020304);
@@ -119,15 +119,15 @@ TEST_F(SavedGameTest, TheFileHolds553BytesInTheirOrder)
     EXPECT_EQ(bytes.mid(kScoreOffset, 4), LittleEndian(0x01020304));
     EXPECT_EQ(bytes.mid(kPlayTimeOffset, 4), LittleEndian(123));
     EXPECT_EQ(Doc.PlayTime, 123u) << "saving banks the play time";
-    EXPECT_EQ(Doc.StartTime, Clock.Time);
+    EXPECT_EQ(Doc.StartTime, Clock.Seconds);
 }
 
 TEST_F(SavedGameTest, SavingTwiceAddsOnlyTheSecondsBetween)
 {
     StartNewGame();
-    Clock.Time += 30;
+    Clock.Seconds += 30;
     const QByteArray first = Stored(Doc);
-    Clock.Time += 7;
+    Clock.Seconds += 7;
     const QByteArray second = Stored(Doc);
     EXPECT_EQ(first.mid(kPlayTimeOffset, 4), LittleEndian(30));
     EXPECT_EQ(second.mid(kPlayTimeOffset, 4), LittleEndian(37));
@@ -136,13 +136,13 @@ TEST_F(SavedGameTest, SavingTwiceAddsOnlyTheSecondsBetween)
 TEST_F(SavedGameTest, ASavedGameOpensAsItWasAndItsClockResumes)
 {
     StartPlaying();
-    Clock.Time += 15;
+    Clock.Seconds += 15;
     const QString path = Dir.filePath(QStringLiteral("game.zvg"));
     ASSERT_TRUE(Doc.DoSave(path));
     const GameState saved = Capture(Doc);
 
     FakeClock clock;
-    clock.Time = Clock.Time + 1000;
+    clock.Seconds = Clock.Seconds + 1000;
     CZuvaltrinDoc opened(clock);
     BoardRecorder recorder;
     CGameRules rules(opened, Settings, recorder);
@@ -154,7 +154,7 @@ TEST_F(SavedGameTest, ASavedGameOpensAsItWasAndItsClockResumes)
     EXPECT_EQ((std::array<NextBall, 3>{opened.Next[0], opened.Next[1], opened.Next[2]}), saved.Next);
     EXPECT_EQ(opened.PlayTime, 60u);
     EXPECT_EQ(opened.CurrentPlayTime(), 60);
-    clock.Time += 5;
+    clock.Seconds += 5;
     EXPECT_EQ(opened.CurrentPlayTime(), 65);
     EXPECT_FALSE(opened.IsModified());
     EXPECT_EQ(opened.GetTitle(), QStringLiteral("game.zvg"));
@@ -187,7 +187,7 @@ TEST_F(SavedGameTest, AFileWithoutBallsOrReservationsOpensAsAFreshGameWithItsSco
     empty.Next[0] = empty.Next[1] = empty.Next[2] = {1, 1, 0};
     empty.Score = 40;
     empty.PlayTime = 500;
-    empty.StartTime = clock.Time;
+    empty.StartTime = clock.Seconds;
     const QString path = Write(QStringLiteral("empty.zvg"), Stored(empty));
 
     ASSERT_TRUE(Template.OpenDocumentFile(path));

@@ -113,7 +113,7 @@ TEST_F(SpawningTest, TheOpeningStartsTheGameInOrder)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         Settings.OnSound = row.onSound;
-        Clock.Time = 5000;
+        Clock.Seconds = 5000;
         Recorder.TimerResult = 42;
         Doc.OnNewDocument();
         Recorder.Take();

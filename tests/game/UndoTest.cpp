@@ -105,7 +105,7 @@ TEST_F(UndoTest, UndoLeavesThePlayTimeAndTheModifiedFlag)
 {
     StartNewGame();
     Doc.PlayTime = 70;
-    Clock.Time += 25;
+    Clock.Seconds += 25;
     MoveAnyBall();
     const int64_t startTime = Doc.StartTime;
     Rules.OnUndo();

@@ -37,7 +37,7 @@ TEST_F(ZuvaltrinDocTest, AFreshDocumentHoldsAnEmptyFieldInsideTheWallRing)
 
 TEST_F(ZuvaltrinDocTest, TheRandomSourceIsSeededFromTheClock)
 {
-    Clock.Time = 123456;
+    Clock.Seconds = 123456;
     CZuvaltrinDoc doc(Clock);
     CRandom expected;
     expected.Seed(123456);
@@ -73,12 +73,12 @@ TEST_F(ZuvaltrinDocTest, ANewDocumentEmptiesTheFieldButLeavesWhatTheOpeningSets)
 TEST_F(ZuvaltrinDocTest, ThePlayTimeIsTheBankedSpanPlusTheRunningStretch)
 {
     Doc.PlayTime = 100;
-    Doc.StartTime = Clock.Time;
-    Clock.Time += 42;
+    Doc.StartTime = Clock.Seconds;
+    Clock.Seconds += 42;
     EXPECT_EQ(Doc.CurrentPlayTime(), 142);
     Doc.BankPlayTime();
     EXPECT_EQ(Doc.PlayTime, 142u);
-    EXPECT_EQ(Doc.StartTime, Clock.Time);
+    EXPECT_EQ(Doc.StartTime, Clock.Seconds);
     EXPECT_EQ(Doc.CurrentPlayTime(), 142);
 }
 

@@ -1,9 +1,9 @@
 #include "CheckGameOver.h"
 
-#include "CClock.h"
 #include "CGameEndPrompts.h"
 #include "CGameOptions.h"
 #include "CZuvaltrinDoc.h"
+#include "FakeClock.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -42,13 +42,6 @@ int CellCode(char symbol)
     default: return static_cast<int>(std::string_view("RGBYNVT").find(symbol));
     }
 }
-
-class FixedClock : public CClock
-{
-public:
-    int64_t Now() const override { return Seconds; }
-    int64_t Seconds = 0;
-};
 
 class FakePrompts : public CGameEndPrompts
 {
@@ -105,7 +98,7 @@ protected:
         return NewGames == 1;
     }
 
-    FixedClock Clock;
+    FakeClock Clock;
     CZuvaltrinDoc Document{Clock};
     CGameOptions Options;
     FakePrompts Prompts;

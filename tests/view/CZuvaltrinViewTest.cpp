@@ -2,11 +2,11 @@
 
 #include "CCmdTarget.h"
 #include "CCmdUI.h"
-#include "CClock.h"
 #include "CCommandRouter.h"
 #include "CGameOptions.h"
 #include "CZuvaltrinDoc.h"
 #include "CellCodes.h"
+#include "FakeClock.h"
 #include "ImageResources.h"
 
 #include <QPainter>
@@ -23,13 +23,6 @@ namespace {
 constexpr QSize kClient(684, 570);
 constexpr QPoint kOrigin(164, 56);  // the board's corner in that client area
 constexpr int kSelectSound = 210;
-
-class FakeClock : public CClock
-{
-public:
-    int64_t Now() const override { return Seconds; }
-    int64_t Seconds = 1'000'000;
-};
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject

@@ -6,7 +6,7 @@
 class FakeClock : public CClock
 {
 public:
-    int64_t Now() const override { return Time; }
+    int64_t Now() const override { return Seconds; }
 
-    int64_t Time = 1'000'000;
+    int64_t Seconds = 1'000'000;
 };
