@@ -18,6 +18,7 @@
 #include "ImageResources.h"
 #include "KeyLocks.h"
 #include "MenuTemplates.h"
+#include "PlayWaveResource.h"
 #include "Resources.h"
 
 #include <QAction>
@@ -106,6 +107,8 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandR
     Document.SetPrompts(Dialogs.get());
     PreviousMessageHandler = SetMessageHandler(
         [this](const QString& text) { QMessageBox::warning(this, LoadString(kAppTitleId), text); });
+    // The event sounds fall silent while this window is minimised or hidden.
+    SetSoundWindow(this);
     UpdateCaption();
     UpdateKeyLocks();
     UpdateCommandUI();
@@ -114,6 +117,7 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandR
 CMainFrame::~CMainFrame()
 {
     SetMessageHandler(std::move(PreviousMessageHandler));
+    SetSoundWindow(nullptr);
     Document.SetPrompts(nullptr);
     Document.TitleChanged = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "CFrameStatusBar.h"
 #include "CFrameToolBar.h"
 #include "CZuvaltrinView.h"
+#include "PlayWaveResource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QUrl>
+#include <SDL_mixer.h>
 
 #include <functional>
 
@@ -309,3 +311,18 @@ TEST_F(FrameWindowTest, DroppedLocalFilesAreAnnounced)
 }
 
 } // namespace
+
+TEST_F(FrameWindowTest, EventSoundsFollowTheMainWindow)
+{
+    OpenAudio();
+    ASSERT_TRUE(AudioIsOpen());
+    CreateFrame(1);
+    ShowActive();
+    const int moveSound = 208;
+    PlayWaveResource(moveSound);
+    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1);
+    Frame->hide();
+    Mix_HaltChannel(kEventSoundChannel);
+    PlayWaveResource(moveSound);
+    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 0);
+}
