@@ -1,6 +1,6 @@
-#include "CRecentFileList.h"
+#include "app/CRecentFileList.h"
 
-#include "CProfile.h"
+#include "framework/CProfile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CSingleInstance.h"
+#include "app/CSingleInstance.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CCmdTarget.h"
-#include "CCommandRouter.h"
-#include "CGameOptions.h"
-#include "CZuvaltrinDoc.h"
+#include "framework/CCmdTarget.h"
+#include "framework/CCommandRouter.h"
+#include "game/CZuvaltrinDoc.h"
+#include "settings/CGameOptions.h"
 
 #include <QString>
 

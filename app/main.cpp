@@ -1,8 +1,8 @@
-#include "CSingleInstance.h"
-#include "CZuvaltrinApp.h"
-#include "ImageResources.h"
-#include "PlayWaveResource.h"
-#include "Resources.h"
+#include "app/CSingleInstance.h"
+#include "app/CZuvaltrinApp.h"
+#include "framework/ImageResources.h"
+#include "framework/Resources.h"
+#include "sound/PlayWaveResource.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "CDocumentDialogs.h"
+#include "frame/CDocumentDialogs.h"
 
-#include "Resources.h"
+#include "framework/Resources.h"
 
 #include <QMessageBox>
 

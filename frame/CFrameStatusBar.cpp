@@ -1,7 +1,7 @@
-#include "CFrameStatusBar.h"
+#include "frame/CFrameStatusBar.h"
 
-#include "KeyLocks.h"
-#include "Resources.h"
+#include "frame/KeyLocks.h"
+#include "framework/Resources.h"
 
 #include <QLabel>
 

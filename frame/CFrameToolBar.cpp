@@ -1,7 +1,7 @@
-#include "CFrameToolBar.h"
+#include "frame/CFrameToolBar.h"
 
-#include "CommandActions.h"
-#include "ImageResources.h"
+#include "frame/CommandActions.h"
+#include "framework/ImageResources.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,7 +1,7 @@
-#include "CLanguageMenu.h"
+#include "frame/CLanguageMenu.h"
 
-#include "CommandActions.h"
-#include "MenuTemplates.h"
+#include "frame/CommandActions.h"
+#include "frame/MenuTemplates.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuTemplates.h"
+#include "frame/MenuTemplates.h"
 
 #include <QList>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CCmdTarget.h"
-#include "Messages.h"
+#include "framework/CCmdTarget.h"
+#include "framework/Messages.h"
 
 #include <QMainWindow>
 #include <QStringList>

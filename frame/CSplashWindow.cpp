@@ -1,7 +1,7 @@
-#include "CSplashWindow.h"
+#include "frame/CSplashWindow.h"
 
-#include "CentreOnScreen.h"
-#include "ImageResources.h"
+#include "frame/CentreOnScreen.h"
+#include "framework/ImageResources.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "CentreOnScreen.h"
+#include "frame/CentreOnScreen.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "CommandActions.h"
+#include "frame/CommandActions.h"
 
-#include "Resources.h"
+#include "framework/Resources.h"
 
 #include <QAction>
 

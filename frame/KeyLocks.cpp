@@ -1,4 +1,4 @@
-#include "KeyLocks.h"
+#include "frame/KeyLocks.h"
 
 #include <QGuiApplication>
 

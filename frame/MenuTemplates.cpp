@@ -1,4 +1,4 @@
-#include "MenuTemplates.h"
+#include "frame/MenuTemplates.h"
 
 #include <algorithm>
 

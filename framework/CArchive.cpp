@@ -1,6 +1,6 @@
-#include "CArchive.h"
+#include "framework/CArchive.h"
 
-#include "CodePage.h"
+#include "framework/CodePage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CClock.h"
+#include "framework/CClock.h"
 
 #include <ctime>
 

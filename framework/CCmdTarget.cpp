@@ -1,6 +1,6 @@
-#include "CCmdTarget.h"
+#include "framework/CCmdTarget.h"
 
-#include "CCmdUI.h"
+#include "framework/CCmdUI.h"
 
 void CCmdTarget::OnCommand(int first, int last, std::function<void()> handler)
 {

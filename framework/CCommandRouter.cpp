@@ -1,7 +1,7 @@
-#include "CCommandRouter.h"
+#include "framework/CCommandRouter.h"
 
-#include "CCmdTarget.h"
-#include "CCmdUI.h"
+#include "framework/CCmdTarget.h"
+#include "framework/CCmdUI.h"
 
 bool CCommandRouter::Dispatch(int id) const
 {

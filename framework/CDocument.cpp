@@ -1,8 +1,8 @@
-#include "CDocument.h"
+#include "framework/CDocument.h"
 
-#include "CArchive.h"
-#include "CDocumentPrompts.h"
-#include "Messages.h"
+#include "framework/CArchive.h"
+#include "framework/CDocumentPrompts.h"
+#include "framework/Messages.h"
 
 #include <QFile>
 #include <QFileInfo>

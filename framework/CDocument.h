@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CCmdTarget.h"
+#include "framework/CCmdTarget.h"
 
 #include <QString>
 

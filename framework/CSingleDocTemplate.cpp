@@ -1,7 +1,7 @@
-#include "CSingleDocTemplate.h"
+#include "framework/CSingleDocTemplate.h"
 
-#include "CDocument.h"
-#include "CView.h"
+#include "framework/CDocument.h"
+#include "framework/CView.h"
 
 CSingleDocTemplate::CSingleDocTemplate(CDocument& document, CView& view) : Doc(document), View(view) {}
 

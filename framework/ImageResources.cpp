@@ -1,4 +1,4 @@
-#include "ImageResources.h"
+#include "framework/ImageResources.h"
 
 #include <QDir>
 #include <QIcon>

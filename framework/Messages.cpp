@@ -1,4 +1,4 @@
-#include "Messages.h"
+#include "framework/Messages.h"
 
 #include <QDebug>
 

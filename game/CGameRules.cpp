@@ -1,9 +1,9 @@
-#include "CGameRules.h"
+#include "game/CGameRules.h"
 
-#include "CClock.h"
-#include "CRuleSettings.h"
-#include "CZuvaltrinDoc.h"
-#include "IBoardView.h"
+#include "framework/CClock.h"
+#include "game/CRuleSettings.h"
+#include "game/CZuvaltrinDoc.h"
+#include "game/IBoardView.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CView.h"
+#include "framework/CView.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "CRandom.h"
+#include "game/CRandom.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "CZuvaltrinDoc.h"
+#include "game/CZuvaltrinDoc.h"
 
-#include "CArchive.h"
-#include "CClock.h"
-#include "CGameRules.h"
-#include "Resources.h"
+#include "framework/CArchive.h"
+#include "framework/CClock.h"
+#include "framework/Resources.h"
+#include "game/CGameRules.h"
 
 #include <algorithm>
 #include <iterator>

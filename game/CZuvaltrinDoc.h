@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CDocument.h"
-#include "CRandom.h"
-#include "CellCodes.h"
-#include "NextBall.h"
+#include "framework/CDocument.h"
+#include "game/CellCodes.h"
+#include "game/CRandom.h"
+#include "game/NextBall.h"
 
 #include <cstdint>
 

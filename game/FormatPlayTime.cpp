@@ -1,4 +1,4 @@
-#include "FormatPlayTime.h"
+#include "game/FormatPlayTime.h"
 
 QString FormatPlayTime(int64_t seconds)
 {

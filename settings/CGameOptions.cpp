@@ -1,8 +1,8 @@
-#include "CGameOptions.h"
+#include "settings/CGameOptions.h"
 
-#include "CProfile.h"
-#include "ScoreFile.h"
-#include "SkinFolder.h"
+#include "framework/CProfile.h"
+#include "settings/ScoreFile.h"
+#include "skins/SkinFolder.h"
 
 #include <algorithm>
 #include <array>

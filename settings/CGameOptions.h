@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CGamerRecord.h"
-#include "CRuleSettings.h"
+#include "game/CRuleSettings.h"
+#include "settings/CGamerRecord.h"
 
 #include <QBrush>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "CGamerRecord.h"
+#include "settings/CGamerRecord.h"
 
-#include "CArchive.h"
+#include "framework/CArchive.h"
 
 void CGamerRecord::Serialize(CArchive& archive)
 {

@@ -1,10 +1,10 @@
-#include "CheckGameOver.h"
+#include "settings/CheckGameOver.h"
 
-#include "CClock.h"
-#include "CGameEndPrompts.h"
-#include "CGameOptions.h"
-#include "CZuvaltrinDoc.h"
-#include "FormatPlayTime.h"
+#include "framework/CClock.h"
+#include "game/CZuvaltrinDoc.h"
+#include "game/FormatPlayTime.h"
+#include "settings/CGameEndPrompts.h"
+#include "settings/CGameOptions.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "ScoreFile.h"
+#include "settings/ScoreFile.h"
 
-#include "CArchive.h"
-#include "CGamerRecord.h"
+#include "framework/CArchive.h"
+#include "settings/CGamerRecord.h"
 
 #include <QFile>
 #include <QSaveFile>

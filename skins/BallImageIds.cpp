@@ -1,4 +1,4 @@
-#include "BallImageIds.h"
+#include "skins/BallImageIds.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "BallPicture.h"
+#include "skins/BallPicture.h"
 
-#include "BallImageIds.h"
+#include "skins/BallImageIds.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
-#include "CBallImages.h"
+#include "skins/CBallImages.h"
 
-#include "BallPicture.h"
-#include "SkinFolder.h"
+#include "skins/BallPicture.h"
+#include "skins/SkinFolder.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BallImageIds.h"
+#include "skins/BallImageIds.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "SkinFolder.h"
+#include "skins/SkinFolder.h"
 
-#include "ImageResources.h"
+#include "framework/ImageResources.h"
 
 #include <QCoreApplication>
 #include <QDir>

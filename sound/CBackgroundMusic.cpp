@@ -1,7 +1,7 @@
-#include "CBackgroundMusic.h"
+#include "sound/CBackgroundMusic.h"
 
-#include "AudioDevice.h"
-#include "CGameOptions.h"
+#include "settings/CGameOptions.h"
+#include "sound/AudioDevice.h"
 
 #include <QFile>
 #include <QMetaObject>

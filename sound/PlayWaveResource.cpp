@@ -1,6 +1,6 @@
-#include "PlayWaveResource.h"
+#include "sound/PlayWaveResource.h"
 
-#include "Resources.h"
+#include "framework/Resources.h"
 
 #include <QByteArray>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "CDefaultGameEndPrompts.h"
+#include "view/CDefaultGameEndPrompts.h"
 
 bool CDefaultGameEndPrompts::AskPlayerName(QString&)
 {

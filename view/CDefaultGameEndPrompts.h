@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CGameEndPrompts.h"
+#include "settings/CGameEndPrompts.h"
 
 // The end of a game without its dialogs: the name offered is entered as it
 // stands and no list is shown.

@@ -1,16 +1,16 @@
-#include "CZuvaltrinView.h"
+#include "view/CZuvaltrinView.h"
 
-#include "CCmdUI.h"
-#include "CCommandRouter.h"
-#include "CGameOptions.h"
-#include "CZuvaltrinDoc.h"
-#include "CellCodes.h"
-#include "CheckGameOver.h"
-#include "FormatPlayTime.h"
-#include "ImageResources.h"
-#include "PlayWaveResource.h"
-#include "SkinColors.h"
-#include "SkinFolder.h"
+#include "framework/CCmdUI.h"
+#include "framework/CCommandRouter.h"
+#include "framework/ImageResources.h"
+#include "game/CellCodes.h"
+#include "game/CZuvaltrinDoc.h"
+#include "game/FormatPlayTime.h"
+#include "settings/CGameOptions.h"
+#include "settings/CheckGameOver.h"
+#include "skins/SkinColors.h"
+#include "skins/SkinFolder.h"
+#include "sound/PlayWaveResource.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CBackgroundMusic.h"
-#include "CBallImages.h"
-#include "CCmdTarget.h"
-#include "CDefaultGameEndPrompts.h"
-#include "CDigitDisplay.h"
-#include "CGameRules.h"
-#include "IBoardView.h"
+#include "controls/CDigitDisplay.h"
+#include "framework/CCmdTarget.h"
+#include "game/CGameRules.h"
+#include "game/IBoardView.h"
+#include "skins/CBallImages.h"
+#include "sound/CBackgroundMusic.h"
+#include "view/CDefaultGameEndPrompts.h"
 
 #include <QBasicTimer>
 #include <QImage>

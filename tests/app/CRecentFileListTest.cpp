@@ -1,5 +1,5 @@
-#include "CProfile.h"
-#include "CRecentFileList.h"
+#include "app/CRecentFileList.h"
+#include "framework/CProfile.h"
 
 #include <gtest/gtest.h>
 

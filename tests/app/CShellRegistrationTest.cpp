@@ -1,4 +1,4 @@
-#include "CShellRegistration.h"
+#include "app/CShellRegistration.h"
 
 #include <QDir>
 #include <QFile>

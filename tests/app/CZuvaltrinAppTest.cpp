@@ -1,11 +1,11 @@
-#include "CClock.h"
-#include "CCmdUI.h"
-#include "CDocumentPrompts.h"
-#include "CMainFrame.h"
-#include "CProfile.h"
-#include "CRecentFileList.h"
-#include "CZuvaltrinApp.h"
-#include "Messages.h"
+#include "app/CRecentFileList.h"
+#include "app/CZuvaltrinApp.h"
+#include "frame/CMainFrame.h"
+#include "framework/CClock.h"
+#include "framework/CCmdUI.h"
+#include "framework/CDocumentPrompts.h"
+#include "framework/CProfile.h"
+#include "framework/Messages.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,9 +1,9 @@
-#include "CClock.h"
-#include "CGameOptions.h"
-#include "CZuvaltrinDoc.h"
-#include "CZuvaltrinView.h"
-#include "CellCodes.h"
-#include "TestEnvironment.h"
+#include "framework/CClock.h"
+#include "game/CellCodes.h"
+#include "game/CZuvaltrinDoc.h"
+#include "settings/CGameOptions.h"
+#include "tests/support/TestEnvironment.h"
+#include "view/CZuvaltrinView.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "CDigitDisplay.h"
+#include "controls/CDigitDisplay.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "CDocumentDialogs.h"
+#include "frame/CDocumentDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

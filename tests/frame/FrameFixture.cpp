@@ -1,6 +1,6 @@
-#include "FrameFixture.h"
+#include "tests/frame/FrameFixture.h"
 
-#include "CommandActions.h"
+#include "frame/CommandActions.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CCmdTarget.h"
-#include "CCommandRouter.h"
-#include "CGameOptions.h"
-#include "CMainFrame.h"
-#include "CProfile.h"
-#include "CZuvaltrinDoc.h"
-#include "FakeClock.h"
+#include "frame/CMainFrame.h"
+#include "framework/CCmdTarget.h"
+#include "framework/CCommandRouter.h"
+#include "framework/CProfile.h"
+#include "game/CZuvaltrinDoc.h"
+#include "settings/CGameOptions.h"
+#include "tests/support/FakeClock.h"
 
 #include <gtest/gtest.h>
 

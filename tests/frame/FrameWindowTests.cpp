@@ -1,10 +1,10 @@
-#include "FrameFixture.h"
+#include "tests/frame/FrameFixture.h"
 
-#include "CDocumentPrompts.h"
-#include "CFrameStatusBar.h"
-#include "CFrameToolBar.h"
-#include "CZuvaltrinView.h"
-#include "PlayWaveResource.h"
+#include "frame/CFrameStatusBar.h"
+#include "frame/CFrameToolBar.h"
+#include "framework/CDocumentPrompts.h"
+#include "sound/PlayWaveResource.h"
+#include "view/CZuvaltrinView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "FrameFixture.h"
+#include "tests/frame/FrameFixture.h"
 
-#include "CFrameToolBar.h"
-#include "CommandActions.h"
+#include "frame/CFrameToolBar.h"
+#include "frame/CommandActions.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "CSplashWindow.h"
+#include "frame/CSplashWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

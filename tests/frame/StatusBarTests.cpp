@@ -1,5 +1,5 @@
-#include "CFrameStatusBar.h"
-#include "KeyLocks.h"
+#include "frame/CFrameStatusBar.h"
+#include "frame/KeyLocks.h"
 
 #include <QGuiApplication>
 #include <QLabel>

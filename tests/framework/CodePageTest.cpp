@@ -1,5 +1,5 @@
-#include "CArchive.h"
-#include "CodePage.h"
+#include "framework/CArchive.h"
+#include "framework/CodePage.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

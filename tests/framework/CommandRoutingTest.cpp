@@ -1,6 +1,6 @@
-#include "CCmdTarget.h"
-#include "CCmdUI.h"
-#include "CCommandRouter.h"
+#include "framework/CCmdTarget.h"
+#include "framework/CCmdUI.h"
+#include "framework/CCommandRouter.h"
 
 #include <gtest/gtest.h>
 

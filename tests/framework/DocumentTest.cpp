@@ -1,9 +1,9 @@
-#include "CArchive.h"
-#include "CDocument.h"
-#include "CSingleDocTemplate.h"
-#include "CView.h"
-#include "FakePrompts.h"
-#include "Messages.h"
+#include "framework/CArchive.h"
+#include "framework/CDocument.h"
+#include "framework/CSingleDocTemplate.h"
+#include "framework/CView.h"
+#include "framework/Messages.h"
+#include "tests/framework/FakePrompts.h"
 
 #include <QDir>
 #include <QFile>

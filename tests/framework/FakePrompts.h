@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CDocumentPrompts.h"
+#include "framework/CDocumentPrompts.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "CProfile.h"
+#include "framework/CProfile.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "BoardRecorder.h"
+#include "tests/game/BoardRecorder.h"
 
-#include "TestBoard.h"
+#include "tests/game/TestBoard.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IBoardView.h"
+#include "game/IBoardView.h"
 
 #include <string>
 #include <string_view>

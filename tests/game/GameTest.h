@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BoardRecorder.h"
-#include "CGameRules.h"
-#include "CRuleSettings.h"
-#include "CZuvaltrinDoc.h"
-#include "FakeClock.h"
-#include "TestBoard.h"
+#include "game/CGameRules.h"
+#include "game/CRuleSettings.h"
+#include "game/CZuvaltrinDoc.h"
+#include "tests/game/BoardRecorder.h"
+#include "tests/game/TestBoard.h"
+#include "tests/support/FakeClock.h"
 
 #include <gtest/gtest.h>
 

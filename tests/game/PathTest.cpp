@@ -1,4 +1,4 @@
-#include "GameTest.h"
+#include "tests/game/GameTest.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
-#include "CRandom.h"
-#include "FormatPlayTime.h"
+#include "game/CRandom.h"
+#include "game/FormatPlayTime.h"
 
 #include <gtest/gtest.h>
 

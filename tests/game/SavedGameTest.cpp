@@ -1,7 +1,7 @@
-#include "CArchive.h"
-#include "CSingleDocTemplate.h"
-#include "GameTest.h"
-#include "Messages.h"
+#include "framework/CArchive.h"
+#include "framework/CSingleDocTemplate.h"
+#include "framework/Messages.h"
+#include "tests/game/GameTest.h"
 
 #include <QFile>
 #include <QTemporaryDir>

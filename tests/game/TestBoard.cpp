@@ -1,6 +1,6 @@
-#include "TestBoard.h"
+#include "tests/game/TestBoard.h"
 
-#include "CZuvaltrinDoc.h"
+#include "game/CZuvaltrinDoc.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -1,5 +1,5 @@
-#include "FakePrompts.h"
-#include "GameTest.h"
+#include "tests/framework/FakePrompts.h"
+#include "tests/game/GameTest.h"
 
 #include <QFile>
 #include <QTemporaryDir>

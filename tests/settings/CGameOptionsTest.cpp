@@ -1,6 +1,6 @@
-#include "CGameOptions.h"
+#include "settings/CGameOptions.h"
 
-#include "CProfile.h"
+#include "framework/CProfile.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,9 +1,9 @@
-#include "CheckGameOver.h"
+#include "settings/CheckGameOver.h"
 
-#include "CGameEndPrompts.h"
-#include "CGameOptions.h"
-#include "CZuvaltrinDoc.h"
-#include "FakeClock.h"
+#include "game/CZuvaltrinDoc.h"
+#include "settings/CGameEndPrompts.h"
+#include "settings/CGameOptions.h"
+#include "tests/support/FakeClock.h"
 
 #include <QDateTime>
 #include <QLocale>

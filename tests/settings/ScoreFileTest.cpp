@@ -1,8 +1,8 @@
-#include "ScoreFile.h"
+#include "settings/ScoreFile.h"
 
-#include "CArchive.h"
-#include "CGamerRecord.h"
-#include "CodePage.h"
+#include "framework/CArchive.h"
+#include "framework/CodePage.h"
+#include "settings/CGamerRecord.h"
 
 #include <QDir>
 #include <QFile>

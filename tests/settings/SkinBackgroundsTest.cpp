@@ -1,7 +1,7 @@
-#include "CGameOptions.h"
+#include "settings/CGameOptions.h"
 
-#include "ImageResources.h"
-#include "SkinFolder.h"
+#include "framework/ImageResources.h"
+#include "skins/SkinFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "CBallImages.h"
+#include "skins/CBallImages.h"
 
-#include "BallPicture.h"
-#include "ImageResources.h"
-#include "SkinFolder.h"
+#include "framework/ImageResources.h"
+#include "skins/BallPicture.h"
+#include "skins/SkinFolder.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "SkinColors.h"
+#include "skins/SkinColors.h"
 
 #include <QDir>
 #include <QFile>

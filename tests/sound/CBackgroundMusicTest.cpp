@@ -1,7 +1,7 @@
-#include "AudioDevice.h"
-#include "CBackgroundMusic.h"
-#include "CGameOptions.h"
-#include "TestAudioFiles.h"
+#include "settings/CGameOptions.h"
+#include "sound/AudioDevice.h"
+#include "sound/CBackgroundMusic.h"
+#include "tests/sound/TestAudioFiles.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

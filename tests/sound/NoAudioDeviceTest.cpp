@@ -1,8 +1,8 @@
-#include "CBackgroundMusic.h"
-#include "CGameOptions.h"
-#include "PlayWaveResource.h"
-#include "TestAudioFiles.h"
-#include "TestWaves.h"
+#include "settings/CGameOptions.h"
+#include "sound/CBackgroundMusic.h"
+#include "sound/PlayWaveResource.h"
+#include "tests/sound/TestAudioFiles.h"
+#include "tests/sound/TestWaves.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "PlayWaveResource.h"
-#include "TestWaves.h"
+#include "sound/PlayWaveResource.h"
+#include "tests/sound/TestWaves.h"
 
 #include <QWidget>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "TestAudioFiles.h"
+#include "tests/sound/TestAudioFiles.h"
 
 #include <QFile>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CClock.h"
+#include "framework/CClock.h"
 
 // A clock that stands still until a test moves it.
 class FakeClock : public CClock

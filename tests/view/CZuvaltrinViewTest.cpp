@@ -1,13 +1,13 @@
-#include "CZuvaltrinView.h"
+#include "view/CZuvaltrinView.h"
 
-#include "CCmdTarget.h"
-#include "CCmdUI.h"
-#include "CCommandRouter.h"
-#include "CGameOptions.h"
-#include "CZuvaltrinDoc.h"
-#include "CellCodes.h"
-#include "FakeClock.h"
-#include "ImageResources.h"
+#include "framework/CCmdTarget.h"
+#include "framework/CCmdUI.h"
+#include "framework/CCommandRouter.h"
+#include "framework/ImageResources.h"
+#include "game/CellCodes.h"
+#include "game/CZuvaltrinDoc.h"
+#include "settings/CGameOptions.h"
+#include "tests/support/FakeClock.h"
 
 #include <QPainter>
 #include <QSignalSpy>

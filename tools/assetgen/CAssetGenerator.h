@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CResourceWriter.h"
+#include "tools/assetgen/CResourceWriter.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "CBallAnimation.h"
+#include "tools/assetgen/CBallAnimation.h"
 
-#include "CBallCatalog.h"
-#include "CKeyedFlattener.h"
-#include "CPeriodicNoise.h"
-#include "CShatterPattern.h"
-#include "CSphereRenderer.h"
-#include "IBallMaterial.h"
+#include "tools/assetgen/CBallCatalog.h"
+#include "tools/assetgen/CKeyedFlattener.h"
+#include "tools/assetgen/CPeriodicNoise.h"
+#include "tools/assetgen/CShatterPattern.h"
+#include "tools/assetgen/CSphereRenderer.h"
+#include "tools/assetgen/IBallMaterial.h"
 
 #include <QPainter>
 #include <QPainterPath>

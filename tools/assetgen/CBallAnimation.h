@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CBallStage.h"
+#include "tools/assetgen/CBallStage.h"
 
 #include <QImage>
 

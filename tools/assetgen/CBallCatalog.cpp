@@ -1,6 +1,6 @@
-#include "CBallCatalog.h"
+#include "tools/assetgen/CBallCatalog.h"
 
-#include "BallImageIds.h"
+#include "skins/BallImageIds.h"
 
 // The game's own table decides the ids and names the generator writes.
 int CBallCatalog::BitmapId(int colour, int image)

@@ -1,4 +1,4 @@
-#include "CBallPalette.h"
+#include "tools/assetgen/CBallPalette.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "CBiquad.h"
+#include "tools/assetgen/CBiquad.h"
 
 #include <cmath>
 #include <numbers>

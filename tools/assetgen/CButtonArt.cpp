@@ -1,4 +1,4 @@
-#include "CButtonArt.h"
+#include "tools/assetgen/CButtonArt.h"
 
 #include <QFont>
 #include <QFontMetricsF>

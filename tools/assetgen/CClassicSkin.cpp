@@ -1,10 +1,10 @@
-#include "CClassicSkin.h"
+#include "tools/assetgen/CClassicSkin.h"
 
-#include "CBallCatalog.h"
-#include "CBallPalette.h"
-#include "CGlossyMaterial.h"
-#include "CPeriodicNoise.h"
-#include "CTexture.h"
+#include "tools/assetgen/CBallCatalog.h"
+#include "tools/assetgen/CBallPalette.h"
+#include "tools/assetgen/CGlossyMaterial.h"
+#include "tools/assetgen/CPeriodicNoise.h"
+#include "tools/assetgen/CTexture.h"
 
 #include <cmath>
 #include <numbers>

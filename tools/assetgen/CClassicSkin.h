@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSkinArt.h"
+#include "tools/assetgen/CSkinArt.h"
 
 // The built-in look: glossy balls in light grey hollows on a dark blue felt.
 class CClassicSkin

@@ -1,6 +1,6 @@
-#include "CGlossyMaterial.h"
+#include "tools/assetgen/CGlossyMaterial.h"
 
-#include "CLighting.h"
+#include "tools/assetgen/CLighting.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IBallMaterial.h"
+#include "tools/assetgen/IBallMaterial.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "CIconArt.h"
+#include "tools/assetgen/CIconArt.h"
 
-#include "CBallPalette.h"
-#include "CGlossyMaterial.h"
-#include "CSphereRenderer.h"
+#include "tools/assetgen/CBallPalette.h"
+#include "tools/assetgen/CGlossyMaterial.h"
+#include "tools/assetgen/CSphereRenderer.h"
 
 #include <QImage>
 #include <QLinearGradient>

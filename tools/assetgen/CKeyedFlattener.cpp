@@ -1,6 +1,6 @@
-#include "CKeyedFlattener.h"
+#include "tools/assetgen/CKeyedFlattener.h"
 
-#include "CBallCatalog.h"
+#include "tools/assetgen/CBallCatalog.h"
 
 #include <QColor>
 #include <QImage>

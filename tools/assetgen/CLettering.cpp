@@ -1,4 +1,4 @@
-#include "CLettering.h"
+#include "tools/assetgen/CLettering.h"
 
 #include <QFont>
 #include <QImage>

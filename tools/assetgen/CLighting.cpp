@@ -1,4 +1,4 @@
-#include "CLighting.h"
+#include "tools/assetgen/CLighting.h"
 
 #include <algorithm>
 

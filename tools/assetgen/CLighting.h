@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CLinearRgb.h"
-#include "CVector3.h"
+#include "tools/assetgen/CLinearRgb.h"
+#include "tools/assetgen/CVector3.h"
 
 // The one light set-up every ball of every skin shares, so that all pictures
 // agree on where the light comes from: the upper left, slightly in front.

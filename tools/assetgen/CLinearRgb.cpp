@@ -1,4 +1,4 @@
-#include "CLinearRgb.h"
+#include "tools/assetgen/CLinearRgb.h"
 
 #include <algorithm>
 #include <cmath>

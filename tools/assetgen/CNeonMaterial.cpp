@@ -1,4 +1,4 @@
-#include "CNeonMaterial.h"
+#include "tools/assetgen/CNeonMaterial.h"
 
 #include <algorithm>
 #include <cmath>

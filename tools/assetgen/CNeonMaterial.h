@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IBallMaterial.h"
+#include "tools/assetgen/IBallMaterial.h"
 
 // A flat disc of light: a dim core, a glowing tube along the rim with a
 // white-hot centre line, a halo around it and one small glint.

@@ -1,10 +1,10 @@
-#include "CNeonSkin.h"
+#include "tools/assetgen/CNeonSkin.h"
 
-#include "CBallCatalog.h"
-#include "CLinearRgb.h"
-#include "CNeonMaterial.h"
-#include "CPeriodicNoise.h"
-#include "CTexture.h"
+#include "tools/assetgen/CBallCatalog.h"
+#include "tools/assetgen/CLinearRgb.h"
+#include "tools/assetgen/CNeonMaterial.h"
+#include "tools/assetgen/CPeriodicNoise.h"
+#include "tools/assetgen/CTexture.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSkinArt.h"
+#include "tools/assetgen/CSkinArt.h"
 
 // "Neon": flat glowing balls in dark cells on a faintly lit grid.
 class CNeonSkin

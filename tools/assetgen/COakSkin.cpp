@@ -1,11 +1,11 @@
-#include "COakSkin.h"
+#include "tools/assetgen/COakSkin.h"
 
-#include "CBallCatalog.h"
-#include "CGlossyMaterial.h"
-#include "CLinearRgb.h"
-#include "CPeriodicNoise.h"
-#include "CTexture.h"
-#include "CVector3.h"
+#include "tools/assetgen/CBallCatalog.h"
+#include "tools/assetgen/CGlossyMaterial.h"
+#include "tools/assetgen/CLinearRgb.h"
+#include "tools/assetgen/CPeriodicNoise.h"
+#include "tools/assetgen/CTexture.h"
+#include "tools/assetgen/CVector3.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "CPeriodicNoise.h"
+#include "tools/assetgen/CPeriodicNoise.h"
 
 #include <cmath>
 

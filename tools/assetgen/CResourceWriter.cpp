@@ -1,4 +1,4 @@
-#include "CResourceWriter.h"
+#include "tools/assetgen/CResourceWriter.h"
 
 #include <QBuffer>
 #include <QFile>

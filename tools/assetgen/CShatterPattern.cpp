@@ -1,6 +1,6 @@
-#include "CShatterPattern.h"
+#include "tools/assetgen/CShatterPattern.h"
 
-#include "CPeriodicNoise.h"
+#include "tools/assetgen/CPeriodicNoise.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
-#include "CSoundDesigner.h"
+#include "tools/assetgen/CSoundDesigner.h"
 
-#include "CBiquad.h"
-#include "CPeriodicNoise.h"
+#include "tools/assetgen/CBiquad.h"
+#include "tools/assetgen/CPeriodicNoise.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "CSphereRenderer.h"
+#include "tools/assetgen/CSphereRenderer.h"
 
-#include "IBallMaterial.h"
+#include "tools/assetgen/IBallMaterial.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,7 +1,7 @@
-#include "CTexture.h"
+#include "tools/assetgen/CTexture.h"
 
-#include "CLinearRgb.h"
-#include "CPeriodicNoise.h"
+#include "tools/assetgen/CLinearRgb.h"
+#include "tools/assetgen/CPeriodicNoise.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "CTitleArt.h"
+#include "tools/assetgen/CTitleArt.h"
 
-#include "CBallPalette.h"
-#include "CGlossyMaterial.h"
-#include "CLettering.h"
-#include "CSphereRenderer.h"
+#include "tools/assetgen/CBallPalette.h"
+#include "tools/assetgen/CGlossyMaterial.h"
+#include "tools/assetgen/CLettering.h"
+#include "tools/assetgen/CSphereRenderer.h"
 
 #include <QFont>
 #include <QImage>

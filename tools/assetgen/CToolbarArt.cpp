@@ -1,4 +1,4 @@
-#include "CToolbarArt.h"
+#include "tools/assetgen/CToolbarArt.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "CWaveFile.h"
+#include "tools/assetgen/CWaveFile.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CLinearRgb.h"
+#include "tools/assetgen/CLinearRgb.h"
 
 // The look of one ball's surface. Normals are unit vectors in view space:
 // x to the right, y downwards, z towards the viewer.

@@ -1,4 +1,4 @@
-#include "CAssetGenerator.h"
+#include "tools/assetgen/CAssetGenerator.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

@@ -1,7 +1,7 @@
-#include "CContactSheet.h"
+#include "tools/contactsheet/CContactSheet.h"
 
-#include "CBallCatalog.h"
-#include "CSkinPictures.h"
+#include "tools/assetgen/CBallCatalog.h"
+#include "tools/contactsheet/CSkinPictures.h"
 
 #include <QDir>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "CSkinPictures.h"
+#include "tools/contactsheet/CSkinPictures.h"
 
-#include "CBallCatalog.h"
+#include "tools/assetgen/CBallCatalog.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "CContactSheet.h"
+#include "tools/contactsheet/CContactSheet.h"
 
 #include <QGuiApplication>
 #include <QImage>
