@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QRgb>
+
+// Every number with a meaning to the game, written once: the program, the
+// asset tools and the tests all read them from here.
+
+// Languages of the interface, added to a base id to find the command or
+// resource of that language.
+namespace Language {
+constexpr int Russian = 0;
+constexpr int English = 1;
+constexpr int German = 2;
+constexpr int Count = 3;
+} // namespace Language
+
+// The id of `base` in `language` (0..2).
+constexpr int ForLanguage(int base, int language)
+{
+    return base + language;
+}
+
+// Commands. A command of the menus has three ids, base + language; the
+// table of a target serves the whole range [base, base + 2].
+namespace CommandId {
+constexpr int LanguageSpan = 2;  // the last id of a range is base + 2
+constexpr int UndoKey = 32773;   // Ctrl+Z in every language
+constexpr int SoundToggle = 32775;
+constexpr int NewGame = 32800;
+constexpr int OpenGame = 32810;
+constexpr int SaveGame = 32820;
+constexpr int SaveGameAs = 32830;
+constexpr int Exit = 32840;
+constexpr int Undo = 32850;
+constexpr int Options = 32860;
+constexpr int BestPlayers = 32870;
+constexpr int ToggleToolBar = 32880;
+constexpr int ToggleStatusBar = 32890;
+// About: 32900 Russian, 32901 English and German.
+constexpr int About = 32900;
+constexpr int AboutLast = 32901;
+// The framework's own ids, the same in every language.
+constexpr int FileNew = 57600;
+constexpr int FileOpen = 57601;
+constexpr int FileSave = 57603;
+constexpr int FirstRecentFile = 57616;
+constexpr int RecentFileCount = 10;
+constexpr int Help = 57670;
+} // namespace CommandId
+
+// The last id of the command range that starts at `base`.
+constexpr int LastOfRange(int base)
+{
+    return base + CommandId::LanguageSpan;
+}
+
+// Built-in pictures by id.
+namespace BitmapId {
+constexpr int ToolBar = 128;
+constexpr int MainFrameBackground = 131;
+constexpr int FreeTile = 132;
+constexpr int Title = 183;
+constexpr int DialogBackground = 200;
+constexpr int Splash = 247;
+// Picture buttons: normal, pushed, hovered, focused, disabled.
+constexpr int OkNormal = 192;
+constexpr int OkPushed = 191;
+constexpr int OkDisabled = 194;
+constexpr int CancelNormal = 189;
+constexpr int CancelPushed = 188;
+constexpr int CancelDisabled = 190;
+constexpr int HelpNormal = 196;
+constexpr int HelpPushed = 195;
+constexpr int HelpDisabled = 197;
+constexpr int BrowseNormal = 237;
+constexpr int BrowsePushed = 238;
+constexpr int BrowseDisabled = 236;
+} // namespace BitmapId
+
+namespace IconId {
+constexpr int Application = 128;  // also the tray icon
+constexpr int FlagRussian = 256;  // + language: 256, 257, 258
+} // namespace IconId
+
+namespace SoundId {
+constexpr int Move = 208;
+constexpr int Bounce = 210;
+constexpr int Remove = 213;
+} // namespace SoundId
+
+namespace StringId {
+constexpr int Document = 128;  // name, type, filter, extension... separated by '\n'
+constexpr int AppTitle = 57344;
+constexpr int Idle = 57345;
+constexpr int MusicFilter = 57667;
+constexpr int KeyCaps = 59137;
+constexpr int KeyNum = 59138;
+constexpr int KeyScroll = 59139;
+constexpr int SavedGameHeader = 61204;
+constexpr int FeedbackLink = 61207;
+constexpr int HomePageLink = 61208;
+constexpr int LanguageNames = 61209;  // + language
+constexpr int FeedbackGroup = 61212;  // + language
+constexpr int PlayerNamePrompt = 61215;
+constexpr int PlayerColumn = 61218;
+constexpr int ScoreColumn = 61221;
+constexpr int DateColumn = 61224;
+constexpr int GameTimeColumn = 61227;
+constexpr int BestPlayersCaption = 61230;
+constexpr int OptionsCaption = 61240;
+} // namespace StringId
+
+namespace MenuId {
+constexpr int Main = 128;  // + language
+} // namespace MenuId
+
+namespace DialogId {
+constexpr int About = 100;
+constexpr int BestPlayers = 215;
+constexpr int PlayerName = 246;
+constexpr int LanguagePage = 255;
+constexpr int SoundPage = 260;  // + language
+constexpr int ViewPage = 270;   // + language
+} // namespace DialogId
+
+// The twelve pictures of a ball colour, in list order.
+namespace BallImage {
+constexpr int Resting = 0;
+constexpr int FirstBounce = 1;
+constexpr int TopOfBounce = 5;
+constexpr int FirstRemoval = 6;
+constexpr int LastRemoval = 10;
+constexpr int Preview = 11;
+constexpr int Count = 12;
+constexpr int Size = 50;  // pixels, square
+} // namespace BallImage
+
+namespace TimerId {
+constexpr int Bounce = 1;
+constexpr int PlayClock = 2;
+constexpr int Splash = 1;
+constexpr int LinkHover = 100;
+} // namespace TimerId
+
+// The colour that a skin's pictures and the built-in balls use for
+// "transparent".
+constexpr QRgb kTransparentKey = qRgb(206, 199, 206);
