@@ -20,6 +20,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kAppTitleString = 57344;
@@ -36,8 +38,9 @@ CZuvaltrinApp::~CZuvaltrinApp()
 {
     if (!Profile)
         return;
-    TheOptions.Save(*Profile);
-    Profile->Flush();
+    // The run is over: what could not be kept is said on the way out.
+    for (const QString& failure : TheOptions.Save(*Profile))
+        std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
 }
 
 bool CZuvaltrinApp::InitInstance(const QString& path)

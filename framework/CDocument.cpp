@@ -1,12 +1,12 @@
 #include "framework/CDocument.h"
 
+#include "framework/BoundedRead.h"
 #include "framework/CArchive.h"
 #include "framework/CDocumentPrompts.h"
+#include "framework/CheckedWrite.h"
 #include "framework/Messages.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 void CDocument::SetPathName(const QString& path)
 {
@@ -49,12 +49,13 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::OnOpenDocument(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, file.errorString()));
+    QString reason;
+    const std::optional<QByteArray> bytes = ReadFileStart(path, kReadLength, &reason);
+    if (!bytes) {
+        ShowMessage(QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, reason));
         return false;
     }
-    CArchive archive(file.readAll());
+    CArchive archive(*bytes);
     try {
         Serialize(archive);
     } catch (const CArchiveException& error) {
@@ -72,9 +73,9 @@ bool CDocument::OnSaveDocument(const QString& path)
     Serialize(archive);
     // Written beside the target and renamed over it, so a failed save never
     // destroys the file that was there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ShowMessage(QStringLiteral("Cannot save \"%1\":\n%2.").arg(path, file.errorString()));
+    QString reason;
+    if (!WriteFileReplacing(path, bytes, &reason)) {
+        ShowMessage(QStringLiteral("Cannot save \"%1\":\n%2.").arg(path, reason));
         return false;
     }
     TakeFile(path);

@@ -16,6 +16,10 @@ class CDocumentPrompts;
 class CDocument : public CCmdTarget
 {
 public:
+    // Open reads no more of a file than this: a document's layout ends long
+    // before, and the rest of a larger file (or an endless one) is never read.
+    static constexpr qint64 kReadLength = 1 << 20;
+
     bool IsModified() const { return Modified; }
     void SetModifiedFlag(bool modified = true) { Modified = modified; }
 

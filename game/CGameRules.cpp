@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -109,6 +110,13 @@ std::vector<GridPoint> WalkBack(const DistanceTable& distance, GridPoint target)
     }
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+// The score stops at the largest it can hold instead of wrapping round to
+// a negative number.
+int32_t AddPoints(int32_t score, int points)
+{
+    return static_cast<int32_t>(std::min<int64_t>(int64_t{score} + points, std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -343,7 +351,7 @@ bool CGameRules::RemoveLines()
         // score together.
         const auto removed = static_cast<int>(std::count_if(std::begin(Doc.RemoveMarks), std::end(Doc.RemoveMarks),
                                                             [](int32_t mark) { return mark != 0; }));
-        Doc.Score += removed * (removed - 4);
+        Doc.Score = AddPoints(Doc.Score, removed * (removed - 4));
         Board.ShowScore(Doc.Score);
     }
     Board.EndWaitCursor();

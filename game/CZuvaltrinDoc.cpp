@@ -72,10 +72,18 @@ QString NextBallProblem(int slot, const NextBall& ball)
     return {};
 }
 
+// The score only grows from zero; a negative one was never played.
+void ValidateScore(int32_t score)
+{
+    if (score < 0)
+        throw CArchiveException(QStringLiteral("the score %1 is negative").arg(score).toStdString());
+}
+
 // Drawing a board outside the data model would address pictures that do
 // not exist, so such a file is refused with the first value that is wrong.
 void Validate(const SavedGame& game)
 {
+    ValidateScore(game.Score);
     for (int row = 0; row < kGridSize; ++row)
         for (int col = 0; col < kGridSize; ++col)
             if (const QString problem = CellProblem(row, col, game.Board[GridIndex(row, col)]); !problem.isEmpty())

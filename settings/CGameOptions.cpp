@@ -4,6 +4,8 @@
 #include "settings/ScoreFile.h"
 #include "skins/SkinFolder.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -34,7 +36,12 @@ struct NumberValue
     const char* Name;
     int Default;
     NumberField Field;
+    bool IsDelay = false;
 };
+
+// The range the Options pages keep a delay in. A profile edited by hand may
+// hold anything: -1 would wait 49 days once read as unsigned milliseconds.
+constexpr int kLongestDelay = 2000;
 
 // In the order Load reads them.
 const std::array<NumberValue, 15> kNumbers{{
@@ -48,10 +55,10 @@ const std::array<NumberValue, 15> kNumbers{{
     {"BOSSKEY ;)", 1, &CGameOptions::BossKey},
     {"IconOnTray", 1, &CGameOptions::IconOnTray},
     {"ShowNextStep", 1, &CGameOptions::ShowNextStep},
-    {"SleepMove", 40, &CGameOptions::SleepMove},
-    {"SleepJump", 30, &CGameOptions::SleepJump},
-    {"SleepExplosion", 50, &CGameOptions::SleepExplosion},
-    {"SleepBorn", 30, &CGameOptions::SleepBorn},
+    {"SleepMove", 40, &CGameOptions::SleepMove, true},
+    {"SleepJump", 30, &CGameOptions::SleepJump, true},
+    {"SleepExplosion", 50, &CGameOptions::SleepExplosion, true},
+    {"SleepBorn", 30, &CGameOptions::SleepBorn, true},
     {"Language", 1, &CGameOptions::Language},
 }};
 
@@ -97,14 +104,15 @@ void CGameOptions::Load(CProfile& profile)
         this->*text.Field = profile.GetProfileString(kSection, QString::fromLatin1(text.Name),
                                                      QString::fromLatin1(text.Default));
     }
-    for (const NumberValue& number : kNumbers)
-        SetNumber(*this, number.Field,
-                  profile.GetProfileInt(kSection, QString::fromLatin1(number.Name), number.Default));
+    for (const NumberValue& number : kNumbers) {
+        const int value = profile.GetProfileInt(kSection, QString::fromLatin1(number.Name), number.Default);
+        SetNumber(*this, number.Field, number.IsDelay ? std::clamp(value, 0, kLongestDelay) : value);
+    }
     Language = KnownLanguage(Language);
     ReadScoreFile(QString::fromLatin1(kScoreFileName), Records);
 }
 
-void CGameOptions::Save(CProfile& profile) const
+QStringList CGameOptions::Save(CProfile& profile) const
 {
     for (const TextValue& text : kTexts)
         profile.WriteProfileString(kSection, QString::fromLatin1(text.Name), this->*text.Field);
@@ -113,8 +121,15 @@ void CGameOptions::Save(CProfile& profile) const
         profile.WriteProfileInt(kSection, QString::fromLatin1(number.Name),
                                 NumberOf(*this, number.Field));
     }
-    profile.Flush();
-    WriteScoreFile(QString::fromLatin1(kScoreFileName), Records);
+    QStringList failures;
+    QString reason;
+    if (!profile.Flush(&reason))
+        failures << QStringLiteral("The settings could not be saved to \"%1\": %2.").arg(profile.FileName(), reason);
+    const QString scoreFile = QString::fromLatin1(kScoreFileName);
+    if (!WriteScoreFile(scoreFile, Records, &reason))
+        failures << QStringLiteral("The best results could not be saved to \"%1\": %2.")
+                        .arg(QFileInfo(scoreFile).absoluteFilePath(), reason);
+    return failures;
 }
 
 int CGameOptions::LoadSkinBackgrounds()

@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -20,11 +21,12 @@ class CGameOptions : public CRuleSettings
 public:
     static constexpr int kRecordCount = 15;
 
-    // The 18 profile values of section "Setup" with their defaults, then
-    // the score file. A Language outside 0..2 becomes English.
+    // The 18 values of "Setup" with their defaults, then the score file. A
+    // Language outside 0..2 becomes English; a delay is kept in 0..2000.
     void Load(CProfile& profile);
-    // The three strings, the fifteen numbers, then the score file.
-    void Save(CProfile& profile) const;
+    // The three strings, the fifteen numbers, then the score file; returns
+    // one line for each file that could not be saved, naming it and why.
+    QStringList Save(CProfile& profile) const;
 
     // The backgrounds of the skin named by SkinName, each falling back to
     // the built-in picture; always returns 1.

@@ -1,18 +1,21 @@
 #include "settings/ScoreFile.h"
 
+#include "framework/BoundedRead.h"
 #include "framework/CArchive.h"
+#include "framework/CheckedWrite.h"
 #include "settings/CGamerRecord.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
 
 void ReadScoreFile(const QString& path, std::span<CGamerRecord> records)
 {
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    ReadScoreTable(ReadWholeFile(path, kMaxScoreFileSize).value_or(QByteArray()), records);
+}
+
+void ReadScoreTable(const QByteArray& bytes, std::span<CGamerRecord> records)
+{
     CArchive archive(bytes);
     auto record = records.begin();
     try {
@@ -26,12 +29,16 @@ void ReadScoreFile(const QString& path, std::span<CGamerRecord> records)
     }
 }
 
-bool WriteScoreFile(const QString& path, std::span<const CGamerRecord> records)
+QByteArray ScoreTableBytes(std::span<const CGamerRecord> records)
 {
     QByteArray bytes;
     CArchive archive(&bytes);
     for (CGamerRecord record : records)
         record.Serialize(archive);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return bytes;
+}
+
+bool WriteScoreFile(const QString& path, std::span<const CGamerRecord> records, QString* error)
+{
+    return WriteFileReplacing(path, ScoreTableBytes(records), error);
 }

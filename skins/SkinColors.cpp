@@ -1,8 +1,9 @@
 #include "skins/SkinColors.h"
 
+#include "framework/BoundedRead.h"
+
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -38,10 +39,15 @@ void ApplyLine(const QByteArray& line, QRgb& fore, QRgb& back)
 
 bool ReadSkinColors(const QString& file, QRgb& fore, QRgb& back)
 {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> text = ReadWholeFile(file, kMaxSkinColorsSize);
+    if (!text)
         return false;
-    const QByteArray text = input.readAll();
+    ParseSkinColors(*text, fore, back);
+    return true;
+}
+
+void ParseSkinColors(const QByteArray& text, QRgb& fore, QRgb& back)
+{
     qsizetype pos = 0;
     while (pos < text.size()) {
         qsizetype lineEnd = text.indexOf('\n', pos);
@@ -53,7 +59,6 @@ bool ReadSkinColors(const QString& file, QRgb& fore, QRgb& back)
         if (pos == lineEnd)
             ++pos;
     }
-    return true;
 }
 
 void LoadSkinColors(const QString& skinFolder, QRgb& fore, QRgb& back)

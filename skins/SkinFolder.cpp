@@ -1,5 +1,6 @@
 #include "skins/SkinFolder.h"
 
+#include "framework/BoundedRead.h"
 #include "framework/ImageResources.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ QString SkinFolderIn(const QString& programFolder, const QString& skinName)
 
 QImage LoadSkinPicture(const QString& skinFolder, const QString& fileName, int builtInId)
 {
-    QImage picture(QDir(skinFolder).filePath(fileName));
+    const std::optional<QByteArray> bytes = ReadWholeFile(QDir(skinFolder).filePath(fileName), kMaxSkinPictureSize);
+    const QImage picture = bytes ? QImage::fromData(*bytes) : QImage();
     return picture.isNull() ? LoadBitmap(builtInId) : picture;
 }

@@ -3,14 +3,34 @@
 #include "settings/CGameOptions.h"
 #include "sound/AudioDevice.h"
 
-#include <QFile>
+#include "framework/BoundedRead.h"
+
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <SDL_mixer.h>
 
+#include <array>
 #include <atomic>
+#include <optional>
 
 namespace {
+
+// The type the file's extension names, as the mixer guesses it from a
+// path; anything else is told by its first bytes.
+Mix_MusicType TypeByExtension(const QString& path)
+{
+    static const std::array<std::pair<const char*, Mix_MusicType>, 11> kTypes{{
+        {"wav", MUS_WAV}, {"mid", MUS_MID}, {"midi", MUS_MID}, {"kar", MUS_MID}, {"ogg", MUS_OGG},
+        {"opus", MUS_OPUS}, {"flac", MUS_FLAC}, {"mpg", MUS_MP3}, {"mpeg", MUS_MP3}, {"mp3", MUS_MP3},
+        {"mad", MUS_MP3},
+    }};
+    const QString extension = QFileInfo(path).suffix();
+    for (const auto& [name, type] : kTypes)
+        if (extension.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return type;
+    return MUS_NONE;
+}
 
 // A piece that ends sooner than this never really played: the decoder gave
 // up on the file (a damaged MIDI file "plays" for a few milliseconds). It
@@ -27,12 +47,31 @@ std::atomic<CBackgroundMusic*> StreamOwner{nullptr};
 
 struct CBackgroundMusic::Device
 {
-    explicit Device(Mix_Music* music) : Music(music) {}
+    explicit Device(const QString& path) : Path(path) {}
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     // Stops the piece first if it plays, without reporting an end. It waits
     // for the mixer, so no end report is still on its way to a closed piece.
-    ~Device() { Mix_FreeMusic(Music); }
+    ~Device()
+    {
+        if (Music)
+            Mix_FreeMusic(Music);
+    }
+
+    // Reads the whole file (the decoder then never touches the path, which
+    // may have become a FIFO since it was checked) and decodes it.
+    bool Decode()
+    {
+        if (Music)
+            return true;
+        std::optional<QByteArray> bytes = ReadWholeFile(Path, kMaxMusicFileSize);
+        if (!bytes)
+            return false;
+        Bytes = std::move(*bytes);
+        SDL_RWops* source = SDL_RWFromConstMem(Bytes.constData(), static_cast<int>(Bytes.size()));
+        Music = Mix_LoadMUSType_RW(source, TypeByExtension(Path), SDL_TRUE);
+        return Music != nullptr;
+    }
 
     // Runs on the audio thread when a piece ends; the player hears of it
     // through its own event queue.
@@ -47,7 +86,9 @@ struct CBackgroundMusic::Device
             owner, [owner, piece, ended] { owner->OnPieceEnded(piece, ended); }, Qt::QueuedConnection);
     }
 
-    Mix_Music* const Music;
+    const QString Path;
+    QByteArray Bytes;  // the decoder reads from here while the piece lives
+    Mix_Music* Music = nullptr;
 };
 
 CBackgroundMusic::CBackgroundMusic(const CGameOptions& options, QObject* parent)
@@ -68,10 +109,13 @@ bool CBackgroundMusic::OpenMusic(const QString& path)
     CloseMusic();
     if (!AudioIsOpen())
         return false;
-    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(path).constData());
-    if (!music)
+    // Decoding a piece that won't play now is left to PlayMusic.
+    if (!IsReadableFile(path, kMaxMusicFileSize))
         return false;
-    Open = std::make_unique<Device>(music);
+    auto device = std::make_unique<Device>(path);
+    if (MusicEnabled() && !device->Decode())
+        return false;
+    Open = std::move(device);
     return true;
 }
 
@@ -94,7 +138,7 @@ bool CBackgroundMusic::StartPiece()
     StreamOwner = this;
     Piece = ++StreamPiece;
     Started = Clock::now();
-    return Mix_PlayMusic(Open->Music, 1) == 0;
+    return Open->Decode() && Mix_PlayMusic(Open->Music, 1) == 0;
 }
 
 void CBackgroundMusic::OnPieceEnded(unsigned piece, Clock::time_point ended)

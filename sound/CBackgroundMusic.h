@@ -17,13 +17,20 @@ class CBackgroundMusic : public QObject
     Q_OBJECT
 
 public:
+    // Far above any piece of music; a larger file does not open.
+    static constexpr qint64 kMaxMusicFileSize = 128 << 20;
+
     explicit CBackgroundMusic(const CGameOptions& options, QObject* parent = nullptr);
     ~CBackgroundMusic() override;
 
-    // Closes the current file, then opens `path`; false if it can't be played.
+    // Closes the current file, then opens `path`; false if it can't be
+    // played: no regular file (a FIFO or a device is never read), too large,
+    // or, while the music is on, not decodable. A file that won't play now is
+    // only checked here and decoded by PlayMusic.
     bool OpenMusic(const QString& path);
     // Refused while muted or while music is off; otherwise starts the open
-    // file from its beginning and sets MusicPlaying on success.
+    // file from its beginning and sets MusicPlaying on success; a file that
+    // does not decode fails here.
     bool PlayMusic();
     // Clears MusicPlaying, then closes the file.
     void CloseMusic();

@@ -1,0 +1,126 @@
+#include "framework/CheckedWrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+FileWriteFunction& CurrentWrite()
+{
+    static FileWriteFunction write;
+    return write;
+}
+
+ssize_t WriteSome(int fd, const char* data, size_t size)
+{
+    if (const FileWriteFunction& write = CurrentWrite())
+        return write(fd, data, size);
+    return ::write(fd, data, size);
+}
+
+bool Fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+QString SystemReason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// A link is replaced by nothing: the file it names is the one rewritten.
+QString ResolvedTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+mode_t NewFileMode(const QByteArray& target)
+{
+    struct stat old{};
+    if (::stat(target.constData(), &old) == 0)
+        return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes, QString* error)
+{
+    const char* data = bytes.constData();
+    size_t left = static_cast<size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = WriteSome(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return Fail(error, SystemReason(errno));
+        // A write that takes nothing makes no progress: the disk is full.
+        if (written == 0)
+            return Fail(error, SystemReason(ENOSPC));
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Writes and closes the new file; false with the reason on any failure.
+bool FillNewFile(int fd, const QByteArray& bytes, mode_t mode, QString* error)
+{
+    const bool filled = ::fchmod(fd, mode) == 0 || Fail(error, SystemReason(errno));
+    const bool written = filled && WriteAll(fd, bytes, error)
+                         && (::fsync(fd) == 0 || Fail(error, SystemReason(errno)));
+    // close reports a failed delayed write on some file systems.
+    const bool closed = ::close(fd) == 0 || Fail(error, SystemReason(errno));
+    return written && closed;
+}
+
+void SyncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+FileWriteFunction SetFileWriteFunction(FileWriteFunction write)
+{
+    return std::exchange(CurrentWrite(), std::move(write));
+}
+
+bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QString targetPath = ResolvedTarget(path);
+    const QFileInfo info(targetPath);
+    const QByteArray target = QFile::encodeName(targetPath);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    QByteArray temporary = QFile::encodeName(QDir(info.absolutePath()).filePath(
+        QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Fail(error, SystemReason(errno));
+    if (!FillNewFile(fd, bytes, NewFileMode(target), error)) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.constData());
+        return Fail(error, SystemReason(code));
+    }
+    SyncFolder(folder);
+    return true;
+}
