@@ -1,13 +1,17 @@
 #include "app/CShellRegistration.h"
 
+#include "framework/BoundedRead.h"
+#include "framework/CheckedWrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,18 +28,25 @@ QString MimeFile()
     return QStringLiteral("mime/packages/%1.xml").arg(kAppId);
 }
 
+// The shipped files and an entry written earlier are a few kilobytes.
+constexpr qint64 kMaxEntrySize = 1 << 20;
+
 QByteArray ReadAll(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadWholeFile(path, kMaxEntrySize).value_or(QByteArray());
 }
 
 bool WriteAll(const QString& path, const QByteArray& bytes)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && WriteFileReplacing(path, bytes);
+}
+
+// A line feed or another control character in the program's path would
+// break the entry's lines apart (and could add keys of its own); such a
+// path is not registered at all.
+bool HasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 // One argument of an Exec line: quoted, with the characters that stay
@@ -53,29 +64,30 @@ QString QuoteExecArgument(const QString& argument)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// Runs a cache tool with fixed arguments, never through a shell; a missing
-// tool is skipped.
+// Starts a cache tool with fixed arguments, never through a shell, and
+// does not wait for it: the first window should not. A missing tool is
+// skipped.
 void RunTool(const QString& name, const QString& folder)
 {
     const QString tool = QStandardPaths::findExecutable(name);
-    if (tool.isEmpty())
-        return;
-    QProcess process;
-    process.start(tool, {folder});
-    process.waitForFinished(5000);
+    if (!tool.isEmpty())
+        QProcess::startDetached(tool, {folder});
 }
 
 } // namespace
 
-CShellRegistration::CShellRegistration(const QString& dataHome, const QString& program)
-    : DataHome(dataHome), Program(program)
+CShellRegistration::CShellRegistration(const QString& dataHome, const QString& program,
+                                       const QStringList& systemDataDirs)
+    : DataHome(dataHome), Program(program), SystemDataDirs(systemDataDirs)
 {
 }
 
 CShellRegistration CShellRegistration::ForCurrentUser()
 {
-    return CShellRegistration(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-                              QCoreApplication::applicationFilePath());
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QStringList systemDirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    systemDirs.removeAll(dataHome);
+    return CShellRegistration(dataHome, QCoreApplication::applicationFilePath(), systemDirs);
 }
 
 QString CShellRegistration::DesktopEntry() const
@@ -91,8 +103,10 @@ QString CShellRegistration::DesktopEntry() const
 
 bool CShellRegistration::IsRegistered() const
 {
-    const QDir installedShare(QFileInfo(Program).absolutePath() + QStringLiteral("/../share"));
-    if (installedShare.exists(DesktopFile()))
+    // An entry of the system's must not be shadowed by one of the user's.
+    QStringList shares = SystemDataDirs;
+    shares << QFileInfo(Program).absolutePath() + QStringLiteral("/../share");
+    if (std::any_of(shares.begin(), shares.end(), [](const QString& share) { return QDir(share).exists(DesktopFile()); }))
         return true;
     const QDir home(DataHome);
     return ReadAll(home.filePath(DesktopFile())) == DesktopEntry().toUtf8() && home.exists(MimeFile());
@@ -100,6 +114,8 @@ bool CShellRegistration::IsRegistered() const
 
 bool CShellRegistration::Register() const
 {
+    if (HasControlCharacter(Program))
+        return false;
     // The desktop entry comes last: while it is missing, the next start
     // tries again.
     const QDir home(DataHome);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Makes saved games open with this program from the user's file manager: the
 // desktop entry, the MIME type of "*.zvg" and the icons, written into the
@@ -9,15 +10,18 @@ class CShellRegistration
 {
 public:
     // `dataHome` is $XDG_DATA_HOME; `program` the running program's
-    // absolute path.
-    CShellRegistration(const QString& dataHome, const QString& program);
+    // absolute path; `systemDataDirs` the folders of $XDG_DATA_DIRS.
+    CShellRegistration(const QString& dataHome, const QString& program, const QStringList& systemDataDirs = {});
     static CShellRegistration ForCurrentUser();
 
-    // True when the user's entry already names this program, or when this is
-    // an installed copy whose package brought the entry along.
+    // True when the user's entry already names this program, when this is
+    // an installed copy whose package brought the entry along, or when the
+    // system's data folders hold the program's entry.
     bool IsRegistered() const;
-    // Writes the files, then refreshes the desktop's caches; false when a
-    // file could not be written.
+    // Writes the files, then starts the tools that refresh the desktop's
+    // caches without waiting for them; false when a file could not be
+    // written, and for a program path with a control character (nothing is
+    // written then).
     bool Register() const;
 
     // The shipped desktop entry with its Exec line naming `program`.
@@ -29,4 +33,5 @@ private:
 
     QString DataHome;
     QString Program;
+    QStringList SystemDataDirs;
 };

@@ -1,3 +1,4 @@
+#include "app/CSignalExit.h"
 #include "app/CSingleInstance.h"
 #include "app/CZuvaltrinApp.h"
 #include "framework/ImageResources.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(LoadString(57344));
     QApplication::setDesktopFileName(QStringLiteral("org.zuvaltrin.Zuvaltrin"));
     QApplication::setWindowIcon(LoadIcon(128));
+    // A logout or kill ends the run with the settings and scores saved.
+    const CSignalExit signalExit;
 
     // A game already running takes the path over and comes to the front.
     const QString path = QApplication::arguments().value(1);

@@ -27,6 +27,8 @@ void OpenAudio()
     if (Opened)
         return;
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zuvaltrin");
+    // The program's own handlers end it cleanly; SDL's would swallow SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A format whose decoder is missing fails to open like any unreadable file.
     Mix_Init(MIX_INIT_MID | MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
     const QString soundFont = GeneralMidiSoundFont();

@@ -4,8 +4,11 @@
 #include "framework/CView.h"
 #include "framework/Messages.h"
 #include "tests/framework/FakePrompts.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -278,6 +281,52 @@ TEST_F(DocumentTest, CancellingTheQuestionKeepsTheDocumentOnNewAndOpen)
     EXPECT_EQ(Doc.GetPathName(), current);
     EXPECT_EQ(Doc.Deleted, 0);
     EXPECT_EQ(View.Updates, 0);
+}
+
+TEST_F(DocumentTest, ASaveOnAFullDiskKeepsTheOldFileAndTheFlag)
+{
+    const QString current = OpenChanged();
+    const QByteArray old = Read(current);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Doc.DoFileSave());
+    }
+    EXPECT_EQ(Read(current), old);
+    EXPECT_TRUE(Doc.IsModified());
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].contains(current)) << Messages[0].toStdString();
+    EXPECT_TRUE(Messages[0].contains(QLatin1String("No space left"))) << Messages[0].toStdString();
+}
+
+TEST_F(DocumentTest, ASpecialFileIsRefusedAtOnceAndTheDocumentStays)
+{
+    const QString current = OpenChanged();
+    for (const SpecialFile& special : MakeSpecialFiles(Dir.path(), QStringLiteral("x.note"), 1)) {
+        if (special.Name == "an oversize file")
+            continue;  // a long file is read only as far as its start
+        SCOPED_TRACE(special.Name);
+        Messages.clear();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(Doc.OnOpenDocument(special.Path));
+        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_EQ(Doc.GetPathName(), current);
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages[0].contains(special.Path)) << Messages[0].toStdString();
+    }
+}
+
+TEST_F(DocumentTest, OnlyTheStartOfALongFileIsRead)
+{
+    // A note followed by a gigabyte that Open must never read.
+    const QString path = Write(QStringLiteral("long.note"), NoteFile(QStringLiteral("kept")));
+    QFile file(path);
+    ASSERT_TRUE(file.resize(qint64{1} << 30));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(Doc.OnOpenDocument(path));
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(Doc.Text, QStringLiteral("kept"));
 }
 
 } // namespace

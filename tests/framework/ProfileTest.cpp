@@ -1,6 +1,9 @@
 #include "framework/CProfile.h"
+#include "tests/support/FullDisk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -63,6 +66,36 @@ TEST(ProfileTest, MissingValuesAndTextsReadAsNumbersGiveTheDefault)
     EXPECT_EQ(profile.GetProfileInt(QStringLiteral("Other"), QStringLiteral("Word"), 6), 6);
     EXPECT_EQ(profile.GetProfileString(QStringLiteral("Setup"), QStringLiteral("Missing"), QStringLiteral("x")),
               QStringLiteral("x"));
+}
+
+TEST(ProfileTest, AFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const QString name = QStringLiteral("ProfileFullDisk");
+    {
+        CProfile profile(kKey, name);
+        profile.WriteProfileInt(QStringLiteral("Setup"), QStringLiteral("SleepJump"), 30);
+        ASSERT_TRUE(profile.Flush());
+    }
+    QFile file(CProfile(kKey, name).FileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    for (const size_t room : {size_t{0}, size_t{10}}) {
+        SCOPED_TRACE(room);
+        CProfile profile(kKey, name);
+        profile.WriteProfileString(QStringLiteral("Setup"), QStringLiteral("SkinName"), QStringLiteral("Aqua"));
+        QString error;
+        {
+            const FullDisk full(room);
+            EXPECT_FALSE(profile.Flush(&error));
+        }
+        EXPECT_TRUE(error.contains(QLatin1String("No space left"))) << error.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        file.close();
+    }
+    EXPECT_EQ(QFileInfo(file.fileName()).dir().entryList(QDir::Files | QDir::Hidden).filter(name).size(), 1)
+        << "no scratch or temporary file is left";
 }
 
 } // namespace

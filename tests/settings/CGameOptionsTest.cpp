@@ -1,7 +1,9 @@
 #include "settings/CGameOptions.h"
 
 #include "framework/CProfile.h"
+#include "tests/support/FullDisk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -171,6 +173,62 @@ TEST_F(CGameOptionsTest, UnknownLanguageBecomesEnglish)
         Ini().sync();
         EXPECT_EQ(Loaded().Language, row.loaded);
     }
+}
+
+TEST_F(CGameOptionsTest, DelaysFromTheProfileStayWithinTheOptionsRange)
+{
+    struct Case
+    {
+        const char* name;
+        int stored;
+        uint32_t loaded;
+    };
+    // -1 would otherwise be read as 4294967295 ms, a pause of 49 days.
+    const std::vector<Case> cases = {
+        {"negative", -1, 0}, {"zero", 0, 0}, {"the longest", 2000, 2000}, {"too long", 5000, 2000},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (const char* delay : {"SleepMove", "SleepJump", "SleepExplosion", "SleepBorn"})
+            Ini().setValue(QStringLiteral("Setup/") + QLatin1String(delay), row.stored);
+        Ini().sync();
+        const CGameOptions loaded = Loaded();
+        EXPECT_EQ(loaded.SleepMove, row.loaded);
+        EXPECT_EQ(loaded.SleepJump, row.loaded);
+        EXPECT_EQ(loaded.SleepExplosion, row.loaded);
+        EXPECT_EQ(loaded.SleepBorn, row.loaded);
+    }
+}
+
+TEST_F(CGameOptionsTest, ASaveOnAFullDiskKeepsBothFilesAndNamesThem)
+{
+    Saved(Loaded());
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString iniPath = Ini().fileName();
+    const QByteArray oldIni = bytes(iniPath);
+    const QByteArray oldScores = bytes(QStringLiteral("score.dat"));
+    ASSERT_FALSE(oldIni.isEmpty());
+
+    CGameOptions changed = Loaded();
+    changed.GamerName = QStringLiteral("Changed");
+    changed.Records[0].Score = 99;
+    QStringList failures;
+    {
+        CProfile profile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin"));
+        const FullDisk full;
+        failures = changed.Save(profile);
+    }
+    EXPECT_EQ(bytes(iniPath), oldIni);
+    EXPECT_EQ(bytes(QStringLiteral("score.dat")), oldScores);
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_TRUE(failures[0].contains(iniPath)) << failures[0].toStdString();
+    EXPECT_TRUE(failures[1].contains(QDir::current().absoluteFilePath(QStringLiteral("score.dat"))))
+        << failures[1].toStdString();
+    for (const QString& failure : failures)
+        EXPECT_TRUE(failure.contains(QLatin1String("No space left"))) << failure.toStdString();
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "framework/CArchive.h"
 #include "framework/CodePage.h"
 #include "settings/CGamerRecord.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -169,6 +172,40 @@ TEST_F(ScoreFileTest, WritingReplacesTheOldFileInsteadOfOverwritingIt)
 TEST_F(ScoreFileTest, UnwritableLocationReportsFailure)
 {
     EXPECT_FALSE(WriteScoreFile(QDir(Folder.path()).filePath(QStringLiteral("missing/score.dat")), Table()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScoreFileTest, AFullDiskKeepsTheOldTableAndSaysWhy)
+{
+    ASSERT_TRUE(WriteScoreFile(Path(), Played()));
+    const QByteArray old = Bytes();
+    for (const size_t room : {size_t{0}, size_t{100}}) {
+        SCOPED_TRACE(room);
+        QString error;
+        {
+            const FullDisk full(room);
+            EXPECT_FALSE(WriteScoreFile(Path(), Table(), &error));
+        }
+        EXPECT_EQ(Bytes(), old);
+        EXPECT_TRUE(error.contains(QLatin1String("No space left"))) << error.toStdString();
+    }
+}
+
+TEST_F(ScoreFileTest, ASpecialFileReadsAsNoTable)
+{
+    for (const SpecialFile& special :
+         MakeSpecialFiles(Folder.path(), QStringLiteral("score.dat"), kMaxScoreFileSize + 1)) {
+        SCOPED_TRACE(special.Name);
+        QElapsedTimer timer;
+        timer.start();
+        Table read = Played();
+        ReadScoreFile(special.Path, read);
+        EXPECT_EQ(read, Table());
+        EXPECT_LT(timer.elapsed(), 1000);
+    }
 }
 
 } // namespace

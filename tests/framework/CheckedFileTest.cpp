@@ -1,0 +1,121 @@
+#include "framework/BoundedRead.h"
+#include "framework/CheckedWrite.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/SpecialFiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+class CheckedFileTest : public testing::Test
+{
+protected:
+    QString Put(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = QDir(Folder.path()).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    static QByteArray Bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    QStringList Entries() const { return QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+
+    QTemporaryDir Folder;
+};
+
+TEST_F(CheckedFileTest, AWriteReplacesTheFileAndLeavesNothingElse)
+{
+    const QString path = Put(QStringLiteral("game.zvg"), "old contents");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    ASSERT_TRUE(WriteFileReplacing(path, "new"));
+    EXPECT_EQ(Bytes(path), "new");
+    struct stat status{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u) << "the old file's permissions are kept";
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("game.zvg")});
+}
+
+TEST_F(CheckedFileTest, ALinkKeepsPointingAtTheRewrittenFile)
+{
+    const QString target = Put(QStringLiteral("real.ini"), "old");
+    const QString link = QDir(Folder.path()).filePath(QStringLiteral("link.ini"));
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(WriteFileReplacing(link, "new"));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(Bytes(target), "new");
+}
+
+TEST_F(CheckedFileTest, AFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    struct Case
+    {
+        const char* name;
+        size_t room;
+    };
+    const std::vector<Case> cases = {{"nothing fits", 0}, {"the disk fills part-way", 5}};
+    const QByteArray old(553, 'o');
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString path = Put(QStringLiteral("game.zvg"), old);
+        QString error;
+        {
+            const FullDisk full(row.room);
+            EXPECT_FALSE(WriteFileReplacing(path, QByteArray(553, 'n'), &error));
+        }
+        EXPECT_EQ(Bytes(path), old);
+        EXPECT_TRUE(error.contains(QLatin1String("No space left"))) << error.toStdString();
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("game.zvg")}) << "the new file is removed";
+    }
+}
+
+TEST_F(CheckedFileTest, AFolderThatCannotTakeTheNewFileReportsIt)
+{
+    QString error;
+    EXPECT_FALSE(WriteFileReplacing(QDir(Folder.path()).filePath(QStringLiteral("no/such/x")), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(CheckedFileTest, SpecialFilesAreRefusedAtOnce)
+{
+    constexpr qint64 kCap = 1000;
+    for (const SpecialFile& special : MakeSpecialFiles(Folder.path(), QStringLiteral("f"), kCap + 1)) {
+        SCOPED_TRACE(special.Name);
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        EXPECT_FALSE(ReadWholeFile(special.Path, kCap, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(IsReadableFile(special.Path, kCap));
+        if (special.Name != "an oversize file") {
+            EXPECT_FALSE(ReadFileStart(special.Path, kCap));
+        }
+        EXPECT_LT(timer.elapsed(), 1000);
+    }
+}
+
+TEST_F(CheckedFileTest, ReadsTakeTheWholeFileOrItsStart)
+{
+    const QString path = Put(QStringLiteral("f"), "0123456789");
+    EXPECT_EQ(ReadWholeFile(path, 10), QByteArray("0123456789")) << "a file of exactly the cap";
+    EXPECT_FALSE(ReadWholeFile(path, 9));
+    EXPECT_EQ(ReadFileStart(path, 4), QByteArray("0123")) << "the rest of a longer file is not read";
+    EXPECT_EQ(ReadFileStart(path, 100), QByteArray("0123456789"));
+    EXPECT_TRUE(IsReadableFile(path, 10));
+    QString error;
+    EXPECT_FALSE(ReadWholeFile(QDir(Folder.path()).filePath(QStringLiteral("gone")), 10, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("No such file"))) << error.toStdString();
+}
+
+} // namespace
