@@ -31,6 +31,14 @@ QString MimeFile()
 // The shipped files and an entry written earlier are a few kilobytes.
 constexpr qint64 kMaxEntrySize = 1 << 20;
 
+// A file the program carries.
+QByteArray ReadResource(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file in the user's folders, which anyone may have replaced.
 QByteArray ReadAll(const QString& path)
 {
     return ReadWholeFile(path, kMaxEntrySize).value_or(QByteArray());
@@ -92,7 +100,7 @@ CShellRegistration CShellRegistration::ForCurrentUser()
 
 QString CShellRegistration::DesktopEntry() const
 {
-    QString entry = QString::fromUtf8(ReadAll(QStringLiteral(":/desktop/%1.desktop").arg(kAppId)));
+    QString entry = QString::fromUtf8(ReadResource(QStringLiteral(":/desktop/%1.desktop").arg(kAppId)));
     // The shipped line is "Exec=zuvaltrin %f"; only the program is replaced.
     static const QRegularExpression execProgram(QStringLiteral("^Exec=(\\S+)"), QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = execProgram.match(entry);
@@ -119,7 +127,7 @@ bool CShellRegistration::Register() const
     // The desktop entry comes last: while it is missing, the next start
     // tries again.
     const QDir home(DataHome);
-    const bool written = WriteAll(home.filePath(MimeFile()), ReadAll(QStringLiteral(":/desktop/%1.xml").arg(kAppId)))
+    const bool written = WriteAll(home.filePath(MimeFile()), ReadResource(QStringLiteral(":/desktop/%1.xml").arg(kAppId)))
                          && WriteIcons()
                          && WriteAll(home.filePath(DesktopFile()), DesktopEntry().toUtf8());
     RefreshCaches();
@@ -133,7 +141,7 @@ bool CShellRegistration::WriteIcons() const
     for (const QString& name : icons.entryList({QStringLiteral("128-*.png")}, QDir::Files)) {
         const QString size = QFileInfo(name).completeBaseName().section(QLatin1Char('-'), 1);
         const QString target = QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size, kIconName);
-        if (!WriteAll(QDir(DataHome).filePath(target), ReadAll(icons.filePath(name))))
+        if (!WriteAll(QDir(DataHome).filePath(target), ReadResource(icons.filePath(name))))
             return false;
     }
     return true;

@@ -1,9 +1,12 @@
 #include "app/CShellRegistration.h"
+#include "tests/support/FullDisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,7 +65,15 @@ TEST_F(ShellRegistrationTest, TheMimeDatabaseLearnsTheExtension)
     if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
         GTEST_SKIP() << "update-mime-database is not installed";
     ASSERT_TRUE(CShellRegistration(DataHome.path(), Program).Register());
-    EXPECT_TRUE(ReadText(File(QStringLiteral("mime/globs2"))).contains(QLatin1String("application/x-zuvaltrin-game:*.zvg")));
+    // The tool runs on its own, without holding up the start.
+    const auto learned = [this] {
+        return ReadText(File(QStringLiteral("mime/globs2"))).contains(QLatin1String("application/x-zuvaltrin-game:*.zvg"));
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (!learned() && timer.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_TRUE(learned());
 }
 
 TEST_F(ShellRegistrationTest, AMovedProgramRegistersAgain)
@@ -83,6 +94,47 @@ TEST_F(ShellRegistrationTest, AnInstalledCopyNeedsNoUserEntry)
     ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
     installed.close();
     EXPECT_TRUE(CShellRegistration(DataHome.path(), root.filePath(QStringLiteral("bin/zuvaltrin"))).IsRegistered());
+}
+
+TEST_F(ShellRegistrationTest, AnEntryOfTheSystemIsNotShadowed)
+{
+    QTemporaryDir system;
+    ASSERT_TRUE(QDir(system.path()).mkpath(QStringLiteral("applications")));
+    QFile entry(QDir(system.path()).filePath(kDesktopFile));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    const CShellRegistration registration(DataHome.path(), Program, {QStringLiteral("/nonexistent"), system.path()});
+    EXPECT_TRUE(registration.IsRegistered());
+    EXPECT_FALSE(CShellRegistration(DataHome.path(), Program, {QStringLiteral("/nonexistent")}).IsRegistered());
+}
+
+TEST_F(ShellRegistrationTest, AProgramPathWithAControlCharacterIsNotRegistered)
+{
+    const std::vector<std::pair<const char*, QString>> cases = {
+        {"a line feed that would start a new key", QStringLiteral("/tmp/x\nTerminal=true\n[Desktop Action y]/zuvaltrin")},
+        {"a carriage return", QStringLiteral("/tmp/a\rb/zuvaltrin")},
+        {"a tab", QStringLiteral("/tmp/a\tb/zuvaltrin")},
+        {"an escape", QStringLiteral("/tmp/a\x1b/zuvaltrin")},
+        {"a delete", QStringLiteral("/tmp/a\x7f/zuvaltrin")},
+    };
+    for (const auto& [name, program] : cases) {
+        SCOPED_TRACE(name);
+        const CShellRegistration registration(DataHome.path(), program);
+        EXPECT_FALSE(registration.Register());
+        EXPECT_FALSE(QFile::exists(File(kDesktopFile)));
+    }
+}
+
+TEST_F(ShellRegistrationTest, AFullDiskKeepsTheOldEntry)
+{
+    ASSERT_TRUE(CShellRegistration(DataHome.path(), Program).Register());
+    const QString old = ReadText(File(kDesktopFile));
+    const CShellRegistration moved(DataHome.path(), QStringLiteral("/home/p/zv/zuvaltrin"));
+    {
+        const FullDisk full(10);
+        EXPECT_FALSE(moved.Register());
+    }
+    EXPECT_EQ(ReadText(File(kDesktopFile)), old);
 }
 
 struct ExecCase

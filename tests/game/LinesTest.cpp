@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -171,6 +172,34 @@ TEST_F(LinesTest, AReservedCellBreaksARunUntilItsBallArrives)
     EXPECT_EQ(Doc.Cell(9, 8), ColorOf('B'));
     EXPECT_EQ(Doc.Cell(9, 9), ColorOf('B'));
     EXPECT_EQ(Recorder.Count("sound 213"), 1);
+}
+
+TEST_F(LinesTest, TheScoreStopsAtTheLargestItCanHold)
+{
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    struct Case
+    {
+        const char* name;
+        int32_t before;
+        int32_t after;
+    };
+    // A saved game may hold any score; six balls add 12.
+    const std::vector<Case> cases = {
+        {"far below", kLargest - 100, kLargest - 88},
+        {"exactly reaching it", kLargest - 12, kLargest},
+        {"one short of the points", kLargest - 11, kLargest},
+        {"already there", kLargest, kLargest},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        SetBoard(Doc, {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R R R R R R . . .",
+                       ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                       ". . . . . . . . ."});
+        Doc.Score = row.before;
+        EXPECT_TRUE(Rules.RemoveLines());
+        EXPECT_EQ(Doc.Score, row.after);
+        Recorder.Take();
+    }
 }
 
 } // namespace

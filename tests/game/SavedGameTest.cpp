@@ -2,9 +2,13 @@
 #include "framework/CSingleDocTemplate.h"
 #include "framework/Messages.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/SpecialFiles.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <limits>
 
 namespace {
 
@@ -259,6 +263,9 @@ std::vector<Refusal> Refusals()
         {"a coming ball in column 10", [](QByteArray& b) { Put(b, NextOffset(0, 1), 10); }, "coming ball 1 has the column 10, outside 1 to 9"},
         {"a coming ball of colour -1", [](QByteArray& b) { Put(b, NextOffset(1, 2), -1); }, "coming ball 2 has the colour -1, outside 0 to 6"},
         {"a coming ball of colour 7", [](QByteArray& b) { Put(b, NextOffset(2, 2), 7); }, "coming ball 3 has the colour 7, outside 0 to 6"},
+        {"a negative score", [](QByteArray& b) { Put(b, kScoreOffset, -1); }, "the score -1 is negative"},
+        {"the most negative score", [](QByteArray& b) { Put(b, kScoreOffset, std::numeric_limits<int32_t>::min()); },
+         "the score -2147483648 is negative"},
         {"a header longer than the file", [](QByteArray& b) { b = QByteArray("\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 7) + b.mid(1); },
          "the file ends early"},
     };
@@ -299,6 +306,24 @@ TEST_F(SavedGameTest, AMissingFileIsReportedWithItsName)
     ExpectSameGame(before, Capture(Doc));
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].contains(path));
+}
+
+TEST_F(SavedGameTest, ASpecialFileIsRefusedAtOnceAndTheRunningGameGoesOn)
+{
+    StartPlaying();
+    const GameState before = Capture(Doc);
+    // The gigabyte of zeros is read only as far as a saved game reaches.
+    for (const SpecialFile& special : MakeSpecialFiles(Dir.path(), QStringLiteral("game.zvg"), qint64{1} << 30)) {
+        SCOPED_TRACE(special.Name);
+        Messages.clear();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(Template.OpenDocumentFile(special.Path));
+        EXPECT_LT(timer.elapsed(), 1000);
+        ExpectSameGame(before, Capture(Doc));
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages[0].contains(special.Path)) << Messages[0].toStdString();
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "skins/SkinColors.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -100,6 +103,22 @@ TEST_F(SkinColorsTest, SkinColourFileKeepsWhatItDoesNotSet)
     LoadSkinColors(Folder.path(), fore, back);
     EXPECT_EQ(fore, kStartFore);
     EXPECT_EQ(back, qRgb(1, 2, 3));
+}
+
+TEST_F(SkinColorsTest, ASpecialColourFileIsNoColourFile)
+{
+    for (const SpecialFile& special :
+         MakeSpecialFiles(Folder.path(), QStringLiteral("_colors.skn"), kMaxSkinColorsSize + 1)) {
+        SCOPED_TRACE(special.Name);
+        QElapsedTimer timer;
+        timer.start();
+        QRgb fore = kStartFore;
+        QRgb back = kStartBack;
+        LoadSkinColors(QFileInfo(special.Path).path(), fore, back);
+        EXPECT_EQ(fore, kDefaultInfoFore);
+        EXPECT_EQ(back, kDefaultInfoBack);
+        EXPECT_LT(timer.elapsed(), 1000);
+    }
 }
 
 } // namespace

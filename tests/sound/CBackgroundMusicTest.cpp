@@ -2,7 +2,9 @@
 #include "sound/AudioDevice.h"
 #include "sound/CBackgroundMusic.h"
 #include "tests/sound/TestAudioFiles.h"
+#include "tests/support/SpecialFiles.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +101,41 @@ TEST_F(BackgroundMusicTest, FilesThatCannotBeOpenedPlayNothing)
         EXPECT_FALSE(Music.MusicPlaying());
         EXPECT_FALSE(Sounding());
     }
+}
+
+TEST_F(BackgroundMusicTest, SpecialFilesAreRefusedAtOnce)
+{
+    for (const bool musicOn : {true, false}) {
+        Options.OnMusic = musicOn;
+        for (const SpecialFile& special : MakeSpecialFiles(Folder.filePath(musicOn ? QStringLiteral("on") : QStringLiteral("off")),
+                                                           QStringLiteral("tune.mid"),
+                                                           CBackgroundMusic::kMaxMusicFileSize + 1)) {
+            SCOPED_TRACE(special.Name + (musicOn ? ", music on" : ", music off"));
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_FALSE(Music.OpenMusic(special.Path));
+            Options.OnMusic = 1;
+            EXPECT_FALSE(Music.PlayMusic());
+            Options.OnMusic = musicOn;
+            EXPECT_LT(timer.elapsed(), 1000);
+        }
+    }
+}
+
+TEST_F(BackgroundMusicTest, AFileIsDecodedOnlyWhenItIsAboutToPlay)
+{
+    const QString text = Folder.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(WriteFile(text, "not music"));
+    Options.OnMusic = 0;
+    EXPECT_TRUE(Music.OpenMusic(text)) << "with the music off the file is only checked";
+    Options.OnMusic = 1;
+    EXPECT_FALSE(Music.PlayMusic()) << "playing decodes it and fails";
+    EXPECT_FALSE(Music.MusicPlaying());
+    Options.OnMusic = 0;
+    ASSERT_TRUE(Music.OpenMusic(ShortWave));
+    Options.OnMusic = 1;
+    EXPECT_TRUE(Music.PlayMusic());
+    EXPECT_TRUE(Sounding());
 }
 
 TEST_F(BackgroundMusicTest, PlayIsRefusedWhileMutedOrWithMusicOff)
