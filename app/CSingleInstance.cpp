@@ -1,23 +1,88 @@
 #include "app/CSingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kTimeoutMs = 2000;
+// How long a game out of descriptors stops taking connections.
+constexpr int kRetryAfterMs = 200;
+
+bool FillAddress(const QByteArray& path, sockaddr_un& address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    return true;
+}
+
+// Whether a game listens on the socket: a connection that is taken, or
+// one that waits because that game is busy, means yes; a refusal (or
+// anything that is no socket) means the file was left behind.
+bool SomeoneAnswers(const sockaddr_un& address)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return true;  // can't tell: leave the file alone
+    const int result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const bool answers = result == 0 || errno == EAGAIN || errno == EINPROGRESS;
+    ::close(fd);
+    return answers;
+}
+
+unsigned long long InodeOf(const QByteArray& path)
+{
+    struct stat status{};
+    return ::lstat(path.constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// The path in a message, or nothing for a message that breaks the rules.
+std::optional<QString> PathIn(const QByteArray& line)
+{
+    if (!line.endsWith('\n') || line.contains('\0'))
+        return std::nullopt;
+    const QString path = QString::fromUtf8(line.chopped(1));
+    if (!path.isEmpty() && !QDir::isAbsolutePath(path))
+        return std::nullopt;  // it would resolve against this game's folder
+    return path;
+}
 
 } // namespace
 
-CSingleInstance::CSingleInstance(const QString& serverName, QObject* parent)
-    : QObject(parent), Name(serverName)
+CSingleInstance::CSingleInstance(const QString& serverName, std::chrono::milliseconds messageTimeout,
+                                 QObject* parent)
+    : QObject(parent), Name(serverName), MessageTimeout(messageTimeout)
 {
-    Server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&Server, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
+}
+
+CSingleInstance::~CSingleInstance()
+{
+    if (ListenFd < 0)
+        return;
+    Notifier.reset();
+    ::close(ListenFd);
+    if (SpareFd >= 0)
+        ::close(SpareFd);
+    const QByteArray path = QFile::encodeName(Name);
+    if (InodeOf(path) == SocketInode)
+        ::unlink(path.constData());
 }
 
 QString CSingleInstance::UserServerName()
@@ -28,40 +93,113 @@ QString CSingleInstance::UserServerName()
 
 bool CSingleInstance::HandOver(const QString& path) const
 {
+    const QByteArray message = (path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath()).toUtf8() + '\n';
+    if (message.size() > kMaxMessage)
+        return false;
     QLocalSocket socket;
     socket.connectToServer(Name);
     if (!socket.waitForConnected(kTimeoutMs))
         return false;
-    const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    socket.write(absolute.toUtf8() + '\n');
+    socket.write(message);
     // The running game hangs up once it has read the line.
     return socket.waitForBytesWritten(kTimeoutMs)
            && (socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(kTimeoutMs));
 }
 
-bool CSingleInstance::Listen()
+bool CSingleInstance::Bind()
 {
-    if (Server.listen(Name))
-        return true;
-    // A socket left behind by a game that crashed: no one answered HandOver.
-    if (Server.serverError() != QAbstractSocket::AddressInUseError)
+    sockaddr_un address;
+    const QByteArray path = QFile::encodeName(Name);
+    if (!FillAddress(path, address))
         return false;
-    QLocalServer::removeServer(Name);
-    return Server.listen(Name);
+    ListenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (ListenFd < 0)
+        return false;
+    bool bound = ::bind(ListenFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (!bound && errno == EADDRINUSE && !SomeoneAnswers(address)) {
+        ::unlink(path.constData());
+        bound = ::bind(ListenFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    if (!bound || ::chmod(path.constData(), 0600) != 0 || ::listen(ListenFd, kMaxConnections) != 0) {
+        ::close(ListenFd);
+        ListenFd = -1;
+        return false;
+    }
+    SocketInode = InodeOf(path);
+    return true;
 }
 
-void CSingleInstance::OnNewConnection()
+bool CSingleInstance::Listen()
 {
-    while (QLocalSocket* socket = Server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            const QString path = QString::fromUtf8(socket->readLine()).chopped(1);
-            // Hang up first: opening may ask the player questions, and the
-            // later start should not wait for the answers.
-            socket->disconnectFromServer();
-            emit OpenRequested(path);
-        });
+    if (!Bind())
+        return false;
+    SpareFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    Notifier = std::make_unique<QSocketNotifier>(ListenFd, QSocketNotifier::Read);
+    connect(Notifier.get(), &QSocketNotifier::activated, this, &CSingleInstance::OnIncoming);
+    return true;
+}
+
+void CSingleInstance::OnIncoming()
+{
+    for (;;) {
+        const int fd = ::accept4(ListenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0) {
+            Serve(fd);
+            continue;
+        }
+        if (errno == EMFILE || errno == ENFILE) {
+            // No descriptor left: the waiting connection is taken with the
+            // spare one and closed, so it does not wake this loop forever.
+            if (SpareFd >= 0)
+                ::close(SpareFd);
+            const int dropped = ::accept4(ListenFd, nullptr, nullptr, SOCK_CLOEXEC);
+            SpareFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (dropped >= 0) {
+                ::close(dropped);
+                continue;
+            }
+            // Not even that: listen again a little later instead of spinning.
+            Notifier->setEnabled(false);
+            QTimer::singleShot(kRetryAfterMs, this, [this] { Notifier->setEnabled(true); });
+        }
+        return;  // nothing more waiting (or a failure that leaves it waiting)
     }
+}
+
+void CSingleInstance::Serve(int fd)
+{
+    if (Connections >= kMaxConnections) {
+        ::close(fd);
+        return;
+    }
+    auto* socket = new QLocalSocket(this);
+    if (!socket->setSocketDescriptor(fd)) {
+        ::close(fd);
+        delete socket;
+        return;
+    }
+    ++Connections;
+    socket->setReadBufferSize(kMaxMessage + 1);
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [this] { --Connections; });
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadable(socket); });
+    // A connection that doesn't finish its line in time is dropped.
+    QTimer::singleShot(MessageTimeout, socket, [socket] { socket->abort(); socket->deleteLater(); });
+}
+
+void CSingleInstance::OnReadable(QLocalSocket* socket)
+{
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > kMaxMessage) {
+            socket->abort();
+            socket->deleteLater();
+        }
+        return;
+    }
+    const std::optional<QString> path = PathIn(socket->readLine(kMaxMessage + 1));
+    // Hang up first: opening may ask the player questions, and the later
+    // start should not wait for the answers.
+    socket->disconnectFromServer();
+    if (path)
+        emit OpenRequested(*path);
 }

@@ -1,3 +1,4 @@
+#include "app/CHandOverQueue.h"
 #include "app/CSignalExit.h"
 #include "app/CSingleInstance.h"
 #include "app/CZuvaltrinApp.h"
@@ -28,7 +29,9 @@ int main(int argc, char** argv)
     if (!app.InitInstance(path))
         return 1;
     instance.Listen();
-    QObject::connect(&instance, &CSingleInstance::OpenRequested, &application,
+    CHandOverQueue handOvers;
+    QObject::connect(&instance, &CSingleInstance::OpenRequested, &handOvers, &CHandOverQueue::Push);
+    QObject::connect(&handOvers, &CHandOverQueue::Ready, &application,
                      [&app](const QString& requested) { app.OnShellOpen(requested); });
     return application.exec();
 }
