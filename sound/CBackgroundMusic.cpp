@@ -54,8 +54,10 @@ struct CBackgroundMusic::Device
     // for the mixer, so no end report is still on its way to a closed piece.
     ~Device()
     {
-        if (Music)
-            Mix_FreeMusic(Music);
+        if (!Music)
+            return;
+        Mix_FreeMusic(Music);
+        ReleaseAudio();
     }
 
     // Reads the whole file (the decoder then never touches the path, which
@@ -65,11 +67,13 @@ struct CBackgroundMusic::Device
         if (Music)
             return true;
         std::optional<QByteArray> bytes = ReadWholeFile(Path, kMaxMusicFileSize);
-        if (!bytes)
+        if (!bytes || !WakeAudio())
             return false;
         Bytes = std::move(*bytes);
         SDL_RWops* source = SDL_RWFromConstMem(Bytes.constData(), static_cast<int>(Bytes.size()));
         Music = Mix_LoadMUSType_RW(source, TypeByExtension(Path), SDL_TRUE);
+        if (Music)
+            HoldAudio();
         return Music != nullptr;
     }
 

@@ -53,8 +53,9 @@ void SetSoundWindow(QWidget* mainWindow)
 
 void PlayWaveResource(int id)
 {
-    if (!WindowAllowsSound() || !AudioIsOpen())
+    if (!WindowAllowsSound() || !WakeAudio())
         return;
     if (Mix_Chunk* chunk = Chunk(id))
         Mix_PlayChannel(kEventSoundChannel, chunk, 0);
+    LetAudioRest();
 }

@@ -13,10 +13,12 @@ done
 root=$(mktemp -d)
 xvfb_pid=
 app_pid=
+# Runs under errexit: a program that has already ended must not stop it
+# before the X server is gone.
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
+  [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
   rm -rf "$root"
 }
 trap cleanup EXIT

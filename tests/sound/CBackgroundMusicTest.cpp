@@ -4,6 +4,7 @@
 #include "tests/sound/TestAudioFiles.h"
 #include "tests/support/SpecialFiles.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AudioIsOpen());
+        ASSERT_TRUE(WakeAudio());
         ASSERT_TRUE(Folder.isValid());
         ASSERT_TRUE(WriteFile(ShortWave, ToneWave(600, 440)));
         ASSERT_TRUE(WriteFile(LongWave, ToneWave(2000, 330)));
@@ -136,6 +138,28 @@ TEST_F(BackgroundMusicTest, AFileIsDecodedOnlyWhenItIsAboutToPlay)
     Options.OnMusic = 1;
     EXPECT_TRUE(Music.PlayMusic());
     EXPECT_TRUE(Sounding());
+}
+
+TEST_F(BackgroundMusicTest, TheDeviceStaysOpenWhileMusicIsHeldAndRestsAfterIt)
+{
+    SetAudioRestAfter(std::chrono::milliseconds(50));
+    const auto awakeAfter = [](int milliseconds, bool awake) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds && AudioIsAwake() != awake)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return AudioIsAwake();
+    };
+    ASSERT_TRUE(Music.OpenMusic(LongWave));
+    ASSERT_TRUE(Music.PlayMusic());
+    EXPECT_TRUE(awakeAfter(300, false)) << "the music keeps the device open";
+    EXPECT_TRUE(Sounding());
+    Music.CloseMusic();
+    EXPECT_FALSE(awakeAfter(2000, false)) << "without music the device rests";
+    ASSERT_TRUE(Music.OpenMusic(ShortWave));
+    EXPECT_TRUE(Music.PlayMusic()) << "and opens again for the next piece";
+    EXPECT_TRUE(Sounding());
+    SetAudioRestAfter(std::chrono::seconds(3));
 }
 
 TEST_F(BackgroundMusicTest, PlayIsRefusedWhileMutedOrWithMusicOff)

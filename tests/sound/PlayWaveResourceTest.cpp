@@ -1,6 +1,8 @@
 #include "sound/PlayWaveResource.h"
 #include "tests/sound/TestWaves.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AudioIsOpen());
+        ASSERT_TRUE(WakeAudio());
         Mix_HaltChannel(-1);
         Window.show();
         SetSoundWindow(&Window);
@@ -26,7 +29,8 @@ protected:
     void TearDown() override
     {
         SetSoundWindow(nullptr);
-        Mix_HaltChannel(-1);
+        if (AudioIsAwake())
+            Mix_HaltChannel(-1);
     }
 
     QWidget Window;
@@ -104,6 +108,35 @@ TEST_F(PlayWaveResourceTest, NewSoundCutsOffThePlayingOne)
     PlayWaveResource(kLongTestSound);
     EXPECT_EQ(Mix_GetChunk(kEventSoundChannel), longSound) << "each sound is decoded once";
     EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// Waits up to two seconds, handling events, for the device to be `awake`.
+bool BecomesAwake(bool awake)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (AudioIsAwake() != awake && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return AudioIsAwake() == awake;
+}
+
+TEST_F(PlayWaveResourceTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound)
+{
+    SetAudioRestAfter(std::chrono::milliseconds(50));
+    EXPECT_TRUE(BecomesAwake(false)) << "nothing plays: the mixing thread stops";
+    PlayWaveResource(kLongTestSound);
+    EXPECT_TRUE(AudioIsAwake());
+    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1) << "the sound starts at once";
+    QElapsedTimer timer;
+    timer.start();
+    while (Mix_Playing(kEventSoundChannel) && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_GT(timer.elapsed(), 100) << "the sound was not cut short by the rest";
+    EXPECT_TRUE(BecomesAwake(false));
+    PlayWaveResource(kShortTestSound);
+    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1) << "the sound after a rest plays too";
+    SetAudioRestAfter(std::chrono::seconds(3));
+    Mix_HaltChannel(-1);
 }
 
 } // namespace
