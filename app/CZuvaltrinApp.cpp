@@ -2,6 +2,7 @@
 
 #include "app/CRecentFileList.h"
 #include "app/CShellRegistration.h"
+#include "dialogs/COptionsSheet.h"
 #include "frame/CMainFrame.h"
 #include "frame/CSplashWindow.h"
 #include "frame/MenuTemplates.h"
@@ -12,6 +13,8 @@
 #include "framework/CSingleDocTemplate.h"
 #include "framework/ImageResources.h"
 #include "framework/Resources.h"
+#include "resources/ResourceIds.h"
+#include "skins/SkinFolder.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QDialog>
@@ -98,6 +101,7 @@ void CZuvaltrinApp::RegisterCommands()
     OnCommand(57601, 57601, [this] { OnFileOpen(); });
     // The German menu carries the English identifier of About.
     OnCommand(32900, 32901, [this] { OnAbout(); });
+    OnCommand(CommandId::Options, LastOfRange(CommandId::Options), [this] { OnOptions(); });
     for (int index = 0; index < kRecentFileCount; ++index) {
         const int id = kFirstRecentFileId + index;
         OnCommand(id, id, [this, index] { OnOpenRecentFile(index); });
@@ -149,6 +153,29 @@ void CZuvaltrinApp::OnAbout()
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
     dialog.exec();
+}
+
+void CZuvaltrinApp::OnOptions()
+{
+    const bool onMusicBefore = TheOptions.OnMusic != 0;
+    if (!RunOptionsSheet())
+        return;
+    Frame->SwitchLanguage();
+    CZuvaltrinView& view = Frame->View();
+    // Also when the skin stayed: its pictures may have changed on disk.
+    view.LoadBallImages(TheOptions.SkinName);
+    view.RecolorDisplays();
+    view.RepaintAll();
+    Frame->TrayNotify(false);
+    if (TheOptions.IconOnTray)
+        Frame->TrayNotify(true);
+    view.Music().OnOptionsConfirmed(onMusicBefore);
+}
+
+bool CZuvaltrinApp::RunOptionsSheet()
+{
+    COptionsSheet sheet(StringId::OptionsCaption, TheOptions, &Frame->View(), SkinFolder(QString()));
+    return sheet.DoModal() == ControlId::Ok;
 }
 
 void CZuvaltrinApp::OnShellOpen(const QString& path)
