@@ -73,8 +73,8 @@ QString CEllipsisLabel::PathEllipsis(const QString& text, const QFontMetrics& me
 
 void CEllipsisLabel::paintEvent(QPaintEvent*)
 {
+    // Nothing behind the text: the label blends into whatever it lies on.
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
     painter.setFont(TextFont());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Format | Qt::TextSingleLine, ShownText());

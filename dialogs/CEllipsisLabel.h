@@ -5,7 +5,7 @@
 
 class QFontMetrics;
 
-// A one-line text that draws itself and, when it doesn't fit, shortens
+// A one-line text on a transparent background that draws itself and, when it doesn't fit, shortens
 // itself with "...": at the end, or, as a path, in the middle so that the
 // file name stays whole. Ampersands are drawn as they are.
 class CEllipsisLabel : public QWidget

@@ -5,13 +5,15 @@
 #include "framework/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,6 +35,16 @@ constexpr int kMargin = 6;
 constexpr int kButtonGap = 4;
 constexpr QSize kButtonSize(50, 14);
 
+// The first control of `page` that Tab would reach.
+QWidget* FirstControl(QWidget& page)
+{
+    for (QWidget* widget = page.nextInFocusChain(); widget != &page; widget = widget->nextInFocusChain())
+        if (page.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            !widget->isHidden())
+            return widget;
+    return nullptr;
+}
+
 } // namespace
 
 CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent, int selectPage)
@@ -50,6 +62,12 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent, int sele
         SetDlgCtrlID(*button, entry.Id);
     }
     connect(Tabs, &QTabBar::currentChanged, this, &CPropertySheet::OnTabChosen);
+    // Ahead of the controls, which would take Ctrl+Tab as a typed tab.
+    for (const auto& [keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step = step] { GoRound(step); });
 }
 
 CPropertySheet::~CPropertySheet()
@@ -84,6 +102,8 @@ int CPropertySheet::DoModal()
     OnInitDialog();
     ConnectButtons();
     LayOut();
+    if (QWidget* first = GetActivePage() ? FirstControl(*GetActivePage()) : nullptr)
+        first->setFocus(Qt::TabFocusReason);
     return exec() == QDialog::Accepted ? ControlId::Ok : ControlId::Cancel;
 }
 
@@ -107,6 +127,10 @@ void CPropertySheet::ShowPage(int index)
     Active = index;
     page->Create();
     Stack->setCurrentWidget(page);
+    // The keyboard goes on in the page, unless the player is on the tabs.
+    if (!Tabs->hasFocus())
+        if (QWidget* first = FirstControl(*page))
+            first->setFocus(Qt::TabFocusReason);
 }
 
 void CPropertySheet::OnTabChosen(int index)
@@ -173,14 +197,8 @@ void CPropertySheet::accept()
     QDialog::accept();
 }
 
-void CPropertySheet::keyPressEvent(QKeyEvent* event)
+void CPropertySheet::GoRound(int step)
 {
-    // Ctrl+Tab and Ctrl+Shift+Tab go round the tabs.
-    const bool next = event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier;
-    const bool previous = event->key() == Qt::Key_Backtab && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-    if ((next || previous) && GetPageCount() > 0) {
-        SetActivePage((Active + (next ? 1 : GetPageCount() - 1)) % GetPageCount());
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (GetPageCount() > 0)
+        SetActivePage((Active + step + GetPageCount()) % GetPageCount());
 }

@@ -47,12 +47,14 @@ protected:
     virtual void OnInitDialog() {}
     // The Help button.
     virtual void OnHelp() {}
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildTabs();
     void ShowPage(int index);
     void OnTabChosen(int index);
+    // Ctrl+Tab, Ctrl+Page Down: the next page; with Shift, Ctrl+Page Up: the
+    // previous one.
+    void GoRound(int step);
     QAbstractButton* Button(int id) const;
     void ConnectButtons();
     void LayOut();

@@ -156,6 +156,11 @@ QWidget* GetDlgItem(const QWidget& dialog, int id)
     return nullptr;
 }
 
+void SetDlgCtrlID(QWidget& control, int id)
+{
+    control.setProperty(kIdProperty, id);
+}
+
 uint32_t DialogItemStyle(const QWidget& control)
 {
     return control.property(kStyleProperty).toUInt();

@@ -186,8 +186,9 @@ TEST_F(OptionsCommandTest, OkTakesTheTrayIconAwayAndPutsItBack)
         QSystemTrayIcon* tray = App.Frame().findChild<QSystemTrayIcon*>();
         EXPECT_EQ(App.Frame().HasTrayIcon(), row.icon);
         EXPECT_EQ(tray != nullptr, row.icon);
-        if (tray)
+        if (tray) {
             EXPECT_TRUE(tray->objectName().isEmpty()) << "the icon is added anew";
+        }
     }
 }
 
@@ -222,8 +223,9 @@ protected:
         options.OnMusic = 1;
         options.Mute = 0;
         options.BackgroundMusic = OldPiece;
-        if (playing)
+        if (playing) {
             ASSERT_TRUE(music.OpenMusic(OldPiece) && music.PlayMusic());
+        }
         options.OnMusic = before;
         options.Mute = mute;
         App.Player = [this, after](CGameOptions& edited) {

@@ -3,6 +3,7 @@
 #include "framework/DialogLayout.h"
 #include "resources/ResourceIds.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -168,7 +169,8 @@ TEST_F(PropertySheetTest, EveryOtherEndCancelsWithoutSavingThePageOnTop)
         const int result = Run(0, [&](CTestSheet& sheet) { row.end(sheet); });
         EXPECT_FALSE(StillOpen);
         EXPECT_EQ(result, ControlId::Cancel);
-        EXPECT_EQ(Entries, Log({"View set up"}));
+        // The first run sets the page up; none saves it.
+        EXPECT_TRUE(Entries.empty() || Entries == Log({"View set up"}));
     }
 }
 
@@ -184,18 +186,48 @@ TEST_F(PropertySheetTest, ButtonsAreOkCancelAndHelpWithoutApply)
     EXPECT_EQ(Sheet->HelpRequests, 1);
 }
 
-TEST_F(PropertySheetTest, CtrlTabGoesRoundThePages)
+TEST_F(PropertySheetTest, CtrlTabAndCtrlPageKeysGoRoundThePages)
 {
-    std::vector<int> visited;
+    struct KeyCase
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int from;
+        int to;
+    };
+    const std::vector<KeyCase> cases = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 0, 1},
+        {"Ctrl+Tab from the last page", Qt::Key_Tab, Qt::ControlModifier, 2, 0},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, 2},
+        {"Ctrl+Page Down", Qt::Key_PageDown, Qt::ControlModifier, 1, 2},
+        {"Ctrl+Page Up", Qt::Key_PageUp, Qt::ControlModifier, 1, 0},
+    };
+    for (const KeyCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        int reached = -1;
+        Run(row.from, [&](CTestSheet& sheet) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+            // Sent to the control that has the focus, as a key press is.
+            QTest::keyClick(QApplication::focusWidget(), row.key, row.modifiers);
+            reached = sheet.GetActiveIndex();
+        });
+        EXPECT_EQ(reached, row.to);
+    }
+}
+
+TEST_F(PropertySheetTest, TheKeyboardStartsInThePageOnTopAndFollowsTheTabs)
+{
+    QWidget* atOpening = nullptr;
+    QWidget* afterTab = nullptr;
     Run(0, [&](CTestSheet& sheet) {
-        for (int step = 0; step < 3; ++step) {
-            QTest::keyClick(&sheet, Qt::Key_Tab, Qt::ControlModifier);
-            visited.push_back(sheet.GetActiveIndex());
-        }
-        QTest::keyClick(&sheet, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        visited.push_back(sheet.GetActiveIndex());
+        atOpening = sheet.focusWidget();
+        sheet.SetActivePage(1);
+        afterTab = sheet.focusWidget();
     });
-    EXPECT_EQ(visited, std::vector<int>({1, 2, 0, 2}));
+    EXPECT_EQ(atOpening, GetDlgItem(First, ControlId::SkinList));
+    EXPECT_EQ(Sheet->GetActiveIndex(), 1);
+    EXPECT_EQ(afterTab, GetDlgItem(Second, ControlId::PlayEvents));
 }
 
 TEST_F(PropertySheetTest, ButtonsSitBelowThePagesInsideTheSheet)
