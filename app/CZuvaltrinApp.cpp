@@ -2,6 +2,7 @@
 
 #include "app/CRecentFileList.h"
 #include "app/CShellRegistration.h"
+#include "dialogs/CAboutDialog.h"
 #include "frame/CMainFrame.h"
 #include "frame/CSplashWindow.h"
 #include "frame/MenuTemplates.h"
@@ -10,20 +11,13 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/CSingleDocTemplate.h"
-#include "framework/ImageResources.h"
 #include "framework/Resources.h"
+#include "resources/ResourceIds.h"
 #include "view/CZuvaltrinView.h"
-
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QPixmap>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kAppTitleString = 57344;
-constexpr int kSplashBitmap = 247;
 
 } // namespace
 
@@ -72,6 +66,7 @@ void CZuvaltrinApp::CreateDocumentWindow()
 {
     Frame = CreateMainFrame();
     CZuvaltrinView& view = Frame->View();
+    view.SetGameEndPrompts(&GameEndPrompts);
     TheRouter.SetTargets({&view, &TheDocument, Frame.get(), this});
     // The document asks the questions that Open asks.
     TheDocument.SetPrompts(&Prompts());
@@ -98,6 +93,7 @@ void CZuvaltrinApp::RegisterCommands()
     OnCommand(57601, 57601, [this] { OnFileOpen(); });
     // The German menu carries the English identifier of About.
     OnCommand(32900, 32901, [this] { OnAbout(); });
+    OnCommand(CommandId::BestPlayers, LastOfRange(CommandId::BestPlayers), [this] { OnBestPlayers(); });
     for (int index = 0; index < kRecentFileCount; ++index) {
         const int id = kFirstRecentFileId + index;
         OnCommand(id, id, [this, index] { OnOpenRecentFile(index); });
@@ -136,19 +132,13 @@ void CZuvaltrinApp::OnOpenRecentFile(int index)
 
 void CZuvaltrinApp::OnAbout()
 {
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("О Zuvaltrin....."));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* picture = new QLabel(&dialog);
-    picture->setPixmap(QPixmap::fromImage(LoadBitmap(kSplashBitmap)));
-    layout->addWidget(picture);
-    auto* version = new QLabel(QStringLiteral("Zuvaltrin 2001 версия 1.02"), &dialog);
-    version->setAlignment(Qt::AlignCenter);
-    layout->addWidget(version);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
+    CAboutDialog dialog(&TheOptions.DialogBrush, TheOptions.Language);
     dialog.exec();
+}
+
+void CZuvaltrinApp::OnBestPlayers()
+{
+    GameEndPrompts.ShowBestPlayers();
 }
 
 void CZuvaltrinApp::OnShellOpen(const QString& path)
