@@ -3,6 +3,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CShellRegistration.h"
 #include "dialogs/COptionsSheet.h"
+#include "dialogs/CAboutDialog.h"
 #include "frame/CMainFrame.h"
 #include "frame/CSplashWindow.h"
 #include "frame/MenuTemplates.h"
@@ -11,22 +12,14 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/CSingleDocTemplate.h"
-#include "framework/ImageResources.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 #include "skins/SkinFolder.h"
 #include "view/CZuvaltrinView.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QPixmap>
-#include <QVBoxLayout>
-
 namespace {
 
 constexpr int kAppTitleString = 57344;
-constexpr int kSplashBitmap = 247;
 
 } // namespace
 
@@ -75,6 +68,7 @@ void CZuvaltrinApp::CreateDocumentWindow()
 {
     Frame = CreateMainFrame();
     CZuvaltrinView& view = Frame->View();
+    view.SetGameEndPrompts(&GameEndPrompts);
     TheRouter.SetTargets({&view, &TheDocument, Frame.get(), this});
     // The document asks the questions that Open asks.
     TheDocument.SetPrompts(&Prompts());
@@ -102,6 +96,7 @@ void CZuvaltrinApp::RegisterCommands()
     // The German menu carries the English identifier of About.
     OnCommand(32900, 32901, [this] { OnAbout(); });
     OnCommand(CommandId::Options, LastOfRange(CommandId::Options), [this] { OnOptions(); });
+    OnCommand(CommandId::BestPlayers, LastOfRange(CommandId::BestPlayers), [this] { OnBestPlayers(); });
     for (int index = 0; index < kRecentFileCount; ++index) {
         const int id = kFirstRecentFileId + index;
         OnCommand(id, id, [this, index] { OnOpenRecentFile(index); });
@@ -140,18 +135,7 @@ void CZuvaltrinApp::OnOpenRecentFile(int index)
 
 void CZuvaltrinApp::OnAbout()
 {
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("О Zuvaltrin....."));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* picture = new QLabel(&dialog);
-    picture->setPixmap(QPixmap::fromImage(LoadBitmap(kSplashBitmap)));
-    layout->addWidget(picture);
-    auto* version = new QLabel(QStringLiteral("Zuvaltrin 2001 версия 1.02"), &dialog);
-    version->setAlignment(Qt::AlignCenter);
-    layout->addWidget(version);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
+    CAboutDialog dialog(&TheOptions.DialogBrush, TheOptions.Language);
     dialog.exec();
 }
 
@@ -176,6 +160,11 @@ bool CZuvaltrinApp::RunOptionsSheet()
 {
     COptionsSheet sheet(StringId::OptionsCaption, TheOptions, &Frame->View(), SkinFolder(QString()));
     return sheet.DoModal() == ControlId::Ok;
+}
+
+void CZuvaltrinApp::OnBestPlayers()
+{
+    GameEndPrompts.ShowBestPlayers();
 }
 
 void CZuvaltrinApp::OnShellOpen(const QString& path)

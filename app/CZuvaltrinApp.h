@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/CDialogGameEndPrompts.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CCommandRouter.h"
 #include "game/CZuvaltrinDoc.h"
@@ -17,7 +18,7 @@ class CSingleDocTemplate;
 
 // The one application object: it owns the settings for the whole run, ties
 // the one game document to the main frame and the board view, and serves
-// New, Open, the recent games and About. Commands go to the view, the
+// New, Open, the recent games, Best players and About. Commands go to the view, the
 // document, the main frame and then here.
 class CZuvaltrinApp : public CCmdTarget
 {
@@ -57,6 +58,7 @@ protected:
     void OnOptions();
     // Shows the Options sheet over the settings; true when it is confirmed.
     virtual bool RunOptionsSheet();
+    virtual void OnBestPlayers();
 
 private:
     void LoadSettings();
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<CProfile> Profile;
     std::unique_ptr<CRecentFileList> Recent;
     CZuvaltrinDoc TheDocument;
+    CDialogGameEndPrompts GameEndPrompts{TheOptions};
     CCommandRouter TheRouter;
     std::unique_ptr<CMainFrame> Frame;
     std::unique_ptr<CSingleDocTemplate> Template;

@@ -1,5 +1,6 @@
 #include "dialogs/CHelpDialog.h"
 
+#include "dialogs/DialogButtons.h"
 #include "framework/DialogLayout.h"
 #include "resources/ResourceIds.h"
 
@@ -20,11 +21,7 @@ CHelpDialog::CHelpDialog(int language, const QBrush* background, QWidget* parent
     : CBackgroundDialog(ForLanguage(DialogId::Help, HelpLanguage(language)), background, parent),
       TextView(new QTextBrowser(this))
 {
-    if (SubclassDlgItem(OkButton, *this, ControlId::Ok)) {
-        OkButton.SetBitmaps(BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkPushed, BitmapId::OkNormal,
-                            BitmapId::OkMask, 0, 1, 1);
-        connect(&OkButton, &QAbstractButton::clicked, this, &QDialog::accept);
-    }
+    AttachDialogButton(OkButton, *this, EDialogButton::Ok);
     SubclassDlgItem(*TextView, *this, ControlId::HelpText);
     TextView->setOpenLinks(false);
     TextView->setMarkdown(HelpText(language));

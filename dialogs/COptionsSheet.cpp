@@ -1,7 +1,7 @@
 #include "dialogs/COptionsSheet.h"
 
 #include "dialogs/CHelpDialog.h"
-#include "framework/DialogLayout.h"
+#include "dialogs/DialogButtons.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 
@@ -19,24 +19,13 @@ COptionsSheet::COptionsSheet(int captionId, CGameOptions& options, QWidget* pare
 
 void COptionsSheet::OnInitDialog()
 {
-    struct Skin
-    {
-        CSkinButton& Button;
-        int Id;
-        unsigned Normal;
-        unsigned Pushed;
-        unsigned Mask;
-    };
-    for (const Skin& skin : {Skin{OkButton, ControlId::Ok, BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkMask},
-                             Skin{CancelButton, ControlId::Cancel, BitmapId::CancelNormal, BitmapId::CancelPushed,
-                                  BitmapId::CancelMask},
-                             Skin{HelpButton, ControlId::Help, BitmapId::HelpNormal, BitmapId::HelpPushed,
-                                  BitmapId::HelpMask}}) {
-        if (!SubclassDlgItem(skin.Button, *this, skin.Id))
-            continue;
-        skin.Button.setText(QString());
-        skin.Button.SetBitmaps(skin.Normal, skin.Pushed, skin.Pushed, skin.Normal, skin.Mask, 0, 1, 1);
-    }
+    AttachDialogButton(OkButton, *this, EDialogButton::Ok);
+    AttachDialogButton(CancelButton, *this, EDialogButton::Cancel);
+    AttachDialogButton(HelpButton, *this, EDialogButton::Help);
+    // The pictures carry the words.
+    for (CSkinButton* button : {&OkButton, &CancelButton, &HelpButton})
+        button->setText(QString());
+    connect(&HelpButton, &QAbstractButton::clicked, this, [this] { OnHelp(); });
     OkButton.setDefault(true);
 }
 

@@ -61,6 +61,10 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent, int sele
         button->setAutoDefault(false);
         SetDlgCtrlID(*button, entry.Id);
     }
+    // A sheet that puts buttons of its own in their places connects those.
+    connect(Button(ControlId::Ok), &QAbstractButton::clicked, this, &CPropertySheet::accept);
+    connect(Button(ControlId::Cancel), &QAbstractButton::clicked, this, &CPropertySheet::reject);
+    connect(Button(ControlId::Help), &QAbstractButton::clicked, this, [this] { OnHelp(); });
     connect(Tabs, &QTabBar::currentChanged, this, &CPropertySheet::OnTabChosen);
     // Ahead of the controls, which would take Ctrl+Tab as a typed tab.
     for (const auto& [keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
@@ -100,7 +104,6 @@ int CPropertySheet::DoModal()
 {
     BuildTabs();
     OnInitDialog();
-    ConnectButtons();
     LayOut();
     if (QWidget* first = GetActivePage() ? FirstControl(*GetActivePage()) : nullptr)
         first->setFocus(Qt::TabFocusReason);
@@ -148,16 +151,6 @@ void CPropertySheet::OnTabChosen(int index)
 QAbstractButton* CPropertySheet::Button(int id) const
 {
     return qobject_cast<QAbstractButton*>(GetDlgItem(*this, id));
-}
-
-void CPropertySheet::ConnectButtons()
-{
-    if (QAbstractButton* ok = Button(ControlId::Ok))
-        connect(ok, &QAbstractButton::clicked, this, &CPropertySheet::accept);
-    if (QAbstractButton* cancel = Button(ControlId::Cancel))
-        connect(cancel, &QAbstractButton::clicked, this, &CPropertySheet::reject);
-    if (QAbstractButton* help = Button(ControlId::Help))
-        connect(help, &QAbstractButton::clicked, this, [this] { OnHelp(); });
 }
 
 // Tabs on top, the pages below them in the size of the largest template,

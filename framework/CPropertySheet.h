@@ -43,7 +43,8 @@ public:
 
 protected:
     // After the first page is set up and before the sheet is shown; the OK,
-    // Cancel and Help buttons can be found by their ids and replaced.
+    // Cancel and Help buttons can be found by their ids and replaced (a
+    // replacement is connected by whoever puts it there).
     virtual void OnInitDialog() {}
     // The Help button.
     virtual void OnHelp() {}
@@ -56,7 +57,6 @@ private:
     // previous one.
     void GoRound(int step);
     QAbstractButton* Button(int id) const;
-    void ConnectButtons();
     void LayOut();
 
     QTabBar* Tabs;

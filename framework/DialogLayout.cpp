@@ -173,7 +173,7 @@ bool SubclassDlgItem(QWidget& control, QWidget& dialog, int id)
         return false;
     control.setParent(&dialog);
     control.setGeometry(placeholder->geometry());
-    for (const char* name : {"text", "alignment", "wordWrap"})
+    for (const char* name : {"text", "alignment", "wordWrap", "default"})
         CopyProperty(*placeholder, control, name);
     control.setProperty(kIdProperty, id);
     control.setProperty(kStyleProperty, placeholder->property(kStyleProperty));

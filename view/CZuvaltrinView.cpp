@@ -269,7 +269,9 @@ void CZuvaltrinView::RestartMusic()
 
 void CZuvaltrinView::CheckGameOver()
 {
-    ::CheckGameOver(Document, Options, Prompts ? *Prompts : DefaultPrompts, [this] {
+    if (!Prompts)
+        return;
+    ::CheckGameOver(Document, Options, *Prompts, [this] {
         if (Router)
             Router->Dispatch(kCommandNewGame);
     });

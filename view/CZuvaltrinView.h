@@ -6,7 +6,6 @@
 #include "game/IBoardView.h"
 #include "skins/CBallImages.h"
 #include "sound/CBackgroundMusic.h"
-#include "view/CDefaultGameEndPrompts.h"
 
 #include <QBasicTimer>
 #include <QImage>
@@ -44,7 +43,8 @@ public:
     void RecolorDisplays();
     // The end of a game issues the New command (32800) through it.
     void SetCommandRouter(const CCommandRouter* router) { Router = router; }
-    // Without prompts the name last confirmed is entered and no list is shown.
+    // The two dialogs at the end of a game; the application hands them over
+    // before the first game.
     void SetGameEndPrompts(CGameEndPrompts* prompts) { Prompts = prompts; }
     // Replaces the player of the built-in sounds.
     void SetWavePlayer(std::function<void(int id)> player) { WavePlayer = std::move(player); }
@@ -117,6 +117,5 @@ private:
     QBasicTimer ClockTimer;
     const CCommandRouter* Router = nullptr;
     CGameEndPrompts* Prompts = nullptr;
-    CDefaultGameEndPrompts DefaultPrompts;
     std::function<void(int id)> WavePlayer;
 };

@@ -5,11 +5,11 @@
 #include "framework/CCmdUI.h"
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
+#include "framework/DialogLayout.h"
 #include "framework/Messages.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -83,6 +83,7 @@ protected:
         Calls.push_back("Options");
         return false;
     }
+    void OnBestPlayers() override { Calls.push_back("Best players"); }
 };
 
 const QString kRecentSection = QStringLiteral("Recent File List");
@@ -202,6 +203,7 @@ TEST_F(AppTest, EachApplicationCommandReachesItsHandlerFromAllItsIdentifiers)
         {"Open in three languages and Ctrl+O", {32810, 32811, 32812, 57601}, "Open"},
         {"About, the German menu sharing the English id", {32900, 32901}, "About"},
         {"Options in three languages", {32860, 32861, 32862}, "Options"},
+        {"Best players in three languages", {32870, 32871, 32872}, "Best players"},
     };
     for (int index = 0; index < 10; ++index)
         cases.push_back({"a recent game", {57616 + index}, "Recent " + std::to_string(index)});
@@ -240,7 +242,7 @@ TEST_F(AppTest, CommandsWithoutAHandlerAreDisabled)
         {"Status bar toggle", 32892, true},
         {"About", 32901, true},
         {"Options", 32860, true},
-        {"Best players, until its dialog exists", 32870, false},
+        {"Best players", 32872, true},
         {"Help", 57670, false},
         {"the recent-game placeholder of an empty list", 57616, false},
         {"an identifier no one knows", 40000, false},
@@ -377,7 +379,7 @@ TEST_F(AppTest, AboutShowsTheVersionAndClosesWithOk)
             return;
         for (const QLabel* label : dialog->findChildren<QLabel*>())
             texts << label->text();
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        qobject_cast<QPushButton*>(GetDlgItem(*dialog, 1))->click();
     });
     app.Router().Dispatch(32901);
     EXPECT_TRUE(texts.contains(QStringLiteral("Zuvaltrin 2001 версия 1.02")));

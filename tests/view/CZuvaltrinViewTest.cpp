@@ -6,6 +6,7 @@
 #include "framework/ImageResources.h"
 #include "game/CellCodes.h"
 #include "game/CZuvaltrinDoc.h"
+#include "settings/CGameEndPrompts.h"
 #include "settings/CGameOptions.h"
 #include "tests/support/FakeClock.h"
 
@@ -59,6 +60,16 @@ int CodeOf(char token)
     default: return CELL_EMPTY;
     }
 }
+
+// Confirms the name offered and counts the lists shown.
+class ConfirmingPrompts : public CGameEndPrompts
+{
+public:
+    bool AskPlayerName(QString&) override { return true; }
+    void ShowBestPlayers() override { ++Shown; }
+
+    int Shown = 0;
+};
 
 class ViewTest : public testing::Test
 {
@@ -332,10 +343,13 @@ TEST_F(ViewTest, FullBoardEndsTheGameThroughTheNewCommand)
     CCommandRouter router;
     router.SetTargets({&newGame});
     view.SetCommandRouter(&router);
+    ConfirmingPrompts prompts;
+    view.SetGameEndPrompts(&prompts);
     view.CheckGameOver();
     EXPECT_EQ(newGame.Count, 1);
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(options.Records[0].Name, QStringLiteral("Ann"));
+    EXPECT_EQ(prompts.Shown, 1);
 }
 
 TEST_F(ViewTest, AnimationPausesKeepTheirPaceWhileFramesTakeTimeToDraw)
