@@ -69,7 +69,9 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent, int sele
     // Ahead of the controls, which would take Ctrl+Tab as a typed tab.
     for (const auto& [keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                     // Shift+Tab arrives as Backtab or as Tab, by keyboard.
                                      std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step = step] { GoRound(step); });
 }

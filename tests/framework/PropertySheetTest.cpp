@@ -199,7 +199,8 @@ TEST_F(PropertySheetTest, CtrlTabAndCtrlPageKeysGoRoundThePages)
     const std::vector<KeyCase> cases = {
         {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 0, 1},
         {"Ctrl+Tab from the last page", Qt::Key_Tab, Qt::ControlModifier, 2, 0},
-        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, 2},
+        {"Ctrl+Shift+Tab as Backtab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, 2},
+        {"Ctrl+Shift+Tab as Tab", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 2, 1},
         {"Ctrl+Page Down", Qt::Key_PageDown, Qt::ControlModifier, 1, 2},
         {"Ctrl+Page Up", Qt::Key_PageUp, Qt::ControlModifier, 1, 0},
     };
