@@ -93,11 +93,7 @@ focus "$list"
 xdotool key Return
 
 wait_for_game "Zuvaltrin game" >/dev/null
-focus "$main"; xdotool key alt+f Up Return
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit"
-wait "$app_pid" || fail "the program ended with status $?"
-app_pid=
+exit_from_menu
 
 # Slot 0: the date, the name, the playing time, the score 42; then the
 # fourteen empty entries of 22 bytes each.
