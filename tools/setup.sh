@@ -61,4 +61,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_WERROR=ON >/dev/null
-cmake --build build -j"$(nproc)"
+# An up-to-date build says nothing; a real one shows what it compiles.
+cmake --build build -j"$(nproc)" \
+  | { grep -Ev '^\[ *[0-9]+%\] (Built target|Automatic MOC|Copying the shipped skins)' || true; }
