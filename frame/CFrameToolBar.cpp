@@ -63,7 +63,7 @@ void CFrameToolBar::SetLanguage(int language)
         const int id = kSlotIds[language][slot];
         if (id == 0)
             continue;
-        SetCommandId(buttons[slot], id);
+        SetActionCommandId(buttons[slot], id);
         SetCommandPrompt(buttons[slot], id);
     }
 }

@@ -46,7 +46,7 @@ void CLanguageMenu::AddItem(QMenu* popup, const MenuItemTemplate& item)
         return;
     }
     QAction* action = popup->addAction(QString::fromUtf8(item.Text));
-    SetCommandId(action, item.Id);
+    SetActionCommandId(action, item.Id);
     SetCommandPrompt(action, item.Id);
 }
 
@@ -60,14 +60,14 @@ void CLanguageMenu::SetRecentFiles(const QStringList& paths)
         return;
     if (paths.isEmpty()) {
         Placeholder = new QAction(QString::fromUtf8(PlaceholderItem.Text), RecentMenu);
-        SetCommandId(Placeholder, PlaceholderItem.Id);
+        SetActionCommandId(Placeholder, PlaceholderItem.Id);
         Placeholder->setEnabled(!PlaceholderItem.Grayed);
         RecentMenu->insertAction(RecentEnd, Placeholder);
         return;
     }
     for (int i = 0; i < paths.size() && i < kRecentFileCount; ++i) {
         auto* entry = new QAction(RecentFileText(i, paths[i]), RecentMenu);
-        SetCommandId(entry, kFirstRecentFileId + i);
+        SetActionCommandId(entry, kFirstRecentFileId + i);
         SetCommandPrompt(entry, kFirstRecentFileId + i);
         RecentMenu->insertAction(RecentEnd, entry);
         RecentItems.append(entry);
@@ -79,7 +79,7 @@ QList<QAction*> CLanguageMenu::CommandActions() const
     QList<QAction*> commands;
     for (const QAction* title : actions())
         for (QAction* item : title->menu()->actions())
-            if (CommandId(item) != 0 && item != Placeholder)
+            if (ActionCommandId(item) != 0 && item != Placeholder)
                 commands.append(item);
     return commands;
 }

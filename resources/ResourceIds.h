@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QRgb>
-
 // Every number with a meaning to the game, written once: the program, the
 // asset tools and the tests all read them from here.
 
@@ -143,5 +141,5 @@ constexpr int LinkHover = 100;
 } // namespace TimerId
 
 // The colour that a skin's pictures and the built-in balls use for
-// "transparent".
-constexpr QRgb kTransparentKey = qRgb(206, 199, 206);
+// "transparent": red 206, green 199, blue 206, as a QRgb.
+constexpr unsigned int kTransparentKey = 0xffcec7ceu;

@@ -1,6 +1,7 @@
 #include "settings/CGameOptions.h"
 
 #include "framework/CProfile.h"
+#include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
 #include "skins/SkinFolder.h"
 
@@ -82,14 +83,12 @@ void SetNumber(CGameOptions& options, const NumberField& field, int value)
         field);
 }
 
-// Only a profile edited by hand holds another language; it falls back to
-// English.
+} // namespace
+
 int32_t KnownLanguage(int32_t language)
 {
-    return language >= 0 && language <= 2 ? language : 1;
+    return language >= Language::Russian && language < Language::Count ? language : Language::English;
 }
-
-} // namespace
 
 void CGameOptions::Load(CProfile& profile)
 {
@@ -117,10 +116,9 @@ void CGameOptions::Save(CProfile& profile) const
     WriteScoreFile(QString::fromLatin1(kScoreFileName), Records);
 }
 
-int CGameOptions::LoadSkinBackgrounds()
+void CGameOptions::LoadSkinBackgrounds()
 {
     LoadSkinBackgroundsFrom(SkinFolder(SkinName));
-    return 1;
 }
 
 void CGameOptions::LoadSkinBackgroundsFrom(const QString& skinFolder)

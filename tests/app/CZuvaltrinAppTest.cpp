@@ -209,6 +209,23 @@ TEST_F(AppTest, EachApplicationCommandReachesItsHandlerFromAllItsIdentifiers)
     }
 }
 
+TEST_F(AppTest, SoundToggleInvertsMuteAndShowsItsState)
+{
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    for (const int id : {32775, 32776, 32777}) {
+        SCOPED_TRACE(id);
+        app.Options().Mute = 0;
+        CCmdUI ui(id);
+        ASSERT_TRUE(app.Router().Update(ui));
+        EXPECT_EQ(ui.Check, 1);
+        ASSERT_TRUE(app.Router().Dispatch(id));
+        EXPECT_EQ(app.Options().Mute, 1);
+        ASSERT_TRUE(app.Router().Update(ui));
+        EXPECT_EQ(ui.Check, 0);
+    }
+}
+
 struct EnableCase
 {
     const char* name;

@@ -42,6 +42,7 @@ class CountingView : public CView
 {
 public:
     void OnInitialUpdate() override { ++Updates; }
+    void OnContentsDeleted() override {}
 
     int Updates = 0;
 };
