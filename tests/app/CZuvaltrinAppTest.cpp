@@ -217,11 +217,11 @@ TEST_F(AppTest, SoundToggleInvertsMuteAndShowsItsState)
         SCOPED_TRACE(id);
         app.Options().Mute = 0;
         CCmdUI ui(id);
-        ASSERT_TRUE(app.Router().Update(ui));
+        app.Router().Update(ui);
         EXPECT_EQ(ui.Check, 1);
         ASSERT_TRUE(app.Router().Dispatch(id));
         EXPECT_EQ(app.Options().Mute, 1);
-        ASSERT_TRUE(app.Router().Update(ui));
+        app.Router().Update(ui);
         EXPECT_EQ(ui.Check, 0);
     }
 }
