@@ -5,7 +5,6 @@
 #include "app/CShellRegistration.h"
 #include "frame/CMainFrame.h"
 #include "frame/CSplashWindow.h"
-#include "frame/MenuTemplates.h"
 #include "framework/CClock.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDocumentPrompts.h"

@@ -2,6 +2,7 @@
 
 #include "frame/CommandActions.h"
 #include "frame/MenuTemplates.h"
+#include "resources/ResourceIds.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,7 +41,7 @@ void CLanguageMenu::AddItem(QMenu* popup, const MenuItemTemplate& item)
             RecentEnd = separator;
         return;
     }
-    if (item.Id == kFirstRecentFileId) {
+    if (item.Id == CommandId::FirstRecentFile) {
         RecentMenu = popup;
         PlaceholderItem = item;
         return;
@@ -65,10 +66,10 @@ void CLanguageMenu::SetRecentFiles(const QStringList& paths)
         RecentMenu->insertAction(RecentEnd, Placeholder);
         return;
     }
-    for (int i = 0; i < paths.size() && i < kRecentFileCount; ++i) {
+    for (int i = 0; i < paths.size() && i < CommandId::RecentFileCount; ++i) {
         auto* entry = new QAction(RecentFileText(i, paths[i]), RecentMenu);
-        SetActionCommandId(entry, kFirstRecentFileId + i);
-        SetCommandPrompt(entry, kFirstRecentFileId + i);
+        SetActionCommandId(entry, CommandId::FirstRecentFile + i);
+        SetCommandPrompt(entry, CommandId::FirstRecentFile + i);
         RecentMenu->insertAction(RecentEnd, entry);
         RecentItems.append(entry);
     }

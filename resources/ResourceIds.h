@@ -52,6 +52,14 @@ constexpr int LastOfRange(int base)
     return base + CommandId::LanguageSpan;
 }
 
+// The id that the menus and the toolbar of `language` carry for the command
+// of range `base`; German shares the English About.
+constexpr int CommandFor(int base, int language)
+{
+    const int id = ForLanguage(base, language);
+    return base == CommandId::About && id > CommandId::AboutLast ? CommandId::AboutLast : id;
+}
+
 // Built-in pictures by id.
 namespace BitmapId {
 constexpr int ToolBar = 128;
