@@ -124,9 +124,9 @@ void CGameOptions::LoadSkinBackgrounds()
 void CGameOptions::LoadSkinBackgroundsFrom(const QString& skinFolder)
 {
     FreeSkinBackgrounds();
-    MainFrameBackground = LoadSkinPicture(skinFolder, QStringLiteral("MainFrameBackground.bmp"), 131);
-    FreeTile = LoadSkinPicture(skinFolder, QStringLiteral("FreeTile.bmp"), 132);
-    const QImage dialogTile = LoadSkinPicture(skinFolder, QStringLiteral("DialogBackground.bmp"), 200);
+    MainFrameBackground = LoadSkinPicture(skinFolder, QStringLiteral("MainFrameBackground.bmp"), BitmapId::MainFrameBackground);
+    FreeTile = LoadSkinPicture(skinFolder, QStringLiteral("FreeTile.bmp"), BitmapId::FreeTile);
+    const QImage dialogTile = LoadSkinPicture(skinFolder, QStringLiteral("DialogBackground.bmp"), BitmapId::DialogBackground);
     if (!dialogTile.isNull())
         DialogBrush = QBrush(dialogTile);
 }
