@@ -6,6 +6,7 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/Messages.h"
+#include "tests/support/FakeDocumentPrompts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,30 +27,14 @@ namespace {
 
 using SaveChoice = CDocumentPrompts::SaveChoice;
 
-// The player's answers.
-class CFakePrompts : public CDocumentPrompts
-{
-public:
-    SaveChoice AskSaveChanges(const QString&) override
-    {
-        ++SaveQuestions;
-        return Choice;
-    }
-    QString AskSavePath(const QString&) override { return SavePath; }
-    QString AskOpenPath() override { return OpenPath; }
-
-    SaveChoice Choice = SaveChoice::Discard;
-    QString SavePath;
-    QString OpenPath;
-    int SaveQuestions = 0;
-};
-
 // The application with the player's answers and the messages in the test's
 // hands, and with what was loaded when the frame was created on record.
 class CTestApp : public CZuvaltrinApp
 {
 public:
-    CFakePrompts Answers;
+    CTestApp() { Answers.Choice = SaveChoice::Discard; }
+
+    FakePrompts Answers;
     QStringList Messages;
     int LanguageAtFrame = -1;
     QStringList RecentAtFrame;
@@ -292,7 +277,7 @@ TEST_F(AppTest, NewAsksAboutAModifiedGameFirst)
         app.Document().SetModifiedFlag();
         app.Answers.Choice = row.choice;
         app.Router().Dispatch(32800);
-        EXPECT_EQ(app.Answers.SaveQuestions, 1);
+        EXPECT_EQ(app.Answers.SaveQuestions(), 1);
         EXPECT_EQ(app.Document().Score, row.replaced ? 0 : 55);
         EXPECT_EQ(app.Document().IsModified(), !row.replaced);
     }
@@ -355,7 +340,7 @@ TEST_F(AppTest, AMissingRecentGameOverAModifiedOneAsksOnceAndKeepsTheGameModifie
         app.Document().SetModifiedFlag();
         app.Answers.Choice = row.choice;
         app.Router().Dispatch(57616);
-        EXPECT_EQ(app.Answers.SaveQuestions, 1);
+        EXPECT_EQ(app.Answers.SaveQuestions(), 1);
         EXPECT_EQ(app.Messages.size(), row.reported ? 1 : 0);
         EXPECT_EQ(app.RecentFiles()->Files(), row.reported ? QStringList() : QStringList{gone});
         EXPECT_TRUE(app.Document().IsModified());

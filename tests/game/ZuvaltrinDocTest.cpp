@@ -1,5 +1,5 @@
-#include "tests/framework/FakePrompts.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/FakeDocumentPrompts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
