@@ -1,6 +1,7 @@
 #include "app/CCommandLine.h"
 
 #include "framework/Resources.h"
+#include "resources/ResourceIds.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -9,13 +10,12 @@
 
 namespace {
 
-constexpr int kAppTitleString = 57344;
 constexpr int kUsageError = 2;
 const QString kEndOfOptions = QStringLiteral("--");
 
 QString VersionText()
 {
-    return LoadString(kAppTitleString) + QStringLiteral(" " ZV_VERSION "\n"
+    return LoadString(StringId::AppTitle) + QStringLiteral(" " ZV_VERSION "\n"
         "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
         "This is free software: you are free to change and redistribute it.\n"
         "There is NO WARRANTY, to the extent permitted by law.\n");

@@ -1,13 +1,13 @@
 #include "framework/QtTranslation.h"
 
+#include "resources/ResourceIds.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
 namespace {
-
-constexpr int kRussian = 0;
 
 // Owned by the application object, so it goes with it.
 QPointer<QTranslator> RussianTranslator;
@@ -16,7 +16,7 @@ QPointer<QTranslator> RussianTranslator;
 
 void SetQtLanguage(int language)
 {
-    const bool russian = language == kRussian;
+    const bool russian = language == Language::Russian;
     if (russian == !RussianTranslator.isNull())
         return;
     if (!russian) {
