@@ -18,6 +18,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -207,6 +208,11 @@ void CZuvaltrinView::EndWaitCursor()
 
 QBasicTimer* CZuvaltrinView::Timer(int id)
 {
+    return const_cast<QBasicTimer*>(std::as_const(*this).Timer(id));
+}
+
+const QBasicTimer* CZuvaltrinView::Timer(int id) const
+{
     switch (id) {
     case TimerId::Bounce: return &BounceTimer;
     case TimerId::PlayClock: return &ClockTimer;
@@ -233,7 +239,7 @@ void CZuvaltrinView::KillTimer(int id)
 
 bool CZuvaltrinView::TimerActive(int id) const
 {
-    const QBasicTimer* timer = const_cast<CZuvaltrinView*>(this)->Timer(id);
+    const QBasicTimer* timer = Timer(id);
     return timer && timer->isActive();
 }
 

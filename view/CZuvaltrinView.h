@@ -91,6 +91,7 @@ private:
     // Shows a changed part of the surface now, unless the board is redrawn.
     void Flush(const QRect& area);
     QBasicTimer* Timer(int id);
+    const QBasicTimer* Timer(int id) const;
 
     CZuvaltrinDoc& Document;
     CGameOptions& Options;
