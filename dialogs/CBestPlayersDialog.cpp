@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -21,9 +22,14 @@ CBestPlayersDialog::CBestPlayersDialog(const CGameOptions& options, QWidget* par
 }
 
 // The player's column takes two fifths of the list's outer width, the
-// others one fifth each.
+// others one fifth each. The longest date, "30,September, 2026", fits its
+// fifth only in the condensed cut of the dialog font.
 void CBestPlayersDialog::InsertColumns()
 {
+    QFont condensed = TheList->font();
+    condensed.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    condensed.setStretch(QFont::SemiCondensed);
+    TheList->setFont(condensed);
     TheList->setModel(&TheModel);
     TheList->setSelectionBehavior(QAbstractItemView::SelectRows);
     QHeaderView* header = TheList->header();

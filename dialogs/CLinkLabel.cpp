@@ -18,6 +18,16 @@ CLinkLabel::CLinkLabel(QWidget* parent) : QLabel(parent), Launcher(DesktopLinkLa
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    TakeFont();
+    UpdateLook();
+}
+
+// The label's own font, plain and underlined.
+void CLinkLabel::TakeFont()
+{
+    PlainFont = font();
+    UnderlinedFont = PlainFont;
+    UnderlinedFont.setUnderline(true);
 }
 
 bool CLinkLabel::Attach(QWidget& dialog, int id)
@@ -28,9 +38,7 @@ bool CLinkLabel::Attach(QWidget& dialog, int id)
         TheTarget = text();
     if (text().isEmpty())
         setText(TheTarget);
-    PlainFont = font();
-    UnderlinedFont = PlainFont;
-    UnderlinedFont.setUnderline(true);
+    TakeFont();
     setWordWrap(false);
     FitToText();
     setToolTip(TheTarget);

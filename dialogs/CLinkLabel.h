@@ -47,6 +47,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void TakeFont();
     void UpdateLook();
     void OnClicked();
 

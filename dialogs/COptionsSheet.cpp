@@ -7,10 +7,10 @@
 
 #include <QPainter>
 
-COptionsSheet::COptionsSheet(int captionId, CGameOptions& options, QWidget* parent, const QString& skinsFolder,
+COptionsSheet::COptionsSheet(int captionId, CGameOptions& options, QWidget* parent, const QStringList& skinsFolders,
                              int selectPage)
     : CPropertySheet(LoadString(ForLanguage(captionId, options.Language)), parent, selectPage), Options(options),
-      OnOpening(options), ViewPage(options, skinsFolder), SoundPage(options), LanguagePage(options)
+      OnOpening(options), ViewPage(options, skinsFolders), SoundPage(options), LanguagePage(options)
 {
     AddPage(&ViewPage);
     AddPage(&SoundPage);

@@ -16,9 +16,9 @@ class COptionsSheet : public CPropertySheet
     Q_OBJECT
 
 public:
-    // Caption: string `captionId` + Language. `skinsFolder`: where the View
+    // Caption: string `captionId` + Language. `skinsFolders`: where the View
     // page lists the skins.
-    COptionsSheet(int captionId, CGameOptions& options, QWidget* parent, const QString& skinsFolder,
+    COptionsSheet(int captionId, CGameOptions& options, QWidget* parent, const QStringList& skinsFolders,
                   int selectPage = 0);
 
     CViewPage& View() { return ViewPage; }

@@ -8,9 +8,9 @@
 
 #include <QComboBox>
 
-CViewPage::CViewPage(CGameOptions& options, const QString& skinsFolder, QWidget* parent)
+CViewPage::CViewPage(CGameOptions& options, const QStringList& skinsFolders, QWidget* parent)
     : CPropertyPage(ForLanguage(DialogId::ViewPage, options.Language), parent), Options(options),
-      SkinsFolder(skinsFolder)
+      SkinsFolders(skinsFolders)
 {
 }
 
@@ -21,7 +21,7 @@ void CViewPage::OnInitDialog()
     if (!Skins)
         return;
     AddSkin(QString::fromLatin1(kBuiltInSkin), kBuiltInMark);
-    for (const QString& name : SkinFolderNames(SkinsFolder))
+    for (const QString& name : SkinFolderNames(SkinsFolders))
         AddSkin(name, kSkinFolderMark);
     SelectSkin(Options.SkinName);
 }

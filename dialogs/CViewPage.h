@@ -2,7 +2,7 @@
 
 #include "framework/CPropertyPage.h"
 
-#include <QString>
+#include <QStringList>
 
 class CGameOptions;
 class QComboBox;
@@ -20,8 +20,8 @@ public:
     static constexpr int kBuiltInMark = 1;
     static constexpr unsigned kLongestDelay = 2000;  // milliseconds
 
-    // `skinsFolder`: where the skin folders are listed.
-    CViewPage(CGameOptions& options, const QString& skinsFolder, QWidget* parent = nullptr);
+    // `skinsFolders`: where the skin folders are listed.
+    CViewPage(CGameOptions& options, const QStringList& skinsFolders, QWidget* parent = nullptr);
 
     // The check boxes and the delays; with all of them accepted, the skin.
     bool OnKillActive() override;
@@ -40,6 +40,6 @@ private:
     void StoreSkin();
 
     CGameOptions& Options;
-    const QString SkinsFolder;
+    const QStringList SkinsFolders;
     QComboBox* Skins = nullptr;
 };

@@ -5,10 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <map>
@@ -18,8 +18,7 @@ namespace {
 constexpr int kNotFound = 2;
 constexpr int kAccessDenied = 5;
 constexpr int kNoAssociation = 31;
-// How long the opener may take to say that it failed.
-constexpr int kOpenerWaitMilliseconds = 3000;
+constexpr int kUnknownFailure = -1;
 
 const std::map<int, const char*>& Messages()
 {
@@ -58,19 +57,27 @@ int ExitCode(int status)
     }
 }
 
+// Why `program` didn't start: no such file on PATH, or one that may not
+// be run.
 int StartFailure(const QString& program)
 {
-    const QString found = QStandardPaths::findExecutable(program);
-    if (found.isEmpty())
-        return kNotFound;
-    return QFileInfo(found).isExecutable() ? -1 : kAccessDenied;
+    const QStringList folders = QDir::isAbsolutePath(program)
+                                    ? QStringList{QString()}
+                                    : qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& folder : folders) {
+        const QFileInfo file(folder.isEmpty() ? program : QDir(folder).filePath(program));
+        if (file.isFile())
+            return file.isExecutable() ? kUnknownFailure : kAccessDenied;
+    }
+    return kNotFound;
 }
 
 } // namespace
 
 SLinkLauncher DesktopLinkLauncher()
 {
-    return {[](const QUrl& url) { return QDesktopServices::openUrl(url); }, RunLinkOpener};
+    return {[](const QUrl& url) { return QDesktopServices::openUrl(url); },
+            [](const QString& program, const QStringList& arguments) { return RunLinkOpener(program, arguments); }};
 }
 
 int OpenLink(const QString& target, const SLinkLauncher& launcher)
@@ -85,7 +92,7 @@ int OpenLink(const QString& target, const SLinkLauncher& launcher)
     return launcher.Run(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }
 
-int RunLinkOpener(const QString& program, const QStringList& arguments)
+int RunLinkOpener(const QString& program, const QStringList& arguments, int waitMilliseconds)
 {
     auto* process = new QProcess(QCoreApplication::instance());
     process->setProgram(program);
@@ -96,12 +103,12 @@ int RunLinkOpener(const QString& program, const QStringList& arguments)
         delete process;
         return StartFailure(program);
     }
-    if (!process->waitForFinished(kOpenerWaitMilliseconds)) {
+    if (!process->waitForFinished(waitMilliseconds)) {
         // Still running: it has taken the link; it tidies up when it ends.
         QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
         return kLinkOpened;
     }
-    const int code = process->exitStatus() == QProcess::NormalExit ? ExitCode(process->exitCode()) : -1;
+    const int code = process->exitStatus() == QProcess::NormalExit ? ExitCode(process->exitCode()) : kUnknownFailure;
     delete process;
     return code;
 }

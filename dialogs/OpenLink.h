@@ -29,10 +29,14 @@ SLinkLauncher DesktopLinkLauncher();
 // permission, any other code an unknown error.
 int OpenLink(const QString& target, const SLinkLauncher& launcher);
 
-// Runs `program` with `arguments`, never through a shell, and maps what
-// happened to a code. A program still running after a short wait counts
-// as opened: it is the browser itself.
-int RunLinkOpener(const QString& program, const QStringList& arguments);
+// How long an opener may take to report a failure.
+constexpr int kOpenerWaitMilliseconds = 3000;
+
+// Runs `program` (looked up on PATH) with `arguments`, never through a
+// shell, and maps what happened to a code. A program still running after
+// `waitMilliseconds` counts as opened: it is the browser itself.
+int RunLinkOpener(const QString& program, const QStringList& arguments,
+                  int waitMilliseconds = kOpenerWaitMilliseconds);
 
 // The message for a failure code ("Unknown Error (7) occurred." for a code
 // without one of its own), and the whole text of the error box.

@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QString>
 
-QStringList SkinFolderNames(const QString& skinsFolder)
+QStringList SkinFolderNames(const QStringList& skinsFolders)
 {
-    return QDir(skinsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList names;
+    for (const QString& skins : skinsFolders)
+        for (const QString& name : QDir(skins).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted))
+            if (!names.contains(name))
+                names.append(name);
+    return names;
 }

@@ -218,7 +218,7 @@ protected:
     void ConfirmWith(bool playing, int before, int after, int mute)
     {
         CGameOptions& options = App.Options();
-        CBackgroundMusic& music = App.View().Music();
+        CBackgroundMusic& music = App.Music();
         music.CloseMusic();
         options.OnMusic = 1;
         options.Mute = 0;
@@ -264,7 +264,7 @@ TEST_F(OptionsMusicTest, MusicStartsOrStopsOnlyWhenItsSwitchChangedUnmuted)
         SCOPED_TRACE(row.name);
         ConfirmWith(row.playing, row.before, row.after, row.mute);
         EXPECT_EQ(Listen(), row.heard);
-        EXPECT_EQ(App.View().Music().MusicPlaying(), row.heard != Heard::Silence);
+        EXPECT_EQ(App.Music().MusicPlaying(), row.heard != Heard::Silence);
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(OptionsMusicTest, ANewMusicFileTakesEffectAtTheNextOpen)
 {
     ConfirmWith(true, 1, 1, 0);
     ASSERT_EQ(Listen(), Heard::OldPiece);
-    App.View().Music().Restart();
+    App.Music().Restart();
     EXPECT_EQ(Listen(), Heard::NewFile);
 }
 

@@ -77,7 +77,7 @@ protected:
         const QString skins = Skins.filePath(QString::number(++SkinsFolders));
         for (const QString& folder : folders)
             EXPECT_TRUE(QDir(skins).mkpath(folder));
-        auto page = std::make_unique<CViewPage>(Options, skins);
+        auto page = std::make_unique<CViewPage>(Options, QStringList{skins});
         page->Create();
         page->show();
         return page;

@@ -76,7 +76,7 @@ protected:
     // after that is cancelled.
     int Run(const std::function<void(COptionsSheet&)>& whileOpen)
     {
-        Sheet = std::make_unique<COptionsSheet>(StringId::OptionsCaption, Options, nullptr, Skins.path());
+        Sheet = std::make_unique<COptionsSheet>(StringId::OptionsCaption, Options, nullptr, QStringList{Skins.path()});
         QTimer::singleShot(0, Sheet.get(), [this, whileOpen] {
             whileOpen(*Sheet);
             StillOpen = Sheet->isVisible();
