@@ -1,3 +1,7 @@
+#include "skins/BallImageIds.h"
+#include "skins/SkinColors.h"
+
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -5,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -74,6 +80,22 @@ const std::vector<BallRow> BallIds = {
     {"turquoise", {186, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 243}},
 };
 
+// The corners show the cell; resting, bouncing and preview balls cover the
+// cell's middle.
+void ExpectKeyedBall(const QImage& picture, std::size_t image)
+{
+    const QImage ball = picture.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(ball.size(), QSize(50, 50));
+    EXPECT_FALSE(picture.hasAlphaChannel());
+    EXPECT_EQ(ball.pixel(0, 0), TransparentKey);
+    EXPECT_EQ(ball.pixel(49, 0), TransparentKey);
+    EXPECT_EQ(ball.pixel(0, 49), TransparentKey);
+    EXPECT_EQ(ball.pixel(49, 49), TransparentKey);
+    if (image <= 5 || image == 11) {
+        EXPECT_NE(ball.pixel(25, 25), TransparentKey);
+    }
+}
+
 TEST(GeneratedBitmaps, BallsAreKeyedAroundAndSolidInTheMiddle)
 {
     for (const BallRow& row : BallIds) {
@@ -81,17 +103,85 @@ TEST(GeneratedBitmaps, BallsAreKeyedAroundAndSolidInTheMiddle)
         ASSERT_EQ(row.ids.size(), 12u);
         for (std::size_t image = 0; image < row.ids.size(); ++image) {
             SCOPED_TRACE(row.ids[image]);
-            const QImage ball = Bitmap(row.ids[image]).convertToFormat(QImage::Format_RGB32);
-            ASSERT_EQ(ball.size(), QSize(50, 50));
-            EXPECT_EQ(ball.pixel(0, 0), TransparentKey);
-            EXPECT_EQ(ball.pixel(49, 0), TransparentKey);
-            EXPECT_EQ(ball.pixel(0, 49), TransparentKey);
-            EXPECT_EQ(ball.pixel(49, 49), TransparentKey);
-            // Resting, bouncing and preview balls cover the cell's middle.
-            if (image <= 5 || image == 11) {
-                EXPECT_NE(ball.pixel(25, 25), TransparentKey);
+            ExpectKeyedBall(Bitmap(row.ids[image]), image);
+        }
+    }
+}
+
+// The skins the game ships, as the generator writes them into the sources.
+const QDir ShippedSkins(QStringLiteral(ZV_SHIPPED_SKINS));
+
+struct SkinFile
+{
+    const char* name;
+    int width;
+    int height;
+};
+
+const std::vector<SkinFile> SkinBackgrounds = {
+    {"MainFrameBackground.bmp", 72, 72},
+    {"FreeTile.bmp", 50, 50},
+    {"DialogBackground.bmp", 188, 47},
+};
+
+const QStringList ShippedSkinNames = {QStringLiteral("Neon"), QStringLiteral("Oak")};
+
+TEST(ShippedSkins, AreTheOnesWeMake)
+{
+    EXPECT_EQ(ShippedSkins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), ShippedSkinNames);
+}
+
+// A complete skin: every picture of its own, nothing left to the built-in
+// look, which would not match its tiles.
+TEST(ShippedSkins, HaveEveryPictureInItsSize)
+{
+    for (const QString& name : ShippedSkinNames) {
+        SCOPED_TRACE(name.toStdString());
+        const QDir skin(ShippedSkins.filePath(name));
+        for (const SkinFile& file : SkinBackgrounds) {
+            SCOPED_TRACE(file.name);
+            const QImage picture(skin.filePath(QString::fromLatin1(file.name)));
+            ASSERT_FALSE(picture.isNull());
+            EXPECT_EQ(picture.size(), QSize(file.width, file.height));
+            EXPECT_FALSE(picture.hasAlphaChannel());
+        }
+        for (int colour = 0; colour < kBallColours; ++colour) {
+            for (int image = 0; image < kBallImagesPerColour; ++image) {
+                const QString file = BallFileName(colour, image);
+                SCOPED_TRACE(file.toStdString());
+                const QImage ball(skin.filePath(file));
+                ASSERT_FALSE(ball.isNull());
+                ExpectKeyedBall(ball, static_cast<std::size_t>(image));
             }
         }
+    }
+}
+
+// Relative luminance of an sRGB colour.
+double Luminance(QRgb c)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+// Both colours set by the skin's own file, the digits readable on their
+// background: a contrast of at least 4.5 : 1, as asked of body text.
+TEST(ShippedSkins, DigitsReadWellOnTheirBackground)
+{
+    const QRgb unset = qRgba(1, 2, 3, 0);
+    for (const QString& name : ShippedSkinNames) {
+        SCOPED_TRACE(name.toStdString());
+        QRgb fore = unset;
+        QRgb back = unset;
+        ASSERT_TRUE(ReadSkinColors(QDir(ShippedSkins.filePath(name)).filePath(QStringLiteral("_colors.skn")), fore, back));
+        ASSERT_NE(fore, unset);
+        ASSERT_NE(back, unset);
+        const double lighter = std::max(Luminance(fore), Luminance(back));
+        const double darker = std::min(Luminance(fore), Luminance(back));
+        EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5);
     }
 }
 

@@ -1,20 +1,17 @@
 #include "tools/assetgen/COakSkin.h"
 
 #include "tools/assetgen/CBallCatalog.h"
-#include "tools/assetgen/CGlossyMaterial.h"
 #include "tools/assetgen/CLinearRgb.h"
 #include "tools/assetgen/CPeriodicNoise.h"
 #include "tools/assetgen/CTexture.h"
-#include "tools/assetgen/CVector3.h"
+#include "tools/assetgen/CWoodMaterial.h"
 
+#include <array>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 const QColor CellOak(186, 140, 88);
-constexpr int RedColour = 0;
-constexpr int BlueColour = 2;
 
 // Oak grain: long streaks along x, with darker late-wood lines; a light
 // factor around 1, scaled by `depth`.
@@ -25,23 +22,20 @@ double Grain(const CPeriodicNoise& noise, int x, int y, int streaksPerPeriod, do
     return 1.0 + depth * ((streak - 0.5) * 0.5 - 0.22 * lines);
 }
 
-// Growth rings of a turned ball, wrapped round a tilted axis: darker bands.
-double Rings(double nx, double ny, double nz)
-{
-    const CVector3 axis = CVector3{0.35, 1.0, 0.25}.Normalized();
-    const double along = CVector3{nx, ny, nz}.Dot(axis);
-    const double across = std::sqrt(std::max(0.0, 1.0 - along * along));
-    const double rings = across * 6.5 + 0.35 * std::sin(along * 9.0) + 0.15 * std::sin(along * 23.0 + nx * 5);
-    return 0.95 - 0.35 * std::pow(0.5 + 0.5 * std::cos(rings * 2 * std::numbers::pi), 6);
-}
-
 std::unique_ptr<IBallMaterial> TurnedBall(int colour)
 {
-    if (colour == RedColour)
-        return std::make_unique<CGlossyMaterial>(CLinearRgb::FromSrgb(196, 52, 34), Rings);
-    if (colour == BlueColour)
-        return std::make_unique<CGlossyMaterial>(CLinearRgb::FromSrgb(52, 86, 180), Rings);
-    return nullptr;
+    // Stains deep enough to stand out from the light oak of the cells, each
+    // still the colour the game names.
+    static constexpr std::array<QRgb, CBallCatalog::ColourCount> Stains{
+        qRgb(184, 38, 28),   // cherry red
+        qRgb(62, 138, 48),   // green
+        qRgb(40, 80, 176),   // blue
+        qRgb(246, 198, 36),  // golden yellow
+        qRgb(92, 52, 26),    // walnut
+        qRgb(122, 50, 150),  // violet
+        qRgb(22, 146, 146),  // turquoise
+    };
+    return std::make_unique<CWoodMaterial>(CLinearRgb::FromColor(QColor(Stains.at(colour))));
 }
 
 QImage Planks()
@@ -81,5 +75,8 @@ QImage Dialog()
 CSkinArt COakSkin::Art()
 {
     return {.FolderName = QStringLiteral("Oak"), .Stage = {CellOak, QColor(40, 20, 6), 0.5}, .Material = TurnedBall,
-            .MainFrameBackground = Planks(), .FreeTile = Cell(), .DialogBackground = Dialog(), .ColorsFile = {}};
+            .MainFrameBackground = Planks(), .FreeTile = Cell(), .DialogBackground = Dialog(),
+            .ColorsFile = QStringLiteral("; Oak: amber digits on the black the title is drawn on\n"
+                                         "INFOFC 255 176 40\n"
+                                         "INFOBC 0 0 0\n")};
 }
