@@ -124,7 +124,7 @@ const std::vector<SkinFile> SkinBackgrounds = {
     {"DialogBackground.bmp", 188, 47},
 };
 
-const QStringList ShippedSkinNames = {QStringLiteral("Neon"), QStringLiteral("Oak")};
+const QStringList ShippedSkinNames = {QStringLiteral("Neon"), QStringLiteral("Oak"), QStringLiteral("Symbols")};
 
 TEST(ShippedSkins, AreTheOnesWeMake)
 {

@@ -8,6 +8,7 @@
 #include "tools/assetgen/CNeonSkin.h"
 #include "tools/assetgen/COakSkin.h"
 #include "tools/assetgen/CSoundDesigner.h"
+#include "tools/assetgen/CSymbolsSkin.h"
 #include "tools/assetgen/CTitleArt.h"
 #include "tools/assetgen/CToolbarArt.h"
 #include "tools/assetgen/CWaveFile.h"
@@ -69,7 +70,8 @@ CAssetGenerator::CAssetGenerator(const QString& resourcesFolder) : Writer(resour
 
 bool CAssetGenerator::Run() const
 {
-    return WriteBuiltInSkin() && WriteShippedSkin(CNeonSkin::Art()) && WriteShippedSkin(COakSkin::Art()) && WritePictures()
+    return WriteBuiltInSkin() && WriteShippedSkin(CNeonSkin::Art()) && WriteShippedSkin(COakSkin::Art())
+        && WriteShippedSkin(CSymbolsSkin::Art()) && WritePictures()
         && WriteIcons() && WriteSounds();
 }
 
@@ -106,7 +108,8 @@ bool CAssetGenerator::ForEachBall(const CSkinArt& skin, const CBallSink& sink)
         const std::unique_ptr<IBallMaterial> material = skin.Material(colour);
         if (!material)
             continue;
-        const CBallAnimation animation(*material, skin.Stage);
+        const std::optional<CBallEmblem> emblem = skin.Emblem ? skin.Emblem(colour) : std::nullopt;
+        const CBallAnimation animation(*material, skin.Stage, emblem ? &*emblem : nullptr);
         for (int image = 0; image < CBallCatalog::ImageCount; ++image) {
             if (!sink(colour, image, animation.Image(image)))
                 return false;

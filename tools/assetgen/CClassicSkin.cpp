@@ -49,7 +49,7 @@ std::unique_ptr<IBallMaterial> Glossy(int colour)
 CSkinArt CClassicSkin::Art()
 {
     constexpr int Size = CSkinArt::BackgroundSize;
-    return {.FolderName = {}, .Stage = {CellGrey, QColor(18, 20, 34), 0.5}, .Material = Glossy,
+    return {.FolderName = {}, .Stage = {CellGrey, QColor(18, 20, 34), 0.5}, .Material = Glossy, .Emblem = {},
             .MainFrameBackground = CTexture::Relief(Size, Size, 131, QColor(36, 44, 64), Felt),
             .FreeTile = FreeTile(),
             .DialogBackground = CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 200,

@@ -73,7 +73,7 @@ QImage Dialog()
 
 CSkinArt CNeonSkin::Art()
 {
-    return {.FolderName = QStringLiteral("Neon"), .Stage = {CellBlack, QColor(0, 0, 0), 0.0}, .Material = Tube,
+    return {.FolderName = QStringLiteral("Neon"), .Stage = {CellBlack, QColor(0, 0, 0), 0.0}, .Material = Tube, .Emblem = {},
             .MainFrameBackground = Grid(), .FreeTile = Cell(), .DialogBackground = Dialog(),
             .ColorsFile = QStringLiteral("; Neon: cyan digits on the night of the grid\n"
                                          "INFOFC 0 240 255\n"

@@ -74,7 +74,7 @@ QImage Dialog()
 
 CSkinArt COakSkin::Art()
 {
-    return {.FolderName = QStringLiteral("Oak"), .Stage = {CellOak, QColor(40, 20, 6), 0.5}, .Material = TurnedBall,
+    return {.FolderName = QStringLiteral("Oak"), .Stage = {CellOak, QColor(40, 20, 6), 0.5}, .Material = TurnedBall, .Emblem = {},
             .MainFrameBackground = Planks(), .FreeTile = Cell(), .DialogBackground = Dialog(),
             .ColorsFile = QStringLiteral("; Oak: amber digits on the black the title is drawn on\n"
                                          "INFOFC 255 176 40\n"
