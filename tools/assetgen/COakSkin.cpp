@@ -15,7 +15,7 @@ const QColor CellOak(186, 140, 88);
 
 // Oak grain: long streaks along x, with darker late-wood lines; a light
 // factor around 1, scaled by `depth`.
-double Grain(const CPeriodicNoise& noise, int x, int y, int streaksPerPeriod, double depth)
+double Grain(const CPeriodicNoise& noise, double x, double y, int streaksPerPeriod, double depth)
 {
     const double streak = noise.Fractal(x, y, 2, streaksPerPeriod, 3);
     const double lines = std::pow(0.5 + 0.5 * std::sin(streak * 40.0), 8);
@@ -43,11 +43,12 @@ QImage Planks()
     const int size = CSkinArt::BackgroundSize;
     constexpr int PlankHeight = 18;
     const QColor oak(120, 78, 40);
-    return CTexture::Relief(size, size, 1311, oak, [](const CPeriodicNoise& noise, int x, int y) {
-        const int plank = y / PlankHeight;
+    return CTexture::Relief(size, size, 1311, oak, [](const CPeriodicNoise& noise, double x, double y) {
+        const int row = static_cast<int>(std::floor(y));
+        const int plank = row / PlankHeight;
         // Plank ends are staggered but fall inside the tile, so it repeats.
         const int joint = (plank * 29 + 11) % size;
-        if (y % PlankHeight == 0 || x == joint)
+        if (row % PlankHeight == 0 || static_cast<int>(std::floor(x)) == joint)
             return 0.35;
         const double tint = 0.85 + 0.3 * CPeriodicNoise::Hash(plank, x < joint ? 0 : 1, 5);
         return tint * Grain(noise, x, y, 24, 1.0);
@@ -57,7 +58,7 @@ QImage Planks()
 QImage Cell()
 {
     const int size = CBallCatalog::ImageSize;
-    QImage tile = CTexture::Relief(size, size, 1321, CellOak, [](const CPeriodicNoise& noise, int x, int y) {
+    QImage tile = CTexture::Relief(size, size, 1321, CellOak, [](const CPeriodicNoise& noise, double x, double y) {
         return Grain(noise, x, y, 16, 0.35);
     });
     CTexture::PressIn(tile, 4, 0.5, 0.45);
@@ -67,15 +68,17 @@ QImage Cell()
 QImage Dialog()
 {
     return CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 2001, QColor(230, 208, 168),
-                            [](const CPeriodicNoise& noise, int x, int y) { return Grain(noise, x, y, 12, 0.3); });
+                            [](const CPeriodicNoise& noise, double x, double y) {
+                                return Grain(noise, x, y, 12, 0.3);
+                            });
 }
 
 } // namespace
 
 CSkinArt COakSkin::Art()
 {
-    return {.FolderName = QStringLiteral("Oak"), .Stage = {CellOak, QColor(40, 20, 6), 0.5}, .Material = TurnedBall, .Emblem = {},
-            .MainFrameBackground = Planks(), .FreeTile = Cell(), .DialogBackground = Dialog(),
+    return {.FolderName = QStringLiteral("Oak"), .Stage = {CellOak, QColor(40, 20, 6), 0.5}, .Material = TurnedBall,
+            .Emblem = {}, .MainFrameBackground = Planks(), .FreeTile = Cell(), .DialogBackground = Dialog(),
             .ColorsFile = QStringLiteral("; Oak: amber digits on the black the title is drawn on\n"
                                          "INFOFC 255 176 40\n"
                                          "INFOBC 0 0 0\n")};

@@ -86,7 +86,7 @@ QImage Floor()
 {
     // Dark charcoal with a faint diagonal weave; nothing on it competes with the balls.
     const int size = CSkinArt::BackgroundSize;
-    return CTexture::Relief(size, size, 1312, QColor(40, 43, 50), [](const CPeriodicNoise& noise, int x, int y) {
+    return CTexture::Relief(size, size, 1312, QColor(40, 43, 50), [](const CPeriodicNoise& noise, double x, double y) {
         const double weave = std::sin(2 * std::numbers::pi * (x + y) / 12.0);
         return 1.0 + 0.10 * (noise.Fractal(x, y, 3, 3, 3) - 0.5) + 0.05 * weave;
     });
@@ -95,8 +95,8 @@ QImage Floor()
 QImage Cell()
 {
     const int size = CBallCatalog::ImageSize;
-    QImage tile = CTexture::Relief(size, size, 1322, CellSlate, [](const CPeriodicNoise&, int x, int y) {
-        return 1.0 + 0.01 * (CPeriodicNoise::Hash(x, y, 1322) - 0.5);
+    QImage tile = CTexture::Relief(size, size, 1322, CellSlate, [](const CPeriodicNoise& noise, double x, double y) {
+        return 1.0 + 0.01 * (noise.Speckle(x, y, 1322) - 0.5);
     });
     CTexture::PressIn(tile, 3, 0.45, 0.5);
     return tile;
@@ -105,7 +105,7 @@ QImage Cell()
 QImage Dialog()
 {
     return CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 2002, QColor(232, 234, 238),
-                            [](const CPeriodicNoise& noise, int x, int y) {
+                            [](const CPeriodicNoise& noise, double x, double y) {
                                 return 1.0 + 0.05 * (noise.Fractal(x, y, 4, 1, 3) - 0.5);
                             });
 }

@@ -39,7 +39,9 @@ CLinearRgb CWoodMaterial::Shade(double nx, double ny, double nz) const
     const CLinearRgb wood = Stain * Rings(n);
     const double key = std::clamp((n.Dot(CLighting::Key()) + 0.45) / 1.45, 0.0, 1.0);
     const double bounce = std::max(0.0, n.Dot(CLighting::Bounce()));
-    CLinearRgb color = wood * (0.10 + 0.92 * std::pow(key, 1.5)) + wood * CLinearRgb(0.45, 0.33, 0.2) * (bounce * bounce);
+    // The oak board throws warm light back up.
+    const CLinearRgb boardLight = CLinearRgb(0.45, 0.33, 0.2) * (bounce * bounce);
+    CLinearRgb color = wood * (0.10 + 0.92 * std::pow(key, 1.5)) + wood * boardLight;
 
     const double fresnel = 0.02 + 0.22 * std::pow(1.0 - nz, 5);
     color = color.Mixed(Room(ny), fresnel);
