@@ -1,3 +1,4 @@
+#include "resources/ResourceIds.h"
 #include "skins/BallImageIds.h"
 #include "skins/SkinColors.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QRgb TransparentKey = qRgb(206, 199, 206);
+const QRgb TransparentKey = kTransparentKey;
 
 // Every built-in picture comes at its own size and, for screens of double
 // density, at twice that.
