@@ -70,6 +70,15 @@ constexpr std::array<CBurstStep, 5> BurstSteps{{
     {9.5, 0.48, 0.34, 0.20, 45, 0.00, 0.40, 0.0},
 }};
 
+// A picture made at the layer's own pixels, drawn one to one.
+void DrawFullResolution(QPainter& painter, const QImage& picture)
+{
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(0, 0, picture);
+    painter.restore();
+}
+
 QRectF BallRect(double width, double height, double bottom)
 {
     return {Centre - width / 2, bottom - height, width, height};
@@ -159,14 +168,6 @@ QImage CBallAnimation::Sphere(const QRectF& ellipse) const
     const int side = CBallCatalog::ImageSize * Scale;
     const QRectF scaled(ellipse.topLeft() * Scale, ellipse.size() * Scale);
     return CSphereRenderer::Render(Material, QSize(side, side), scaled);
-}
-
-void CBallAnimation::DrawFullResolution(QPainter& painter, const QImage& picture) const
-{
-    painter.save();
-    painter.resetTransform();
-    painter.drawImage(0, 0, picture);
-    painter.restore();
 }
 
 void CBallAnimation::PaintBall(QPainter& painter, const QRectF& ellipse, double emblemSize) const

@@ -32,7 +32,6 @@ private:
     void Begin(QPainter& painter, QImage& layer) const;
     // A ball rendered pixel by pixel at the full resolution of the layer.
     QImage Sphere(const QRectF& ellipse) const;
-    void DrawFullResolution(QPainter& painter, const QImage& picture) const;
     void PaintBall(QPainter& painter, const QRectF& ellipse, double emblemSize) const;
     QImage BounceLayer(int frame) const;
     QImage RemovalLayer(int step) const;
