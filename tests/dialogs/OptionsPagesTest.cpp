@@ -7,6 +7,7 @@
 #include "framework/Messages.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
+#include "tests/dialogs/FirstRunOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,25 +20,6 @@
 #include <vector>
 
 namespace {
-
-// The settings of a first run.
-CGameOptions FirstRunOptions()
-{
-    CGameOptions options;
-    options.BackgroundMusic = QStringLiteral("c:\\popcorn.mid");
-    options.OnSound = 1;
-    options.SoundRemove = 1;
-    options.SoundMove = 1;
-    options.BossKey = 1;
-    options.IconOnTray = 1;
-    options.ShowNextStep = 1;
-    options.SleepMove = 40;
-    options.SleepJump = 30;
-    options.SleepExplosion = 50;
-    options.SleepBorn = 30;
-    options.Language = Language::English;
-    return options;
-}
 
 QStringList Entries(const QComboBox& list)
 {

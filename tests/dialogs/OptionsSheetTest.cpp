@@ -6,6 +6,8 @@
 #include "framework/Messages.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
+#include "tests/dialogs/FirstRunOptions.h"
+#include "tests/support/RunSheet.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,14 +59,6 @@ protected:
     OptionsSheetTest()
     {
         Options.SkinName = QStringLiteral("Aqua");
-        Options.BackgroundMusic = QStringLiteral("/music/first.mid");
-        Options.SleepMove = 40;
-        Options.SleepJump = 30;
-        Options.SleepExplosion = 50;
-        Options.SleepBorn = 30;
-        Options.IconOnTray = 1;
-        Options.OnSound = 1;
-        Options.Language = Language::English;
         Options.LoadSkinBackgroundsFrom(Skins.path());
         QDir(Skins.path()).mkpath(QStringLiteral("Aqua"));
         QDir(Skins.path()).mkpath(QStringLiteral("Zen"));
@@ -72,18 +66,11 @@ protected:
     }
     ~OptionsSheetTest() override { SetMessageHandler({}); }
 
-    // Opens the sheet; `whileOpen` acts inside it, and a sheet still open
-    // after that is cancelled.
+    // Runs the sheet over the settings.
     int Run(const std::function<void(COptionsSheet&)>& whileOpen)
     {
         Sheet = std::make_unique<COptionsSheet>(StringId::OptionsCaption, Options, nullptr, QStringList{Skins.path()});
-        QTimer::singleShot(0, Sheet.get(), [this, whileOpen] {
-            whileOpen(*Sheet);
-            StillOpen = Sheet->isVisible();
-            if (StillOpen)
-                Sheet->reject();
-        });
-        return Sheet->DoModal();
+        return RunSheet(*Sheet, whileOpen, StillOpen);
     }
 
     // Edits on every page, leaving each one for the next.
@@ -101,7 +88,7 @@ protected:
     }
 
     QTemporaryDir Skins;
-    CGameOptions Options;
+    CGameOptions Options = FirstRunOptions();
     QStringList Messages;
     std::unique_ptr<COptionsSheet> Sheet;
     bool StillOpen = false;

@@ -2,6 +2,7 @@
 #include "framework/CPropertySheet.h"
 #include "framework/DialogLayout.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/RunSheet.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -55,20 +56,13 @@ protected:
 class PropertySheetTest : public testing::Test
 {
 protected:
-    // Runs the sheet; `whileOpen` acts inside it, and a sheet still open
-    // after that is cancelled.
+    // Runs a sheet of the three pages with `selectPage` on top.
     int Run(int selectPage, const std::function<void(CTestSheet&)>& whileOpen)
     {
         Sheet = std::make_unique<CTestSheet>(QStringLiteral("Sheet"), nullptr, selectPage);
         for (CRecordingPage* page : {&First, &Second, &Third})
             Sheet->AddPage(page);
-        QTimer::singleShot(0, Sheet.get(), [this, whileOpen] {
-            whileOpen(*Sheet);
-            StillOpen = Sheet->isVisible();
-            if (StillOpen)
-                Sheet->reject();
-        });
-        return Sheet->DoModal();
+        return RunSheet(*Sheet, whileOpen, StillOpen);
     }
 
     QTabBar& Tabs() { return *Sheet->findChild<QTabBar*>(); }
