@@ -29,6 +29,7 @@ QString StartingPoint(const QString& musicFile)
 
 CSoundPage::CSoundPage(CGameOptions& options, QWidget* parent)
     : CPropertyPage(ForLanguage(DialogId::SoundPage, options.Language), parent), Options(options),
+      // One line from the top left; path shortening is switched on at set-up.
       MusicFileLabel(Qt::AlignLeft | Qt::AlignTop, false)
 {
 }

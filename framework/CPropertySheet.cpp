@@ -59,6 +59,7 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent, int sele
         auto* button = new QPushButton(QString::fromLatin1(entry.Text), this);
         button->resize(buttonSize);
         button->setAutoDefault(false);
+        button->setDefault(entry.Id == ControlId::Ok);
         SetDlgCtrlID(*button, entry.Id);
     }
     // A sheet that puts buttons of its own in their places connects those.
