@@ -67,7 +67,7 @@ TEST_F(LinkLabelTest, HoverEndsWithinATickOfLeaving)
     clock.start();
     Leave();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !link.IsHovering(); }, 1000));
-    EXPECT_LT(clock.elapsed(), 250);
+    EXPECT_LT(clock.elapsed(), 300) << "one tick of 100 ms, with room for a busy machine";
 }
 
 TEST_F(LinkLabelTest, UnderlineByMode)

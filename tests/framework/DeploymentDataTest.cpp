@@ -7,7 +7,7 @@
 TEST(DeploymentDataTest, LinkStringsComeFromTheBuildsDeploymentData)
 {
     EXPECT_EQ(LoadString(StringId::HomePageLink), QString::fromUtf8(Deployment::HomePageUrl));
-    EXPECT_EQ(LoadString(StringId::FeedbackLink),
-              QStringLiteral("mailto:") + QString::fromUtf8(Deployment::FeedbackAddress));
+    const QString address = QString::fromUtf8(Deployment::FeedbackAddress);
+    EXPECT_EQ(LoadString(StringId::FeedbackLink), address.isEmpty() ? QString() : QStringLiteral("mailto:") + address);
     EXPECT_FALSE(LoadString(StringId::HomePageLink).isEmpty()) << "the build's default is a page of our own";
 }
