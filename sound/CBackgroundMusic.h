@@ -3,15 +3,16 @@
 #include <QObject>
 #include <QString>
 
-#include <chrono>
 #include <memory>
 
 class CGameOptions;
 
 // The looping background music: a file opened by path and played once from
 // its beginning; when a piece ends while the music is meant to play, the
-// file is opened anew and played again. The end-of-piece notification
-// arrives on the user-interface thread.
+// file is opened anew and played again. A MIDI piece ends when the mixer has
+// played its own length (the synthesiser itself lets it ring for seconds);
+// other formats end when their decoder runs out. The end-of-piece
+// notification arrives on the user-interface thread.
 class CBackgroundMusic : public QObject
 {
     Q_OBJECT
@@ -48,10 +49,9 @@ signals:
     void PieceEnded();
 
 private:
-    using Clock = std::chrono::steady_clock;
-
-    // `piece` is the number of the piece whose end the mixer reported.
-    void OnPieceEnded(unsigned piece, Clock::time_point ended);
+    // `piece` is the number of the piece whose end the mixer reported after
+    // playing `playedMs` of it.
+    void OnPieceEnded(unsigned piece, long long playedMs);
     // Open, then play whatever the open returned (a failed open leaves no
     // device, so the play fails and clears MusicPlaying).
     void OpenAndPlay();
@@ -61,7 +61,6 @@ private:
     const CGameOptions& Options;
     bool Playing = false;
     unsigned Piece = 0;
-    Clock::time_point Started;
     struct Device;
     std::unique_ptr<Device> Open;
 };
