@@ -24,10 +24,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
 #include <QSystemTrayIcon>
+#include <QToolButton>
 
 namespace {
 
@@ -231,6 +233,21 @@ void CMainFrame::UpdateKeyLocks()
         StatusBar->ShowKeyLocks(*locks);
 }
 
+void CMainFrame::ShowStatusTip(const QString& tip)
+{
+    // Menus report leaving an item and entering one without a prompt alike;
+    // while one is open, both leave the pane empty.
+    if (!tip.isEmpty() || QApplication::activePopupWidget())
+        StatusBar->ShowPrompt(tip);
+    else
+        StatusBar->ShowIdle();
+}
+
+bool CMainFrame::IsToolbarButton(const QObject* object) const
+{
+    return object->parent() == ToolBar && qobject_cast<const QToolButton*>(object);
+}
+
 void CMainFrame::TrayNotify(bool add)
 {
     if (!add) {
@@ -295,6 +312,14 @@ void CMainFrame::OnWindowRestored()
     BoardView->Music().OnWindowRestored();
 }
 
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() != QEvent::StatusTip)
+        return QMainWindow::event(event);
+    ShowStatusTip(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+}
+
 void CMainFrame::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
@@ -342,6 +367,20 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         // After the view has handled the press (a move may end a game).
         if (watched == BoardView)
             QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
+        break;
+    // A button without a prompt reports neither entering nor leaving.
+    case QEvent::Enter:
+        if (IsToolbarButton(watched))
+            StatusBar->ShowPrompt(static_cast<QWidget*>(watched)->statusTip());
+        break;
+    case QEvent::Leave:
+        if (IsToolbarButton(watched))
+            ShowStatusTip(QString());
+        break;
+    // Once the last menu has closed.
+    case QEvent::Hide:
+        if (qobject_cast<QMenu*>(watched))
+            QMetaObject::invokeMethod(this, [this] { ShowStatusTip(QString()); }, Qt::QueuedConnection);
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

@@ -55,6 +55,7 @@ signals:
     void FilesDropped(const QStringList& paths);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -74,6 +75,10 @@ private:
     void ApplyCommandUI(QAction* action);
     void UpdateCaption();
     void UpdateKeyLocks();
+    // The message pane: the prompt of the item under the pointer, nothing
+    // for one without a prompt, the idle text once no item is.
+    void ShowStatusTip(const QString& tip);
+    bool IsToolbarButton(const QObject* object) const;
     // A tray icon that can bring a hidden window back.
     bool CanHideToTray() const;
     void OnWindowMinimised();

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QToolBar;
 
@@ -52,6 +53,8 @@ protected:
     std::unique_ptr<TestFrame> Frame;
 };
 
+// The popups of the menu bar, left to right.
+std::vector<QMenu*> Popups(const QMenuBar& menu);
 // Every menu item with a command id, in menu order.
 std::vector<QAction*> MenuItems(const QMenuBar& menu);
 std::vector<int> CommandIds(const std::vector<QAction*>& actions);
