@@ -29,12 +29,16 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QSystemTrayIcon>
+#include <QTimerEvent>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 650;
+// A window manager takes a minimised window away within a few frames.
+constexpr int kMinimiseAnswerMs = 400;
 constexpr int kDocumentStringId = 128;
 constexpr int kAppTitleId = 57344;
 constexpr int kTrayIconId = 128;
@@ -289,16 +293,71 @@ void CMainFrame::OnBossKey()
 {
     if (!Options.BossKey)
         return;
-    BoardView->Music().OnBossKey();
-    // Without a tray icon nothing could bring a hidden window back.
-    if (CanHideToTray())
+    // Without a tray icon nothing could bring a hidden window back; the
+    // minimise stops the music once the window has really gone.
+    if (CanHideToTray()) {
+        BoardView->Music().OnBossKey();
         hide();
-    else
+    } else {
         showMinimized();
+    }
+}
+
+void CMainFrame::FitIntoFrame()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize client = QSize(kFrameWidth, kFrameHeight).shrunkBy(frame);
+    if (minimumSize() != client || maximumSize() != client)
+        setFixedSize(client);
+}
+
+bool CMainFrame::WindowLeftScreen() const
+{
+    return !windowHandle() || !windowHandle()->isExposed();
+}
+
+void CMainFrame::OnMinimiseAsked()
+{
+    if (WindowLeftScreen())
+        OnWindowMinimised();
+    else
+        MinimiseAnswer.start(kMinimiseAnswerMs, this);
+}
+
+void CMainFrame::OnWindowExposure()
+{
+    FitIntoFrame();
+    if (MinimiseAnswer.isActive() && isMinimized() && WindowLeftScreen()) {
+        MinimiseAnswer.stop();
+        OnWindowMinimised();
+    }
+}
+
+void CMainFrame::OnMinimiseUnanswered()
+{
+    MinimiseAnswer.stop();
+    if (isMinimized() && !Minimised)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+void CMainFrame::OnMinimiseEnded()
+{
+    MinimiseAnswer.stop();
+    if (Minimised)
+        OnWindowRestored();
+}
+
+void CMainFrame::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == MinimiseAnswer.timerId())
+        OnMinimiseUnanswered();
+    else
+        QMainWindow::timerEvent(event);
 }
 
 void CMainFrame::OnWindowMinimised()
 {
+    Minimised = true;
     Document.BankPlayTime();
     BoardView->Music().OnWindowMinimised();
     // Deferred: showMinimized() shows the window again after this change.
@@ -308,6 +367,7 @@ void CMainFrame::OnWindowMinimised()
 
 void CMainFrame::OnWindowRestored()
 {
+    Minimised = false;
     Document.StartTime = Document.Clock().Now();
     BoardView->Music().OnWindowRestored();
 }
@@ -333,9 +393,9 @@ void CMainFrame::changeEvent(QEvent* event)
     // window restored keeps its stretch of play time.
     const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
     if (isMinimized() && !wasMinimised)
-        OnWindowMinimised();
+        OnMinimiseAsked();
     else if (!isMinimized() && wasMinimised)
-        OnWindowRestored();
+        OnMinimiseEnded();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -363,6 +423,10 @@ void CMainFrame::showEvent(QShowEvent* event)
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Expose:
+        if (watched == windowHandle())
+            OnWindowExposure();
+        break;
     case QEvent::MouseButtonPress:
         // After the view has handled the press (a move may end a game).
         if (watched == BoardView)

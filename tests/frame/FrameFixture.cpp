@@ -17,6 +17,9 @@ RecordingTarget::RecordingTarget(const std::vector<int>& ids)
 void FrameFixture::CreateFrame(int language, std::vector<CCmdTarget*> targets)
 {
     Options.Language = language;
+    // The old frame goes first: it lets go of what the new one takes over.
+    Router.SetTargets({});
+    Frame.reset();
     Frame = std::make_unique<TestFrame>(Options, Document, Router, Profile);
     targets.push_back(Frame.get());
     Router.SetTargets(targets);

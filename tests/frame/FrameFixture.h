@@ -26,15 +26,19 @@ public:
     std::vector<int> Received;
 };
 
-// A frame whose desktop has a system tray or not, as the test says.
+// A frame whose desktop has a system tray or not, and a window manager that
+// takes a minimised window off the screen at once or none, as the test says.
+// The test platform itself has no window manager.
 class TestFrame : public CMainFrame
 {
 public:
     using CMainFrame::CMainFrame;
     bool TrayAvailable = true;
+    bool WindowManager = true;
 
 protected:
     bool SystemTrayAvailable() const override { return TrayAvailable; }
+    bool WindowLeftScreen() const override { return WindowManager || CMainFrame::WindowLeftScreen(); }
 };
 
 class FrameFixture : public testing::Test
