@@ -9,6 +9,7 @@
 
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 
@@ -55,21 +56,24 @@ struct CBackgroundMusic::Device
     // for the mixer, so no end report is still on its way to a closed piece.
     ~Device() { Mix_FreeMusic(Music); }
 
-    // Counts what the mixer has played of the piece, once, for every format,
-    // on the mixed output.
+    // Counts what the mixer plays, for every format, on its mixed output;
+    // set up once, with the device open.
     static void CountPlayedFrames()
     {
-        static const bool registered = [] {
+        static bool counting = false;
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        if (counting || !Mix_QuerySpec(&rate, &format, &channels))
+            return;
+        {
             Stream& stream = TheStream();
-            Uint16 format = 0;
-            int channels = 0;
             std::lock_guard lock(stream.Lock);
-            if (!Mix_QuerySpec(&stream.Rate, &format, &channels))
-                return false;
+            stream.Rate = rate;
             stream.FrameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-            return Mix_RegisterEffect(MIX_CHANNEL_POST, &Device::FramesMixed, nullptr, nullptr) != 0;
-        }();
-        Q_UNUSED(registered);
+        }
+        // Outside the stream's lock: the audio thread takes the mixer's first.
+        counting = Mix_RegisterEffect(MIX_CHANNEL_POST, &Device::FramesMixed, nullptr, nullptr) != 0;
     }
 
     // Runs on the audio thread after every mix: the piece has ended once its
