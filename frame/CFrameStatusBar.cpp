@@ -2,12 +2,12 @@
 
 #include "frame/KeyLocks.h"
 #include "framework/Resources.h"
+#include "resources/ResourceIds.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr int kIdleTextId = 57345;
 // Caps, Num and Scroll Lock.
 constexpr std::array<int, 3> kIndicatorTextIds = {59137, 59138, 59139};
 
@@ -18,7 +18,7 @@ CFrameStatusBar::CFrameStatusBar(QWidget* parent) : QStatusBar(parent)
     setObjectName(QStringLiteral("StatusBar"));
     // The window has one size.
     setSizeGripEnabled(false);
-    MessagePane = new QLabel(LoadString(kIdleTextId), this);
+    MessagePane = new QLabel(LoadString(StringId::Idle), this);
     addWidget(MessagePane, 1);
     for (size_t i = 0; i < Indicators.size(); ++i) {
         auto* indicator = new QLabel(this);
@@ -46,5 +46,5 @@ void CFrameStatusBar::ShowPrompt(const QString& prompt)
 
 void CFrameStatusBar::ShowIdle()
 {
-    MessagePane->setText(LoadString(kIdleTextId));
+    MessagePane->setText(LoadString(StringId::Idle));
 }

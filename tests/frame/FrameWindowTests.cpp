@@ -3,6 +3,7 @@
 #include "frame/CFrameStatusBar.h"
 #include "frame/CFrameToolBar.h"
 #include "framework/CDocumentPrompts.h"
+#include "resources/ResourceIds.h"
 #include "sound/AudioDevice.h"
 #include "sound/CBackgroundMusic.h"
 #include "sound/PlayWaveResource.h"
@@ -159,7 +160,7 @@ TEST_F(FrameWindowTest, AMinimiseNoWindowManagerAnswersLeavesEverythingAsItWas)
         CreateFrame(1);
         Frame->WindowManager = false;
         ShowActive();
-        CBackgroundMusic& music = Frame->View().Music();
+        CBackgroundMusic& music = Music;
         music.Restart();
         ASSERT_TRUE(QTest::qWaitFor([] { return Mix_GetMusicPosition(nullptr) > 0.1; }, 2000));
         Document.PlayTime = 100;
@@ -175,7 +176,7 @@ TEST_F(FrameWindowTest, AMinimiseNoWindowManagerAnswersLeavesEverythingAsItWas)
         EXPECT_EQ(Document.StartTime, Clock.Seconds - 60) << "the play clock runs on";
         EXPECT_EQ(Document.PlayTime, 100);
         Mix_HaltChannel(kEventSoundChannel);
-        PlayWaveResource(208);
+        PlayWaveResource(SoundId::Move);
         EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1) << "event sounds are heard";
         music.CloseMusic();
     }
@@ -384,13 +385,29 @@ TEST_F(FrameWindowTest, EventSoundsFollowTheMainWindow)
 {
     OpenAudio();
     ASSERT_TRUE(AudioIsOpen());
-    CreateFrame(1);
-    ShowActive();
-    const int moveSound = 208;
-    PlayWaveResource(moveSound);
-    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1);
-    Frame->hide();
+    struct WindowCase
+    {
+        const char* name;
+        std::function<void(QWidget&)> arrange;
+        bool plays;
+    };
+    const std::vector<WindowCase> cases = {
+        {"shown", [](QWidget& w) { w.show(); }, true},
+        {"restored after minimising", [](QWidget& w) { w.showMinimized(); w.showNormal(); }, true},
+        {"never shown", [](QWidget&) {}, false},
+        {"minimised", [](QWidget& w) { w.showMinimized(); }, false},
+        {"hidden to the tray or by the boss key", [](QWidget& w) { w.show(); w.hide(); }, false},
+    };
+    for (const WindowCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        CreateFrame(1);
+        row.arrange(*Frame);
+        Mix_HaltChannel(kEventSoundChannel);
+        PlayWaveResource(SoundId::Move);
+        EXPECT_EQ(Mix_Playing(kEventSoundChannel) != 0, row.plays);
+    }
+    Frame.reset();
     Mix_HaltChannel(kEventSoundChannel);
-    PlayWaveResource(moveSound);
-    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 0);
+    PlayWaveResource(SoundId::Move);
+    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 0) << "silent once the main window is gone";
 }

@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QLabel>
-#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -117,15 +119,15 @@ TEST_F(LanguageMenuTest, GermanCommandsShowNoPromptsButSoundAndAbout)
     std::vector<int> menuPrompts;
     for (const QAction* item : MenuItems(*Frame->menuBar()))
         if (!item->statusTip().isEmpty())
-            menuPrompts.push_back(CommandId(item));
+            menuPrompts.push_back(ActionCommandId(item));
     EXPECT_EQ(menuPrompts, std::vector<int>{32901});
     std::vector<int> buttonPrompts;
     std::vector<int> buttonTooltips;
     for (const QAction* button : Frame->findChild<CFrameToolBar*>()->actions()) {
         if (!button->statusTip().isEmpty())
-            buttonPrompts.push_back(CommandId(button));
+            buttonPrompts.push_back(ActionCommandId(button));
         if (!button->toolTip().isEmpty())
-            buttonTooltips.push_back(CommandId(button));
+            buttonTooltips.push_back(ActionCommandId(button));
     }
     EXPECT_EQ(buttonPrompts, (std::vector<int>{32777, 32901}));
     EXPECT_EQ(buttonTooltips, (std::vector<int>{32777, 32901}));
@@ -169,7 +171,7 @@ protected:
     {
         auto* toolbar = Frame->findChild<CFrameToolBar*>();
         for (QAction* button : toolbar->actions())
-            if (CommandId(button) == id)
+            if (ActionCommandId(button) == id)
                 return toolbar->widgetForAction(button);
         return nullptr;
     }
@@ -217,6 +219,45 @@ TEST_F(LanguageMenuTest, PromptAndTooltipComeFromTheCommandString)
     EXPECT_EQ(newGame->toolTip(), "Новая игра.");
     const QAction* toolbarToggle = FindMenuItem(*Frame->menuBar(), 32880);
     EXPECT_EQ(toolbarToggle->statusTip(), "Показать\\Убрать панель инструментов.");
+}
+
+QString CancelText(const QDialogButtonBox& box)
+{
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+struct QtTextCase
+{
+    const char* name;
+    int created;
+    const char* createdCancel;
+    int switched;
+    const char* switchedCancel;
+};
+
+// Qt's own buttons speak the menus' language: Russian, or English for the
+// other two, at start-up and after a switch; a box already open follows.
+TEST_F(LanguageMenuTest, QtStandardButtonsFollowTheLanguage)
+{
+    const std::vector<QtTextCase> cases = {
+        {"Russian stays Russian", 0, "Отмена", 0, "Отмена"},
+        {"English stays English", 1, "Cancel", 1, "Cancel"},
+        {"German has Qt's English", 2, "Cancel", 2, "Cancel"},
+        {"English to Russian", 1, "Cancel", 0, "Отмена"},
+        {"Russian to English", 0, "Отмена", 1, "Cancel"},
+        {"Russian to German", 0, "Отмена", 2, "Cancel"},
+    };
+    for (const QtTextCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        CreateFrame(row.created);
+        const QDialogButtonBox open(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        EXPECT_EQ(CancelText(open), QString::fromUtf8(row.createdCancel));
+        Options.Language = row.switched;
+        Frame->SwitchLanguage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(CancelText(QDialogButtonBox(QDialogButtonBox::Cancel)), QString::fromUtf8(row.switchedCancel));
+        EXPECT_EQ(CancelText(open), QString::fromUtf8(row.switchedCancel));
+    }
 }
 
 class RecentFilesTest : public FrameFixture
