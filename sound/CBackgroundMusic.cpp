@@ -19,6 +19,9 @@ namespace {
 // up on the file (a damaged MIDI file "plays" for a few milliseconds). It
 // counts as a failed start, so it isn't looped.
 constexpr long long kShortestPieceMs = 250;
+// Opening a MIDI file builds a synthesiser and takes tens of milliseconds,
+// more on a busy machine; the next pass is opened this long before the end.
+constexpr long long kPrepareAheadMs = 300;
 
 // The mixer's single music stream, as the audio thread sees it. Every start
 // gets a new number, so the end of an earlier piece, reported late, is
@@ -34,6 +37,7 @@ struct Stream
     // knows where it ends.
     long long FramesInPiece = -1;
     bool EndReported = true;
+    bool EndingReported = true;
     int Rate = 0;
     int FrameBytes = 0;
 };
@@ -49,7 +53,6 @@ Stream& TheStream()
 
 struct CBackgroundMusic::Device
 {
-    Device(Mix_Music* music, std::optional<std::chrono::microseconds> length) : Music(music), Length(length) {}
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     // Stops the piece first if it plays, without reporting an end. It waits
@@ -85,7 +88,12 @@ struct CBackgroundMusic::Device
         if (stream.EndReported || stream.FrameBytes == 0)
             return;
         stream.FramesPlayed += bytes / stream.FrameBytes;
-        if (stream.FramesInPiece >= 0 && stream.FramesPlayed >= stream.FramesInPiece)
+        if (stream.FramesInPiece < 0)
+            return;
+        if (!stream.EndingReported &&
+            stream.FramesPlayed >= stream.FramesInPiece - kPrepareAheadMs * stream.Rate / 1000)
+            ReportEnding(stream);
+        if (stream.FramesPlayed >= stream.FramesInPiece)
             ReportEnd(stream);
     }
 
@@ -112,7 +120,23 @@ struct CBackgroundMusic::Device
             owner, [owner, piece, playedMs] { owner->OnPieceEnded(piece, playedMs); }, Qt::QueuedConnection);
     }
 
+    // With the stream locked.
+    static void ReportEnding(Stream& stream)
+    {
+        stream.EndingReported = true;
+        CBackgroundMusic* owner = stream.Owner;
+        if (!owner)
+            return;
+        const unsigned piece = stream.Piece;
+        QMetaObject::invokeMethod(owner, [owner, piece] { owner->OnPieceEnding(piece); }, Qt::QueuedConnection);
+    }
+
+    Device(Mix_Music* music, const QString& path, std::optional<std::chrono::microseconds> length)
+        : Music(music), Path(path), Length(length)
+    {}
+
     Mix_Music* const Music;
+    const QString Path;
     const std::optional<std::chrono::microseconds> Length;
 };
 
@@ -133,20 +157,28 @@ CBackgroundMusic::~CBackgroundMusic()
     CloseMusic();
 }
 
-bool CBackgroundMusic::OpenMusic(const QString& path)
+std::unique_ptr<CBackgroundMusic::Device> CBackgroundMusic::LoadDevice(const QString& path)
 {
-    // The file is read while the old piece still sounds, so at the end of a
-    // piece its last note rings through the load instead of silence.
-    Mix_Music* music = AudioIsOpen() ? Mix_LoadMUS(QFile::encodeName(path).constData()) : nullptr;
-    CloseMusic();
+    if (!AudioIsOpen())
+        return nullptr;
+    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(path).constData());
     if (!music)
-        return false;
+        return nullptr;
     Device::CountPlayedFrames();
     // The synthesiser rings on for seconds after the last event; the piece
     // itself ends there.
     const bool midi = Mix_GetMusicType(music) == MUS_MID;
-    Open = std::make_unique<Device>(music, midi ? ReadMidiPieceLength(path) : std::nullopt);
-    return true;
+    return std::make_unique<Device>(music, path, midi ? ReadMidiPieceLength(path) : std::nullopt);
+}
+
+bool CBackgroundMusic::OpenMusic(const QString& path)
+{
+    // The file is read while the old piece still sounds, so at the end of a
+    // piece its last note rings through the load instead of silence.
+    std::unique_ptr<Device> device = Next && Next->Path == path ? std::move(Next) : LoadDevice(path);
+    CloseMusic();
+    Open = std::move(device);
+    return Open != nullptr;
 }
 
 bool CBackgroundMusic::PlayMusic()
@@ -161,6 +193,7 @@ void CBackgroundMusic::CloseMusic()
 {
     Playing = false;
     Open.reset();
+    Next.reset();
 }
 
 bool CBackgroundMusic::StartPiece()
@@ -173,8 +206,15 @@ bool CBackgroundMusic::StartPiece()
         stream.FramesPlayed = 0;
         stream.FramesInPiece = Open->Length ? Open->Length->count() * stream.Rate / 1000000 : -1;
         stream.EndReported = false;
+        stream.EndingReported = false;
     }
     return Mix_PlayMusic(Open->Music, 1) == 0;
+}
+
+void CBackgroundMusic::OnPieceEnding(unsigned piece)
+{
+    if (Playing && piece == Piece)
+        Next = LoadDevice(Options.BackgroundMusic);
 }
 
 void CBackgroundMusic::OnPieceEnded(unsigned piece, long long playedMs)

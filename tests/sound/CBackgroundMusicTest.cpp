@@ -326,6 +326,19 @@ TEST_F(MidiMusicTest, APieceFollowsItsLastNoteWithoutAGap)
     RecordProperty("LongestSilenceMs", meter.LongestSilenceMs());
 }
 
+TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
+{
+    // The three notes are shorter than the time the next pass is opened
+    // ahead, so it is opened at once.
+    Options.BackgroundMusic = Midi;
+    Music.Restart();
+    QTest::qWait(100);
+    Options.BackgroundMusic = LongWave;
+    ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
+    EXPECT_TRUE(Music.MusicPlaying());
+    EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_WAV);
+}
+
 // What each moment does to a MIDI piece that plays (or to silence), once the
 // music path has been changed to a WAVE file: stopped, left as it plays, or
 // reopened from the path.
