@@ -53,6 +53,10 @@ Stream& TheStream()
 
 struct CBackgroundMusic::Device
 {
+    Device(Mix_Music* music, const QString& path, std::optional<std::chrono::microseconds> length)
+        : Music(music), Path(path), Length(length)
+    {}
+
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     // Stops the piece first if it plays, without reporting an end. It waits
@@ -130,10 +134,6 @@ struct CBackgroundMusic::Device
         const unsigned piece = stream.Piece;
         QMetaObject::invokeMethod(owner, [owner, piece] { owner->OnPieceEnding(piece); }, Qt::QueuedConnection);
     }
-
-    Device(Mix_Music* music, const QString& path, std::optional<std::chrono::microseconds> length)
-        : Music(music), Path(path), Length(length)
-    {}
 
     Mix_Music* const Music;
     const QString Path;
