@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -45,11 +46,13 @@ protected:
     }
 };
 
+// The titles of the menu bar's popups.
 QStringList MenuTitles(const QMenuBar& menu)
 {
     QStringList titles;
     for (const QAction* title : menu.actions())
-        titles << title->text();
+        if (title->menu())
+            titles << title->menu()->title();
     return titles;
 }
 
