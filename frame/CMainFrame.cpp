@@ -14,8 +14,10 @@
 #include "framework/CCommandRouter.h"
 #include "framework/CProfile.h"
 #include "framework/ImageResources.h"
+#include "framework/QtTranslation.h"
 #include "framework/Resources.h"
 #include "game/CZuvaltrinDoc.h"
+#include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "sound/CBackgroundMusic.h"
 #include "sound/PlayWaveResource.h"
@@ -24,18 +26,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
 #include <QSystemTrayIcon>
+#include <QTimerEvent>
+#include <QToolButton>
+#include <QWindow>
 
 namespace {
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 650;
-constexpr int kDocumentStringId = 128;
-constexpr int kAppTitleId = 57344;
-constexpr int kTrayIconId = 128;
+// A window manager takes a minimised window away within a few frames.
+constexpr int kMinimiseAnswerMs = 400;
 const char* const kTrayTooltip = "Zuvaltrin v 1.02";
 const char* const kBarStateSection = "ToolBars";
 const char* const kBarStateEntry = "State";
@@ -49,18 +54,11 @@ struct Accelerator
 // One table for every language: the framework's own New, Open and Save ids,
 // and Undo's key.
 const Accelerator kAccelerators[] = {
-    {Qt::CTRL | Qt::Key_N, 57600},
-    {Qt::CTRL | Qt::Key_O, 57601},
-    {Qt::CTRL | Qt::Key_S, 57603},
-    {Qt::CTRL | Qt::Key_Z, 32773},
+    {Qt::CTRL | Qt::Key_N, CommandId::FileNew},
+    {Qt::CTRL | Qt::Key_O, CommandId::FileOpen},
+    {Qt::CTRL | Qt::Key_S, CommandId::FileSave},
+    {Qt::CTRL | Qt::Key_Z, CommandId::UndoKey},
 };
-
-// A hand-edited profile may hold any number; English stands in for one
-// without menus.
-int InterfaceLanguage(int language)
-{
-    return language >= 0 && language <= 2 ? language : 1;
-}
 
 bool IsLockKey(int key)
 {
@@ -78,14 +76,13 @@ QStringList LocalFiles(const QMimeData* data)
 
 } // namespace
 
-CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandRouter& router, CProfile& profile,
-                       QWidget* parent)
-    : QMainWindow(parent), Options(options), Document(document), Router(router), Profile(profile),
+CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgroundMusic& music,
+                       CCommandRouter& router, CProfile& profile, QWidget* parent)
+    : QMainWindow(parent), Options(options), Document(document), Music(music), Router(router), Profile(profile),
       Dialogs(std::make_unique<CDocumentDialogs>(this))
 {
     CSplashWindow::ShowSplash(this);
     BoardView = new CZuvaltrinView(document, options, this);
-    BoardView->SetCommandRouter(&router);
     setCentralWidget(BoardView);
     setFixedSize(kFrameWidth, kFrameHeight);
     CentreOnScreen(*this);
@@ -104,11 +101,10 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandR
     // Lock keys and presses on the board reach the frame wherever the focus is.
     qApp->installEventFilter(this);
     Document.TitleChanged = [this] { UpdateCaption(); };
-    Document.SetPrompts(Dialogs.get());
     PreviousMessageHandler = SetMessageHandler(
-        [this](const QString& text) { QMessageBox::warning(this, LoadString(kAppTitleId), text); });
+        [this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); });
     // The event sounds fall silent while this window is minimised or hidden.
-    SetSoundWindow(this);
+    SetSoundGate([this] { return isVisible() && !isMinimized(); });
     UpdateCaption();
     UpdateKeyLocks();
     UpdateCommandUI();
@@ -117,8 +113,7 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandR
 CMainFrame::~CMainFrame()
 {
     SetMessageHandler(std::move(PreviousMessageHandler));
-    SetSoundWindow(nullptr);
-    Document.SetPrompts(nullptr);
+    SetSoundGate(nullptr);
     Document.TitleChanged = nullptr;
 }
 
@@ -138,7 +133,7 @@ void CMainFrame::CreateToolBar()
     ToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     addToolBar(Qt::TopToolBarArea, ToolBar);
     connect(ToolBar, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { DispatchCommand(CommandId(action)); });
+            [this](QAction* action) { DispatchCommand(ActionCommandId(action)); });
 }
 
 void CMainFrame::CreateStatusBar()
@@ -157,21 +152,27 @@ void CMainFrame::CreateAccelerators()
 
 void CMainFrame::SetCommandTable()
 {
-    OnCommand(32840, 32842, [this] { close(); });
-    OnCommand(32880, 32882, [this] { ToolBar->setVisible(ToolBar->isHidden()); });
-    OnUpdateCommand(32880, 32882, [this](CCmdUI& ui) { ui.SetCheck(!ToolBar->isHidden()); });
-    OnCommand(32890, 32892, [this] { StatusBar->setVisible(StatusBar->isHidden()); });
-    OnUpdateCommand(32890, 32892, [this](CCmdUI& ui) { ui.SetCheck(!StatusBar->isHidden()); });
+    OnCommand(CommandId::Exit, LastOfRange(CommandId::Exit), [this] { close(); });
+    OnCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
+              [this] { ToolBar->setVisible(ToolBar->isHidden()); });
+    OnUpdateCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
+                    [this](CCmdUI& ui) { ui.SetCheck(!ToolBar->isHidden()); });
+    OnCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
+              [this] { StatusBar->setVisible(StatusBar->isHidden()); });
+    OnUpdateCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
+                    [this](CCmdUI& ui) { ui.SetCheck(!StatusBar->isHidden()); });
 }
 
 // The new menu replaces the old one, which goes once the command that may
-// have come from it has returned. Qt keeps no default menu beside it.
+// have come from it has returned. Qt keeps no default menu beside it. Qt's
+// own buttons and dialogs switch with the menus.
 void CMainFrame::SetLanguageMenu()
 {
-    LanguageMenu = new CLanguageMenu(kMenuBaseId + InterfaceLanguage(Options.Language), RecentFiles, this);
+    SetQtLanguage(Options.Language);
+    LanguageMenu = new CLanguageMenu(ForLanguage(MenuId::Main, KnownLanguage(Options.Language)), RecentFiles, this);
     connect(LanguageMenu, &CLanguageMenu::PopupAboutToShow, this, [this] { UpdateCommandUI(); });
     connect(LanguageMenu, &QMenuBar::triggered, this,
-            [this](QAction* action) { DispatchCommand(CommandId(action)); });
+            [this](QAction* action) { DispatchCommand(ActionCommandId(action)); });
     setMenuBar(LanguageMenu);
 }
 
@@ -190,7 +191,7 @@ void CMainFrame::SwitchLanguage()
 
 void CMainFrame::SetToolbarLanguage(int language)
 {
-    ToolBar->SetLanguage(InterfaceLanguage(language));
+    ToolBar->SetLanguage(KnownLanguage(language));
 }
 
 void CMainFrame::DispatchCommand(int id)
@@ -204,13 +205,13 @@ void CMainFrame::UpdateCommandUI()
     for (QAction* action : LanguageMenu->CommandActions())
         ApplyCommandUI(action);
     for (QAction* action : ToolBar->actions())
-        if (CommandId(action) != 0)
+        if (ActionCommandId(action) != 0)
             ApplyCommandUI(action);
 }
 
 void CMainFrame::ApplyCommandUI(QAction* action)
 {
-    CCmdUI ui(CommandId(action));
+    CCmdUI ui(ActionCommandId(action));
     Router.Update(ui);
     action->setEnabled(ui.Enabled);
     // An item becomes a toggle once its update handler checks it.
@@ -222,13 +223,28 @@ void CMainFrame::ApplyCommandUI(QAction* action)
 
 void CMainFrame::UpdateCaption()
 {
-    setWindowTitle(Document.GetTitle() + QStringLiteral(" - ") + LoadStringField(kDocumentStringId, 0));
+    setWindowTitle(Document.GetTitle() + QStringLiteral(" - ") + LoadStringField(StringId::Document, 0));
 }
 
 void CMainFrame::UpdateKeyLocks()
 {
     if (const std::optional<KeyLocks> locks = ReadKeyLocks())
         StatusBar->ShowKeyLocks(*locks);
+}
+
+void CMainFrame::ShowStatusTip(const QString& tip)
+{
+    // Menus report leaving an item and entering one without a prompt alike;
+    // while one is open, both leave the pane empty.
+    if (!tip.isEmpty() || QApplication::activePopupWidget())
+        StatusBar->ShowPrompt(tip);
+    else
+        StatusBar->ShowIdle();
+}
+
+bool CMainFrame::IsToolbarButton(const QObject* object) const
+{
+    return object->parent() == ToolBar && qobject_cast<const QToolButton*>(object);
 }
 
 void CMainFrame::TrayNotify(bool add)
@@ -239,7 +255,7 @@ void CMainFrame::TrayNotify(bool add)
         return;
     }
     if (!TrayIcon) {
-        TrayIcon = new QSystemTrayIcon(LoadIcon(kTrayIconId), this);
+        TrayIcon = new QSystemTrayIcon(LoadIcon(IconId::Application), this);
         TrayIcon->setToolTip(QString::fromLatin1(kTrayTooltip));
         connect(TrayIcon, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) { OnTrayActivated(reason); });
@@ -265,25 +281,80 @@ void CMainFrame::OnTrayActivated(int reason)
     raise();
     activateWindow();
     BoardView->update();
-    BoardView->Music().OnTrayClicked();
+    Music.OnTrayClicked();
 }
 
 void CMainFrame::OnBossKey()
 {
     if (!Options.BossKey)
         return;
-    BoardView->Music().OnBossKey();
-    // Without a tray icon nothing could bring a hidden window back.
-    if (CanHideToTray())
+    // Without a tray icon nothing could bring a hidden window back; the
+    // minimise stops the music once the window has really gone.
+    if (CanHideToTray()) {
+        Music.OnBossKey();
         hide();
-    else
+    } else {
         showMinimized();
+    }
+}
+
+void CMainFrame::FitIntoFrame()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize client = QSize(kFrameWidth, kFrameHeight).shrunkBy(frame);
+    if (minimumSize() != client || maximumSize() != client)
+        setFixedSize(client);
+}
+
+bool CMainFrame::WindowLeftScreen() const
+{
+    return !windowHandle() || !windowHandle()->isExposed();
+}
+
+void CMainFrame::OnMinimiseAsked()
+{
+    if (WindowLeftScreen())
+        OnWindowMinimised();
+    else
+        MinimiseAnswer.start(kMinimiseAnswerMs, this);
+}
+
+void CMainFrame::OnWindowExposure()
+{
+    FitIntoFrame();
+    if (MinimiseAnswer.isActive() && isMinimized() && WindowLeftScreen()) {
+        MinimiseAnswer.stop();
+        OnWindowMinimised();
+    }
+}
+
+void CMainFrame::OnMinimiseUnanswered()
+{
+    MinimiseAnswer.stop();
+    if (isMinimized() && !Minimised)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+void CMainFrame::OnMinimiseEnded()
+{
+    MinimiseAnswer.stop();
+    if (Minimised)
+        OnWindowRestored();
+}
+
+void CMainFrame::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == MinimiseAnswer.timerId())
+        OnMinimiseUnanswered();
+    else
+        QMainWindow::timerEvent(event);
 }
 
 void CMainFrame::OnWindowMinimised()
 {
+    Minimised = true;
     Document.BankPlayTime();
-    BoardView->Music().OnWindowMinimised();
+    Music.OnWindowMinimised();
     // Deferred: showMinimized() shows the window again after this change.
     if (CanHideToTray())
         QMetaObject::invokeMethod(this, [this] { if (isMinimized()) hide(); }, Qt::QueuedConnection);
@@ -291,8 +362,17 @@ void CMainFrame::OnWindowMinimised()
 
 void CMainFrame::OnWindowRestored()
 {
+    Minimised = false;
     Document.StartTime = Document.Clock().Now();
-    BoardView->Music().OnWindowRestored();
+    Music.OnWindowRestored();
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() != QEvent::StatusTip)
+        return QMainWindow::event(event);
+    ShowStatusTip(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
 }
 
 void CMainFrame::changeEvent(QEvent* event)
@@ -308,9 +388,9 @@ void CMainFrame::changeEvent(QEvent* event)
     // window restored keeps its stretch of play time.
     const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
     if (isMinimized() && !wasMinimised)
-        OnWindowMinimised();
+        OnMinimiseAsked();
     else if (!isMinimized() && wasMinimised)
-        OnWindowRestored();
+        OnMinimiseEnded();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -338,10 +418,28 @@ void CMainFrame::showEvent(QShowEvent* event)
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Expose:
+        if (watched == windowHandle())
+            OnWindowExposure();
+        break;
     case QEvent::MouseButtonPress:
         // After the view has handled the press (a move may end a game).
         if (watched == BoardView)
             QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
+        break;
+    // A button without a prompt reports neither entering nor leaving.
+    case QEvent::Enter:
+        if (IsToolbarButton(watched))
+            StatusBar->ShowPrompt(static_cast<QWidget*>(watched)->statusTip());
+        break;
+    case QEvent::Leave:
+        if (IsToolbarButton(watched))
+            ShowStatusTip(QString());
+        break;
+    // Once the last menu has closed.
+    case QEvent::Hide:
+        if (qobject_cast<QMenu*>(watched))
+            QMetaObject::invokeMethod(this, [this] { ShowStatusTip(QString()); }, Qt::QueuedConnection);
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

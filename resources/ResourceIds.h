@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QRgb>
-
 // Every number with a meaning to the game, written once: the program, the
 // asset tools and the tests all read them from here.
 
@@ -54,6 +52,14 @@ constexpr int LastOfRange(int base)
     return base + CommandId::LanguageSpan;
 }
 
+// The id that the menus and the toolbar of `language` carry for the command
+// of range `base`; German shares the English About.
+constexpr int CommandFor(int base, int language)
+{
+    const int id = ForLanguage(base, language);
+    return base == CommandId::About && id > CommandId::AboutLast ? CommandId::AboutLast : id;
+}
+
 // Built-in pictures by id.
 namespace BitmapId {
 constexpr int ToolBar = 128;
@@ -62,19 +68,20 @@ constexpr int FreeTile = 132;
 constexpr int Title = 183;
 constexpr int DialogBackground = 200;
 constexpr int Splash = 247;
-// Picture buttons: normal, pushed, hovered, focused, disabled.
+// Picture buttons: the idle picture, the pushed (also hovered) one and the
+// mask, black where the picture is opaque.
 constexpr int OkNormal = 192;
 constexpr int OkPushed = 191;
-constexpr int OkDisabled = 194;
+constexpr int OkMask = 194;
 constexpr int CancelNormal = 189;
 constexpr int CancelPushed = 188;
-constexpr int CancelDisabled = 190;
+constexpr int CancelMask = 190;
 constexpr int HelpNormal = 196;
 constexpr int HelpPushed = 195;
-constexpr int HelpDisabled = 197;
+constexpr int HelpMask = 197;
 constexpr int BrowseNormal = 237;
 constexpr int BrowsePushed = 238;
-constexpr int BrowseDisabled = 236;
+constexpr int BrowseMask = 236;
 } // namespace BitmapId
 
 namespace IconId {
@@ -114,6 +121,41 @@ namespace MenuId {
 constexpr int Main = 128;  // + language
 } // namespace MenuId
 
+// Controls of the dialog templates.
+namespace ControlId {
+constexpr int Ok = 1;
+constexpr int Cancel = 2;
+constexpr int Help = 9;
+constexpr int BestPlayersList = 1013;
+constexpr int PlayerNameEdit = 1014;
+constexpr int HomeLink = 1016;
+constexpr int MailLink = 1017;
+constexpr int FeedbackGroup = 1024;
+constexpr int PlayerNamePrompt = 1025;
+// The View page of the Options sheet.
+constexpr int SkinList = 1000;
+constexpr int IconOnTray = 1001;
+constexpr int BossKey = 1011;
+constexpr int ShowNextStep = 1015;
+constexpr int ShowMove = 1021;
+constexpr int SleepMove = 1022;
+constexpr int SleepJump = 1023;
+constexpr int SleepBorn = 1024;
+constexpr int SleepExplosion = 1025;
+// The Sound page.
+constexpr int PlayEvents = 1001;
+constexpr int SoundSelect = 1007;
+constexpr int SoundRemove = 1008;
+constexpr int SoundMove = 1009;
+constexpr int BrowseMusic = 1018;
+constexpr int MusicFileLabel = 1019;
+constexpr int PlayMusic = 1020;
+// The Language page.
+constexpr int LanguageList = 1023;
+// The help of the Options sheet.
+constexpr int HelpText = 1000;
+} // namespace ControlId
+
 namespace DialogId {
 constexpr int About = 100;
 constexpr int BestPlayers = 215;
@@ -121,6 +163,7 @@ constexpr int PlayerName = 246;
 constexpr int LanguagePage = 255;
 constexpr int SoundPage = 260;  // + language
 constexpr int ViewPage = 270;   // + language
+constexpr int Help = 290;       // + language: Russian and English only
 } // namespace DialogId
 
 // The twelve pictures of a ball colour, in list order.
@@ -143,5 +186,5 @@ constexpr int LinkHover = 100;
 } // namespace TimerId
 
 // The colour that a skin's pictures and the built-in balls use for
-// "transparent".
-constexpr QRgb kTransparentKey = qRgb(206, 199, 206);
+// "transparent": red 206, green 199, blue 206, as a QRgb.
+constexpr unsigned int kTransparentKey = 0xffcec7ceu;

@@ -18,10 +18,12 @@ std::chrono::milliseconds RestAfter{3000};
 bool Available = false;
 bool Awake = false;
 int Holds = 0;
+int Openings = 0;
 
 bool OpenDevice()
 {
     Awake = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    Openings += Awake;
     return Awake;
 }
 
@@ -121,6 +123,11 @@ void LetAudioRest()
 bool AudioIsAwake()
 {
     return Awake;
+}
+
+int AudioOpenings()
+{
+    return Openings;
 }
 
 void SetAudioRestAfter(std::chrono::milliseconds pause)

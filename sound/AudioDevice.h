@@ -30,5 +30,8 @@ void ReleaseAudio();
 void LetAudioRest();
 // Whether the device is open at this moment.
 bool AudioIsAwake();
+// How many times the device has been opened: what was set up on an earlier
+// opening (a mixing effect) is gone once this changes.
+int AudioOpenings();
 // How long the device stays open after the last sound (three seconds).
 void SetAudioRestAfter(std::chrono::milliseconds pause);

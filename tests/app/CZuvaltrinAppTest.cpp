@@ -5,11 +5,12 @@
 #include "framework/CCmdUI.h"
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
+#include "framework/DialogLayout.h"
 #include "framework/Messages.h"
+#include "tests/support/FakeDocumentPrompts.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,30 +27,14 @@ namespace {
 
 using SaveChoice = CDocumentPrompts::SaveChoice;
 
-// The player's answers.
-class CFakePrompts : public CDocumentPrompts
-{
-public:
-    SaveChoice AskSaveChanges(const QString&) override
-    {
-        ++SaveQuestions;
-        return Choice;
-    }
-    QString AskSavePath(const QString&) override { return SavePath; }
-    QString AskOpenPath() override { return OpenPath; }
-
-    SaveChoice Choice = SaveChoice::Discard;
-    QString SavePath;
-    QString OpenPath;
-    int SaveQuestions = 0;
-};
-
 // The application with the player's answers and the messages in the test's
 // hands, and with what was loaded when the frame was created on record.
 class CTestApp : public CZuvaltrinApp
 {
 public:
-    CFakePrompts Answers;
+    CTestApp() { Answers.Choice = SaveChoice::Discard; }
+
+    FakePrompts Answers;
     QStringList Messages;
     int LanguageAtFrame = -1;
     QStringList RecentAtFrame;
@@ -78,6 +63,12 @@ protected:
     void OnFileOpen() override { Calls.push_back("Open"); }
     void OnOpenRecentFile(int index) override { Calls.push_back("Recent " + std::to_string(index)); }
     void OnAbout() override { Calls.push_back("About"); }
+    bool RunOptionsSheet() override
+    {
+        Calls.push_back("Options");
+        return false;
+    }
+    void OnBestPlayers() override { Calls.push_back("Best players"); }
 };
 
 const QString kRecentSection = QStringLiteral("Recent File List");
@@ -196,6 +187,8 @@ TEST_F(AppTest, EachApplicationCommandReachesItsHandlerFromAllItsIdentifiers)
         {"New in three languages and Ctrl+N", {32800, 32801, 32802, 57600}, "New"},
         {"Open in three languages and Ctrl+O", {32810, 32811, 32812, 57601}, "Open"},
         {"About, the German menu sharing the English id", {32900, 32901}, "About"},
+        {"Options in three languages", {32860, 32861, 32862}, "Options"},
+        {"Best players in three languages", {32870, 32871, 32872}, "Best players"},
     };
     for (int index = 0; index < 10; ++index)
         cases.push_back({"a recent game", {57616 + index}, "Recent " + std::to_string(index)});
@@ -206,6 +199,23 @@ TEST_F(AppTest, EachApplicationCommandReachesItsHandlerFromAllItsIdentifiers)
             EXPECT_TRUE(app.Router().Dispatch(id));
             EXPECT_EQ(app.Calls, std::vector<std::string>{row.handler});
         }
+    }
+}
+
+TEST_F(AppTest, SoundToggleInvertsMuteAndShowsItsState)
+{
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    for (const int id : {32775, 32776, 32777}) {
+        SCOPED_TRACE(id);
+        app.Options().Mute = 0;
+        CCmdUI ui(id);
+        app.Router().Update(ui);
+        EXPECT_EQ(ui.Check, 1);
+        ASSERT_TRUE(app.Router().Dispatch(id));
+        EXPECT_EQ(app.Options().Mute, 1);
+        app.Router().Update(ui);
+        EXPECT_EQ(ui.Check, 0);
     }
 }
 
@@ -233,8 +243,8 @@ TEST_F(AppTest, CommandsWithoutAHandlerAreDisabled)
         {"Toolbar toggle", 32880, true},
         {"Status bar toggle", 32892, true},
         {"About", 32901, true},
-        {"Options, until its dialog exists", 32860, false},
-        {"Best players, until its dialog exists", 32870, false},
+        {"Options", 32860, true},
+        {"Best players", 32872, true},
         {"Help", 57670, false},
         {"the recent-game placeholder of an empty list", 57616, false},
         {"an identifier no one knows", 40000, false},
@@ -275,7 +285,7 @@ TEST_F(AppTest, NewAsksAboutAModifiedGameFirst)
         app.Document().SetModifiedFlag();
         app.Answers.Choice = row.choice;
         app.Router().Dispatch(32800);
-        EXPECT_EQ(app.Answers.SaveQuestions, 1);
+        EXPECT_EQ(app.Answers.SaveQuestions(), 1);
         EXPECT_EQ(app.Document().Score, row.replaced ? 0 : 55);
         EXPECT_EQ(app.Document().IsModified(), !row.replaced);
     }
@@ -338,7 +348,7 @@ TEST_F(AppTest, AMissingRecentGameOverAModifiedOneAsksOnceAndKeepsTheGameModifie
         app.Document().SetModifiedFlag();
         app.Answers.Choice = row.choice;
         app.Router().Dispatch(57616);
-        EXPECT_EQ(app.Answers.SaveQuestions, 1);
+        EXPECT_EQ(app.Answers.SaveQuestions(), 1);
         EXPECT_EQ(app.Messages.size(), row.reported ? 1 : 0);
         EXPECT_EQ(app.RecentFiles()->Files(), row.reported ? QStringList() : QStringList{gone});
         EXPECT_TRUE(app.Document().IsModified());
@@ -371,7 +381,7 @@ TEST_F(AppTest, AboutShowsTheVersionAndClosesWithOk)
             return;
         for (const QLabel* label : dialog->findChildren<QLabel*>())
             texts << label->text();
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        qobject_cast<QPushButton*>(GetDlgItem(*dialog, 1))->click();
     });
     app.Router().Dispatch(32901);
     EXPECT_TRUE(texts.contains(QStringLiteral("Zuvaltrin 2001 версия 1.02")));

@@ -3,7 +3,11 @@
 #include "frame/CFrameStatusBar.h"
 #include "frame/CFrameToolBar.h"
 #include "framework/CDocumentPrompts.h"
+#include "resources/ResourceIds.h"
+#include "sound/AudioDevice.h"
+#include "sound/CBackgroundMusic.h"
 #include "sound/PlayWaveResource.h"
+#include "tests/sound/TestAudioFiles.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QAction>
@@ -12,8 +16,10 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <SDL_mixer.h>
 
 #include <functional>
@@ -36,6 +42,18 @@ TEST_F(FrameWindowTest, WindowHasTheFixedSizeAndTheDocumentsCaption)
     EXPECT_EQ(Frame->windowTitle(), "Zuvaltrin game - Zuvaltrin");
     Document.SetPathName(QStringLiteral("/games/saved.zvg"));
     EXPECT_EQ(Frame->windowTitle(), "saved.zvg - Zuvaltrin");
+}
+
+TEST_F(FrameWindowTest, TheOuterWindowFrameIncludedIs700By650)
+{
+    CreateFrame(1);
+    ShowActive();
+    const QMargins frame = Frame->windowHandle()->frameMargins();
+    ASSERT_FALSE(frame.isNull()) << "the test platform draws a frame";
+    EXPECT_EQ(Frame->frameGeometry().size(), QSize(700, 650));
+    EXPECT_EQ(Frame->size(), QSize(700, 650).shrunkBy(frame));
+    EXPECT_EQ(Frame->minimumSize(), Frame->size());
+    EXPECT_EQ(Frame->maximumSize(), Frame->size());
 }
 
 TEST_F(FrameWindowTest, MinimisedTimeStaysOutOfThePlayClock)
@@ -110,6 +128,57 @@ TEST_F(FrameWindowTest, BossKeyHidesBehindTheTrayIconOrElseMinimises)
         Settle();
         EXPECT_EQ(Frame->isHidden(), row.hidden);
         EXPECT_EQ(Frame->isMinimized(), row.minimised);
+    }
+}
+
+struct UnansweredCase
+{
+    const char* name;
+    std::function<void(TestFrame&)> minimise;
+};
+
+// Without a window manager a minimised window stays on the screen; the game
+// must not go on as if it had gone.
+TEST_F(FrameWindowTest, AMinimiseNoWindowManagerAnswersLeavesEverythingAsItWas)
+{
+    const std::vector<UnansweredCase> cases = {
+        {"boss key", [](TestFrame& frame) { QTest::mousePress(&frame.View(), Qt::RightButton); }},
+        {"minimise", [](TestFrame& frame) { frame.showMinimized(); }},
+    };
+    OpenAudio();
+    ASSERT_TRUE(AudioIsOpen());
+    QTemporaryDir folder;
+    const QString tune = folder.filePath(QStringLiteral("tune.wav"));
+    ASSERT_TRUE(WriteFile(tune, ToneWave(3000, 330)));
+    for (const UnansweredCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.BossKey = 1;
+        Options.IconOnTray = 0;
+        Options.OnMusic = 1;
+        Options.Mute = 0;
+        Options.BackgroundMusic = tune;
+        CreateFrame(1);
+        Frame->WindowManager = false;
+        ShowActive();
+        CBackgroundMusic& music = Music;
+        music.Restart();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Mix_GetMusicPosition(nullptr) > 0.1; }, 2000));
+        Document.PlayTime = 100;
+        Document.StartTime = Clock.Seconds;
+        Clock.Seconds += 60;
+
+        row.minimise(*Frame);
+        const double position = Mix_GetMusicPosition(nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Frame->isMinimized(); }, 2000));
+        EXPECT_TRUE(Frame->isVisible());
+        EXPECT_TRUE(music.MusicPlaying());
+        EXPECT_GT(Mix_GetMusicPosition(nullptr), position) << "the piece plays on, not from its beginning";
+        EXPECT_EQ(Document.StartTime, Clock.Seconds - 60) << "the play clock runs on";
+        EXPECT_EQ(Document.PlayTime, 100);
+        Mix_HaltChannel(kEventSoundChannel);
+        PlayWaveResource(SoundId::Move);
+        EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1) << "event sounds are heard";
+        music.CloseMusic();
     }
 }
 
@@ -316,13 +385,29 @@ TEST_F(FrameWindowTest, EventSoundsFollowTheMainWindow)
 {
     OpenAudio();
     ASSERT_TRUE(AudioIsOpen());
-    CreateFrame(1);
-    ShowActive();
-    const int moveSound = 208;
-    PlayWaveResource(moveSound);
-    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1);
-    Frame->hide();
+    struct WindowCase
+    {
+        const char* name;
+        std::function<void(QWidget&)> arrange;
+        bool plays;
+    };
+    const std::vector<WindowCase> cases = {
+        {"shown", [](QWidget& w) { w.show(); }, true},
+        {"restored after minimising", [](QWidget& w) { w.showMinimized(); w.showNormal(); }, true},
+        {"never shown", [](QWidget&) {}, false},
+        {"minimised", [](QWidget& w) { w.showMinimized(); }, false},
+        {"hidden to the tray or by the boss key", [](QWidget& w) { w.show(); w.hide(); }, false},
+    };
+    for (const WindowCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        CreateFrame(1);
+        row.arrange(*Frame);
+        Mix_HaltChannel(kEventSoundChannel);
+        PlayWaveResource(SoundId::Move);
+        EXPECT_EQ(Mix_Playing(kEventSoundChannel) != 0, row.plays);
+    }
+    Frame.reset();
     Mix_HaltChannel(kEventSoundChannel);
-    PlayWaveResource(moveSound);
-    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 0);
+    PlayWaveResource(SoundId::Move);
+    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 0) << "silent once the main window is gone";
 }

@@ -6,7 +6,7 @@
 #include "game/CRuleSettings.h"
 #include "game/CZuvaltrinDoc.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/game/BoardRecorder.h"
+#include "tests/support/BoardRecorder.h"
 #include "tests/support/FakeClock.h"
 
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     doc.Random.Seed(1);
     const CRuleSettings settings = EverythingOn();
     BoardRecorder board;
-    CGameRules rules(doc, settings, board);
+    CGameRules rules(doc, settings, board, board);
     CArchive archive(file);
     try {
         doc.Serialize(archive);
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     rules.OnInitialUpdate();
     for (size_t click = 2 + fileLength; click < size; ++click) {
         const int cell = data[click] % 81;
-        rules.OnLButtonDown(cell / 9, cell % 9);
+        rules.OnLButtonDown({cell / 9, cell % 9});
         board.Take();
         ++clock.Seconds;
     }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/IBoardView.h"
+#include "game/IGameEvents.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A board view that writes every call down in order, one line each:
+// "cell 3,4 R/6", "tile 3,4", "score 45", "playtime", "repaint",
+// "sleep 50", "sound 213", "wait on", "wait off", "timer 1 30", "kill 1",
+// "music", "gameover". Ball codes print as board letters.
+class BoardRecorder : public IBoardView, public IGameEvents
+{
+public:
+    void DrawCell(BoardPoint cell, int code, int image) override;
+    void DrawFreeTile(BoardPoint cell) override;
+    void ShowScore(int score) override;
+    void ShowPlayTime() override;
+    void RepaintAll() override;
+    void Sleep(uint32_t milliseconds) override;
+    void PlayWaveResource(int id) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    int SetTimer(int id, uint32_t periodMilliseconds) override;
+    void KillTimer(int id) override;
+    void RestartMusic() override;
+    void CheckGameOver() override;
+
+    // The calls so far; the record starts afresh.
+    std::vector<std::string> Take();
+    // How many recorded calls begin with `prefix`.
+    int Count(std::string_view prefix) const;
+
+    std::vector<std::string> Calls;
+    // What SetTimer returns.
+    int TimerResult = 1;
+};
