@@ -45,11 +45,10 @@ QString ResolvedTarget(const QString& path)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-mode_t NewFileMode(const QByteArray& target)
+mode_t NewFileMode(const struct stat* old)
 {
-    struct stat old{};
-    if (::stat(target.constData(), &old) == 0)
-        return old.st_mode & 07777;
+    if (old)
+        return old->st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -107,12 +106,18 @@ bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* e
     const QFileInfo info(targetPath);
     const QByteArray target = QFile::encodeName(targetPath);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
+    // Only a file is replaced: a device or a FIFO in its place (a link to
+    // /dev/zero, say) is never swapped for one.
+    struct stat old{};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return Fail(error, QStringLiteral("it is not a regular file"));
     QByteArray temporary = QFile::encodeName(QDir(info.absolutePath()).filePath(
         QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return Fail(error, SystemReason(errno));
-    if (!FillNewFile(fd, bytes, NewFileMode(target), error)) {
+    if (!FillNewFile(fd, bytes, NewFileMode(exists ? &old : nullptr), error)) {
         ::unlink(temporary.constData());
         return false;
     }

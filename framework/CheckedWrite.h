@@ -11,7 +11,9 @@
 // and the close are checked, and only then is it renamed over the old one.
 // On any failure the old file stays as it was, the new one is removed, and
 // `error` (when given) says why. A file that did not exist gets the
-// permissions the user's umask allows; an existing one keeps its own.
+// permissions the user's umask allows; an existing one keeps its own. A
+// path that names anything but a regular file (a device, a FIFO, a folder)
+// is refused.
 bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // The one system call that puts bytes into the new file, as write(2) does:

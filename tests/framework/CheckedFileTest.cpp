@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -85,6 +86,22 @@ TEST_F(CheckedFileTest, AFolderThatCannotTakeTheNewFileReportsIt)
     QString error;
     EXPECT_FALSE(WriteFileReplacing(QDir(Folder.path()).filePath(QStringLiteral("no/such/x")), "x", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(CheckedFileTest, OnlyARegularFileIsReplaced)
+{
+    for (const SpecialFile& special : MakeSpecialFiles(Folder.path(), QStringLiteral("f"), 10)) {
+        if (special.Name == "an oversize file")
+            continue;  // a regular file like any other
+        SCOPED_TRACE(special.Name);
+        const QFileInfo before(special.Path);
+        QString error;
+        EXPECT_FALSE(WriteFileReplacing(special.Path, "x", &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(QFileInfo(special.Path).isSymLink(), before.isSymLink()) << "the link stays";
+        EXPECT_EQ(QFileInfo(special.Path).isFile(), before.isFile());
+    }
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/zero")).exists());
 }
 
 TEST_F(CheckedFileTest, SpecialFilesAreRefusedAtOnce)
