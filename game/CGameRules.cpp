@@ -1,6 +1,7 @@
 #include "game/CGameRules.h"
 
 #include "framework/CClock.h"
+#include "game/BoardKey.h"
 #include "game/CRuleSettings.h"
 #include "game/CZuvaltrinDoc.h"
 #include "game/IBoardView.h"
@@ -158,6 +159,7 @@ void CGameRules::OnInitialUpdate()
             PlaceRandomBall(slot);
     }
     TakeSnapshot();
+    TheCursor.Reset();
     ClockTimer = Board.SetTimer(kClockTimer, kClockPeriod);
     Board.RepaintAll();
 }
@@ -169,6 +171,63 @@ void CGameRules::OnLButtonDown(int row, int col)
         Select(row, col);
     else if (IsFree(code))
         MoveSelectedTo(row, col);
+}
+
+void CGameRules::OnKeyDown(BoardKey key)
+{
+    if (key == BoardKey::Cancel)
+        CancelSelection();
+    if (!TheCursor.Shown()) {
+        TheCursor.SetShown(true);
+        RedrawCell(TheCursor.Row(), TheCursor.Col());
+        return;
+    }
+    switch (key) {
+    case BoardKey::Left: MoveCursor(0, -1); break;
+    case BoardKey::Right: MoveCursor(0, 1); break;
+    case BoardKey::Up: MoveCursor(-1, 0); break;
+    case BoardKey::Down: MoveCursor(1, 0); break;
+    case BoardKey::Press: OnLButtonDown(TheCursor.Row(), TheCursor.Col()); break;
+    case BoardKey::Cancel: break;
+    }
+}
+
+void CGameRules::HideCursor()
+{
+    if (!TheCursor.Shown())
+        return;
+    TheCursor.SetShown(false);
+    RedrawCell(TheCursor.Row(), TheCursor.Col());
+}
+
+void CGameRules::MoveCursor(int dRow, int dCol)
+{
+    const int row = TheCursor.Row();
+    const int col = TheCursor.Col();
+    if (!TheCursor.Move(dRow, dCol))
+        return;
+    RedrawCell(row, col);
+    RedrawCell(TheCursor.Row(), TheCursor.Col());
+}
+
+void CGameRules::RedrawCell(int row, int col)
+{
+    const GridPoint cell{row + 1, col + 1};
+    const int code = CellAt(cell);
+    if (!IsBall(code))
+        RedrawFreeCell(cell, code);
+    else if (Doc.Selected && row == Doc.SelRow && col == Doc.SelCol)
+        Board.DrawCell(row, col, code, std::max(JumpFrame, kRestingImage));
+    else
+        Board.DrawCell(row, col, code, kRestingImage);
+}
+
+void CGameRules::CancelSelection()
+{
+    if (!Doc.Selected)
+        return;
+    EndSelection();
+    Board.DrawCell(Doc.SelRow, Doc.SelCol, Doc.Cell(Doc.SelRow + 1, Doc.SelCol + 1), kRestingImage);
 }
 
 void CGameRules::Select(int row, int col)
@@ -248,7 +307,7 @@ int CGameRules::AnimateMove(const std::vector<GridPoint>& path)
     EndSelection();
     int left = color;
     for (size_t i = 1; i < path.size(); ++i) {
-        RedrawLeftCell(path[i - 1], left);
+        RedrawFreeCell(path[i - 1], left);
         Board.DrawCell(path[i].Row - 1, path[i].Col - 1, color, kRestingImage);
         Board.Sleep(Settings.SleepMove);
         left = CellAt(path[i]);
@@ -257,8 +316,9 @@ int CGameRules::AnimateMove(const std::vector<GridPoint>& path)
     return 1;
 }
 
-// A walk over a reserved cell leaves its preview behind.
-void CGameRules::RedrawLeftCell(GridPoint cell, int code)
+// A free cell of code `code`: a reserved one shows its preview when previews
+// are on, so a walk over it leaves the preview behind.
+void CGameRules::RedrawFreeCell(GridPoint cell, int code)
 {
     if (code != CELL_PREVIEW || !Settings.ShowNextStep) {
         Board.DrawFreeTile(cell.Row - 1, cell.Col - 1);

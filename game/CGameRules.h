@@ -1,10 +1,12 @@
 #pragma once
 
 #include "framework/CView.h"
+#include "game/CBoardCursor.h"
 
 #include <cstdint>
 #include <vector>
 
+enum class BoardKey;
 class CZuvaltrinDoc;
 struct CRuleSettings;
 class IBoardView;
@@ -33,6 +35,15 @@ public:
     void OnInitialUpdate() override;
     // A left press on board cell (row, col), 0..8.
     void OnLButtonDown(int row, int col);
+    // A key on the board. A hidden cursor first shows itself where it is;
+    // then the arrows move it, Press acts as a left press on its cell, and
+    // Cancel ends the selection (and shows the cursor too).
+    void OnKeyDown(BoardKey key);
+    // A mouse press anywhere on the view hides the cursor.
+    void HideCursor();
+    const CBoardCursor& Cursor() const { return TheCursor; }
+    // The selected ball comes to rest and is no longer selected.
+    void CancelSelection();
     void OnUndo();
     // A tick of timer 1: the next image of the bounce.
     void OnJumpTimer();
@@ -70,11 +81,15 @@ private:
     bool MarkRuns();
     void AnimateRemoval();
     void DrawPreview(const NextBall& ball);
-    void RedrawLeftCell(GridPoint cell, int code);
+    void RedrawFreeCell(GridPoint cell, int code);
+    // Board cell (row, col) as it looks now, so the cursor's frame follows.
+    void RedrawCell(int row, int col);
+    void MoveCursor(int dRow, int dCol);
     void PlayIfAllowed(int32_t eventSetting, int id);
     int32_t& CellAt(GridPoint cell);
 
     CZuvaltrinDoc& Doc;
     const CRuleSettings& Settings;
     IBoardView& Board;
+    CBoardCursor TheCursor;
 };
