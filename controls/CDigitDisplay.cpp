@@ -127,7 +127,11 @@ std::vector<int> CDigitDisplay::CellOrigins() const
 
 void CDigitDisplay::paintEvent(QPaintEvent*)
 {
-    QImage picture(size(), QImage::Format_RGB32);
+    // At the screen's resolution, so the segments keep sharp edges at any
+    // scale; their sizes stay in points.
+    const qreal ratio = devicePixelRatioF();
+    QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Background);
     if (!SizesValid) {
         const SegmentSizes sizes = SizesForHeight(height(), LevelBarShown, kLevelBarHeight);

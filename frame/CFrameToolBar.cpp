@@ -25,11 +25,13 @@ constexpr std::array<std::array<int, CFrameToolBar::kSlotCount>, 3> kSlotIds = {
     {32802, 32812, 32822, 0, 32852, 32777, 0, 32901},
 }};
 
-// Button `index` of the strip, its grey background see-through.
+// Button `index` of the strip, its grey background see-through. A strip
+// drawn at twice the size gives buttons of twice as many pixels.
 QIcon ButtonImage(const QImage& strip, int index)
 {
-    QImage image = strip.copy(index * kButtonWidth, 0, kButtonWidth, kButtonHeight)
-                       .convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = strip.devicePixelRatio();
+    const QRectF button(index * kButtonWidth * ratio, 0, kButtonWidth * ratio, kButtonHeight * ratio);
+    QImage image = strip.copy(button.toRect()).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == kTransparentGrey)

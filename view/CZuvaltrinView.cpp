@@ -3,6 +3,7 @@
 #include "framework/CCmdUI.h"
 #include "framework/CCommandRouter.h"
 #include "framework/ImageResources.h"
+#include "game/BoardKey.h"
 #include "game/CellCodes.h"
 #include "game/CZuvaltrinDoc.h"
 #include "game/FormatPlayTime.h"
@@ -14,11 +15,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -31,6 +35,10 @@ constexpr QSize kTitleSize(174, 48);
 constexpr QRgb kBarColor = qRgb(0, 100, 0);
 // The gaps between the cells: a dark seam that frames every tile.
 constexpr QRgb kGridColor = qRgb(0, 0, 0);
+// The keyboard's frame: a light band between two dark lines, seen on light
+// and dark skins alike.
+constexpr QRgb kCursorDark = qRgb(0, 0, 0);
+constexpr QRgb kCursorLight = qRgb(255, 255, 255);
 // A zero period would spin the event loop; the bounce then runs as fast as
 // a timer sensibly can.
 constexpr uint32_t kShortestTimerPeriod = 10;
@@ -45,6 +53,41 @@ constexpr int kCommandSoundToggle = 32775;
 constexpr int kCommandSoundToggleLast = 32777;
 constexpr int kCommandNewGame = 32800;
 
+std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event)
+{
+    // Keys with Ctrl, Alt or Shift belong to the menus and shortcuts.
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left: return BoardKey::Left;
+    case Qt::Key_Right: return BoardKey::Right;
+    case Qt::Key_Up: return BoardKey::Up;
+    case Qt::Key_Down: return BoardKey::Down;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return BoardKey::Press;
+    case Qt::Key_Escape: return BoardKey::Cancel;
+    default: return std::nullopt;
+    }
+}
+
+// The band of the cell between `inset` and `inset + width` pixels from its edge.
+void FillRing(QPainter& painter, int inset, int width, QRgb color)
+{
+    QPainterPath ring;
+    ring.addRect(inset, inset, kCellSize - 2 * inset, kCellSize - 2 * inset);
+    const int inner = inset + width;
+    ring.addRect(inner, inner, kCellSize - 2 * inner, kCellSize - 2 * inner);
+    painter.fillPath(ring, QColor(color));
+}
+
+void DrawCursorFrame(QPainter& painter)
+{
+    FillRing(painter, 0, 1, kCursorDark);
+    FillRing(painter, 1, 3, kCursorLight);
+    FillRing(painter, 4, 1, kCursorDark);
+}
+
 } // namespace
 
 CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, QWidget* parent)
@@ -54,6 +97,7 @@ CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, Q
       WavePlayer([](int id) { ::PlayWaveResource(id); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     LoadBallImages(Options.SkinName);
     for (CDigitDisplay* display : {&TheScoreDisplay, &TheTimeDisplay}) {
         display->setGeometry(0, 0, 200, 40);
@@ -132,15 +176,32 @@ bool CZuvaltrinView::HitTest(const QPoint& point, int& row, int& col) const
     return false;
 }
 
+QImage CZuvaltrinView::NewSurface(const QSize& size) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage surface((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    return surface;
+}
+
+bool CZuvaltrinView::SurfaceFits() const
+{
+    return TheSurface.deviceIndependentSize().toSize() == size() &&
+           TheSurface.devicePixelRatio() == devicePixelRatioF();
+}
+
 void CZuvaltrinView::DrawBoard()
 {
-    if (TheSurface.size() != size())
-        TheSurface = QImage(size(), QImage::Format_RGB32);
+    if (!SurfaceFits())
+        TheSurface = NewSurface(size());
     DrawingBoard = true;
     const QPoint origin = BoardOrigin();
     {
         QPainter painter(&TheSurface);
-        painter.fillRect(TheSurface.rect(), QColor(InfoBack));
+        // Pictures of the screen's resolution are drawn pixel for pixel;
+        // smaller ones are scaled up smoothly.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.fillRect(rect(), QColor(InfoBack));
         if (!Options.MainFrameBackground.isNull())
             painter.fillRect(QRect(0, origin.y() - 1, width(), height() - origin.y() + 1),
                              QBrush(Options.MainFrameBackground));
@@ -151,24 +212,28 @@ void CZuvaltrinView::DrawBoard()
             painter.fillRect(origin.x() + gap, origin.y() - 1, 1, kBoardSpan, QColor(kGridColor));
             painter.fillRect(origin.x() - 1, origin.y() + gap, kBoardSpan, 1, QColor(kGridColor));
         }
+        painter.drawImage(QRectF(QPointF(width() - 180, 0), QSizeF(kTitleSize)), TitlePicture,
+                          QRectF(QPointF(0, 0), QSizeF(kTitleSize) * TitlePicture.devicePixelRatio()));
     }
     for (int col = 0; col < kBoardSize; ++col)
         for (int row = 0; row < kBoardSize; ++row)
             PaintCell(row, col, Document.Cell(row + 1, col + 1), 0);
     TheRules.DrawNextBalls(3);
-    QPainter(&TheSurface).drawImage(QPoint(width() - 180, 0), TitlePicture, QRect(QPoint(0, 0), kTitleSize));
     DrawingBoard = false;
 }
 
 void CZuvaltrinView::PaintCell(int row, int col, int code, int image)
 {
     // Ball over tile is composed apart, so the cell changes in one copy.
-    QImage cell(kCellSize, kCellSize, QImage::Format_RGB32);
+    QImage cell = NewSurface(QSize(kCellSize, kCellSize));
     {
         QPainter painter(&cell);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(0, 0, Options.FreeTile);
         if (IsBall(code))
             painter.drawImage(0, 0, BallImages.Image(code, image));
+        if (TheRules.Cursor().FramesCell(row, col))
+            DrawCursorFrame(painter);
     }
     QPainter(&TheSurface).drawImage(CellRect(row, col).topLeft(), cell);
 }
@@ -181,7 +246,7 @@ void CZuvaltrinView::Flush(const QRect& area)
 
 void CZuvaltrinView::DrawCell(int row, int col, int code, int image)
 {
-    if (TheSurface.size() != size())
+    if (!SurfaceFits())
         DrawBoard();
     PaintCell(row, col, code, image);
     Flush(CellRect(row, col));
@@ -295,9 +360,13 @@ void CZuvaltrinView::timerEvent(QTimerEvent* event)
 
 void CZuvaltrinView::paintEvent(QPaintEvent* event)
 {
+    // The window may have moved to a screen of another resolution.
+    if (!SurfaceFits())
+        DrawBoard();
     QPainter painter(this);
+    const qreal ratio = TheSurface.devicePixelRatio();
     for (const QRect& area : event->region())
-        painter.drawImage(area, TheSurface, area);
+        painter.drawImage(area, TheSurface, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void CZuvaltrinView::resizeEvent(QResizeEvent*)
@@ -307,8 +376,18 @@ void CZuvaltrinView::resizeEvent(QResizeEvent*)
     DrawBoard();
 }
 
+void CZuvaltrinView::keyPressEvent(QKeyEvent* event)
+{
+    // Keys wait in the queue while an animation runs, as clicks do.
+    if (const std::optional<BoardKey> key = BoardKeyOf(*event))
+        TheRules.OnKeyDown(*key);
+    else
+        QWidget::keyPressEvent(event);
+}
+
 void CZuvaltrinView::mousePressEvent(QMouseEvent* event)
 {
+    TheRules.HideCursor();
     int row = 0;
     int col = 0;
     if (event->button() == Qt::LeftButton && HitTest(event->position().toPoint(), row, col))

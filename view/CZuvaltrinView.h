@@ -80,6 +80,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
@@ -92,6 +93,9 @@ private:
 
     QPoint BoardOrigin() const;
     QRect CellRect(int row, int col) const;
+    // An image of `size` pixels on screen, at the screen's resolution.
+    QImage NewSurface(const QSize& size) const;
+    bool SurfaceFits() const;
     // Draws the whole board into the surface, sized to the widget.
     void DrawBoard();
     void PaintCell(int row, int col, int code, int image);
