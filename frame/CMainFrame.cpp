@@ -87,6 +87,8 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandR
     BoardView = new CZuvaltrinView(document, options, this);
     BoardView->SetCommandRouter(&router);
     setCentralWidget(BoardView);
+    // The board takes the keys from the start: the arrows, Space, Enter, Escape.
+    BoardView->setFocus();
     setFixedSize(kFrameWidth, kFrameHeight);
     CentreOnScreen(*this);
     CreateToolBar();
@@ -339,11 +341,16 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        // After the view has handled the press (a move may end a game).
+        // After the view has handled the press or key (a move may end a game).
         if (watched == BoardView)
             QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
         break;
     case QEvent::KeyPress:
+        if (watched == BoardView)
+            QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
+        if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))
+            UpdateKeyLocks();
+        break;
     case QEvent::KeyRelease:
         if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))
             UpdateKeyLocks();

@@ -357,3 +357,32 @@ TEST_F(ViewTest, AnimationPausesKeepTheirPaceWhileFramesTakeTimeToDraw)
     EXPECT_GE(elapsed.count(), 95);
     EXPECT_LT(elapsed.count(), 130);
 }
+
+TEST_F(ViewTest, KeysPlayOnTheBoardAndAMousePressHidesTheFrame)
+{
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    SetBoard(kSampleBoard);
+    view.Rules().OnInitialUpdate();
+    const QImage plain = CellOnSurface(4, 4);
+    ASSERT_EQ(plain, ExpectedCell(1));
+    QTest::keyClick(&view, Qt::Key_Up);
+    // The frame lies over the cell's edge; the ball inside stays as it was.
+    const QImage framed = CellOnSurface(4, 4);
+    EXPECT_NE(framed, plain);
+    EXPECT_EQ(framed.copy(5, 5, 40, 40), plain.copy(5, 5, 40, 40));
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_TRUE(document.Selected);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_FALSE(document.Selected);
+    // Keys of the shortcuts are not the board's.
+    QTest::keyClick(&view, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_FALSE(document.Selected);
+    QTest::keyClick(&view, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(document.Selected);
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_NE(CellOnSurface(4, 5), ExpectedCell());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, CellRect(0, 0).center());
+    EXPECT_FALSE(view.Rules().Cursor().Shown());
+    EXPECT_EQ(CellOnSurface(4, 5), ExpectedCell());
+}
