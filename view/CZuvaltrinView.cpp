@@ -118,6 +118,7 @@ void CZuvaltrinView::RegisterCommands()
 void CZuvaltrinView::LoadBallImages(const QString& skinName)
 {
     const QString folder = SkinFolder(skinName);
+    ScreenPictures.Clear();
     BallImages.Load(folder);
     if (!ReadSkinColors(QDir(folder).filePath(QStringLiteral("_colors.skn")), InfoFore, InfoBack)) {
         InfoFore = kDefaultInfoFore;
@@ -184,6 +185,11 @@ QImage CZuvaltrinView::NewSurface(const QSize& size) const
     return surface;
 }
 
+const QImage& CZuvaltrinView::OnScreen(const QImage& picture)
+{
+    return ScreenPictures.At(picture, devicePixelRatioF());
+}
+
 bool CZuvaltrinView::SurfaceFits() const
 {
     return TheSurface.deviceIndependentSize().toSize() == size() &&
@@ -198,13 +204,10 @@ void CZuvaltrinView::DrawBoard()
     const QPoint origin = BoardOrigin();
     {
         QPainter painter(&TheSurface);
-        // Pictures of the screen's resolution are drawn pixel for pixel;
-        // smaller ones are scaled up smoothly.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.fillRect(rect(), QColor(InfoBack));
         if (!Options.MainFrameBackground.isNull())
             painter.fillRect(QRect(0, origin.y() - 1, width(), height() - origin.y() + 1),
-                             QBrush(Options.MainFrameBackground));
+                             QBrush(OnScreen(Options.MainFrameBackground)));
         // One-pixel lines fill the gaps, from just above the board to just
         // short of its far edge.
         for (int k = 0; k < kBoardSize - 1; ++k) {
@@ -212,8 +215,9 @@ void CZuvaltrinView::DrawBoard()
             painter.fillRect(origin.x() + gap, origin.y() - 1, 1, kBoardSpan, QColor(kGridColor));
             painter.fillRect(origin.x() - 1, origin.y() + gap, kBoardSpan, 1, QColor(kGridColor));
         }
-        painter.drawImage(QRectF(QPointF(width() - 180, 0), QSizeF(kTitleSize)), TitlePicture,
-                          QRectF(QPointF(0, 0), QSizeF(kTitleSize) * TitlePicture.devicePixelRatio()));
+        const QImage& title = OnScreen(TitlePicture);
+        painter.drawImage(QPointF(width() - 180, 0), title,
+                          QRectF(QPointF(0, 0), QSizeF(kTitleSize) * title.devicePixelRatio()));
     }
     for (int col = 0; col < kBoardSize; ++col)
         for (int row = 0; row < kBoardSize; ++row)
@@ -228,10 +232,9 @@ void CZuvaltrinView::PaintCell(int row, int col, int code, int image)
     QImage cell = NewSurface(QSize(kCellSize, kCellSize));
     {
         QPainter painter(&cell);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(0, 0, Options.FreeTile);
+        painter.drawImage(0, 0, OnScreen(Options.FreeTile));
         if (IsBall(code))
-            painter.drawImage(0, 0, BallImages.Image(code, image));
+            painter.drawImage(0, 0, OnScreen(BallImages.Image(code, image)));
         if (TheRules.Cursor().FramesCell(row, col))
             DrawCursorFrame(painter);
     }

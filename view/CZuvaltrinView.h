@@ -7,6 +7,7 @@
 #include "skins/CBallImages.h"
 #include "sound/CBackgroundMusic.h"
 #include "view/CDefaultGameEndPrompts.h"
+#include "view/CScreenPictures.h"
 
 #include <QBasicTimer>
 #include <QImage>
@@ -96,6 +97,7 @@ private:
     // An image of `size` pixels on screen, at the screen's resolution.
     QImage NewSurface(const QSize& size) const;
     bool SurfaceFits() const;
+    const QImage& OnScreen(const QImage& picture);
     // Draws the whole board into the surface, sized to the widget.
     void DrawBoard();
     void PaintCell(int row, int col, int code, int image);
@@ -113,6 +115,7 @@ private:
     QRgb InfoBack;
     CBallImages BallImages;
     QImage TitlePicture;
+    CScreenPictures ScreenPictures;
     QImage TheSurface;
     bool DrawingBoard = false;
     // When the last pause ended; an animation's frames are paced from it.

@@ -6,6 +6,7 @@
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
 #include "tests/support/FakeClock.h"
+#include "view/CScreenPictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,6 +122,16 @@ TEST_F(ViewHighDpiTest, BallsAndTilesAreDrawnAtFullResolution)
         EXPECT_GT(MixedBlocks(Cell(4, 4), QRect(30, 30, 40, 40)), row.mixed);
         EXPECT_GT(MixedBlocks(Cell(0, 0), QRect(10, 10, 80, 80)), row.mixed);
     }
+}
+
+TEST_F(ViewHighDpiTest, BackgroundTilesRepeatAtTheirSizeInPoints)
+{
+    const QImage tile = CScreenPictures().At(options.MainFrameBackground, 2.0);
+    ASSERT_EQ(tile.deviceIndependentSize(), options.MainFrameBackground.deviceIndependentSize());
+    const QImage& surface = view.Surface();
+    // Left of the board and below it, in device pixels.
+    for (const QPoint p : {QPoint(20, 2 * kOrigin.y()), QPoint(2 * 100, 2 * 400), QPoint(1367, 1139)})
+        EXPECT_EQ(surface.pixel(p), tile.pixel(p.x() % tile.width(), p.y() % tile.height())) << p.x() << "," << p.y();
 }
 
 TEST_F(ViewHighDpiTest, CursorFrameHasSharpEdgesOfWholePoints)
