@@ -50,6 +50,8 @@ CDigitDisplay::CDigitDisplay(QWidget* parent) : QWidget(parent)
 void CDigitDisplay::SetText(const QString& text)
 {
     TheText = text;
+    // A screen reader reads the digits without their padding.
+    setAccessibleDescription(text.trimmed());
     update();
 }
 

@@ -1,6 +1,7 @@
 #include "frame/CFrameToolBar.h"
 
 #include "frame/CommandActions.h"
+#include "frame/ToolButtonNames.h"
 #include "framework/ImageResources.h"
 
 #include <QAction>
@@ -61,11 +62,25 @@ CFrameToolBar::CFrameToolBar(QWidget* parent) : QToolBar(parent)
 void CFrameToolBar::SetLanguage(int language)
 {
     const QList<QAction*> buttons = actions();
+    int button = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const int id = kSlotIds[language][slot];
         if (id == 0)
             continue;
         SetCommandId(buttons[slot], id);
         SetCommandPrompt(buttons[slot], id);
+        NameButton(buttons[slot], button++, language);
     }
+}
+
+// For screen readers: a name in every language, and the status-bar prompt
+// as the description where the command has one.
+void CFrameToolBar::NameButton(QAction* action, int button, int language)
+{
+    QWidget* widget = widgetForAction(action);
+    if (!widget)
+        return;
+    const QString name = ToolButtonName(button, language);
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(action->statusTip().isEmpty() ? name : action->statusTip());
 }

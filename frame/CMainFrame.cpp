@@ -14,6 +14,7 @@
 #include "framework/CCommandRouter.h"
 #include "framework/CProfile.h"
 #include "framework/ImageResources.h"
+#include "framework/LanguageStrings.h"
 #include "framework/Resources.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
@@ -54,13 +55,6 @@ const Accelerator kAccelerators[] = {
     {Qt::CTRL | Qt::Key_S, 57603},
     {Qt::CTRL | Qt::Key_Z, 32773},
 };
-
-// A hand-edited profile may hold any number; English stands in for one
-// without menus.
-int InterfaceLanguage(int language)
-{
-    return language >= 0 && language <= 2 ? language : 1;
-}
 
 bool IsLockKey(int key)
 {
@@ -187,6 +181,7 @@ void CMainFrame::SwitchLanguage()
 {
     SetLanguageMenu();
     SetToolbarLanguage(Options.Language);
+    BoardView->NameDisplays();
     UpdateCommandUI();
 }
 

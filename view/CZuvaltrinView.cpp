@@ -3,16 +3,21 @@
 #include "framework/CCmdUI.h"
 #include "framework/CCommandRouter.h"
 #include "framework/ImageResources.h"
+#include "framework/LanguageStrings.h"
 #include "game/BoardKey.h"
 #include "game/CellCodes.h"
 #include "game/CZuvaltrinDoc.h"
 #include "game/FormatPlayTime.h"
+#include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "settings/CheckGameOver.h"
 #include "skins/SkinColors.h"
 #include "skins/SkinFolder.h"
 #include "sound/PlayWaveResource.h"
+#include "view/CBoardAccessible.h"
+#include "view/CellDescription.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -98,12 +103,18 @@ CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, Q
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool accessible = [] {
+        QAccessible::installFactory(&CBoardAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     LoadBallImages(Options.SkinName);
     for (CDigitDisplay* display : {&TheScoreDisplay, &TheTimeDisplay}) {
         display->setGeometry(0, 0, 200, 40);
         display->ShowLevelBar(false);
     }
     RecolorDisplays();
+    NameDisplays();
     RegisterCommands();
 }
 
@@ -137,6 +148,17 @@ void CZuvaltrinView::RecolorDisplays()
         display->SetColors(InfoFore, InfoBack);
         display->SetBarColor(kBarColor);
     }
+}
+
+void CZuvaltrinView::NameDisplays()
+{
+    TheScoreDisplay.setAccessibleName(LoadLanguageString(StringId::ScoreName, Options.Language));
+    TheTimeDisplay.setAccessibleName(LoadLanguageString(StringId::PlayTimeName, Options.Language));
+}
+
+QString CZuvaltrinView::CellDescription(int row, int col) const
+{
+    return ::CellDescription(Document, Options.ShowNextStep, Options.Language, row, col);
 }
 
 void CZuvaltrinView::OnUndo()
@@ -382,10 +404,13 @@ void CZuvaltrinView::resizeEvent(QResizeEvent*)
 void CZuvaltrinView::keyPressEvent(QKeyEvent* event)
 {
     // Keys wait in the queue while an animation runs, as clicks do.
-    if (const std::optional<BoardKey> key = BoardKeyOf(*event))
-        TheRules.OnKeyDown(*key);
-    else
+    const std::optional<BoardKey> key = BoardKeyOf(*event);
+    if (!key) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    TheRules.OnKeyDown(*key);
+    CBoardAccessible::AnnounceCursor(this);
 }
 
 void CZuvaltrinView::mousePressEvent(QMouseEvent* event)

@@ -52,6 +52,12 @@ public:
 
     // The board cell under `point`; false in a gap or off the board.
     bool HitTest(const QPoint& point, int& row, int& col) const;
+    QRect CellRect(int row, int col) const;
+    // What the cell holds, in the interface language, for screen readers.
+    QString CellDescription(int row, int col) const;
+    // Names the displays in the interface language for screen readers.
+    void NameDisplays();
+    const CGameOptions& GameOptions() const { return Options; }
     const QImage& Surface() const { return TheSurface; }
     const CBallImages& BallPictures() const { return BallImages; }
     const CDigitDisplay& ScoreDisplay() const { return TheScoreDisplay; }
@@ -93,7 +99,6 @@ private:
     void OnClockTick();
 
     QPoint BoardOrigin() const;
-    QRect CellRect(int row, int col) const;
     // An image of `size` pixels on screen, at the screen's resolution.
     QImage NewSurface(const QSize& size) const;
     bool SurfaceFits() const;
