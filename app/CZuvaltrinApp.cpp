@@ -1,10 +1,10 @@
 #include "app/CZuvaltrinApp.h"
 
+#include "app/CGameEvents.h"
 #include "app/CRecentFileList.h"
 #include "app/CShellRegistration.h"
 #include "frame/CMainFrame.h"
 #include "frame/CSplashWindow.h"
-#include "frame/MenuTemplates.h"
 #include "framework/CClock.h"
 #include "framework/CCmdUI.h"
 #include "framework/CDocumentPrompts.h"
@@ -12,6 +12,8 @@
 #include "framework/CSingleDocTemplate.h"
 #include "framework/ImageResources.h"
 #include "framework/Resources.h"
+#include "game/CGameRules.h"
+#include "resources/ResourceIds.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QDialog>
@@ -20,14 +22,9 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kAppTitleString = 57344;
-constexpr int kSplashBitmap = 247;
-
-} // namespace
-
-CZuvaltrinApp::CZuvaltrinApp() : TheDocument(CClock::System())
+CZuvaltrinApp::CZuvaltrinApp()
+    : TheDocument(CClock::System()), TheMusic(TheOptions),
+      Events(std::make_unique<CGameEvents>(TheDocument, TheOptions, TheMusic, GameEndPrompts, TheRouter))
 {
     RegisterCommands();
 }
@@ -62,27 +59,29 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
 // the view loads the balls of the current skin.
 void CZuvaltrinApp::LoadSettings()
 {
-    Profile = std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(kAppTitleString));
-    Recent = std::make_unique<CRecentFileList>(*Profile, kRecentFileCount);
+    Profile = std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(StringId::AppTitle));
+    Recent = std::make_unique<CRecentFileList>(*Profile, CommandId::RecentFileCount);
     TheOptions.Load(*Profile);
-    TheOptions.LoadSkinBackgrounds();
 }
 
+// The view, created with the frame, loads the skin with its backgrounds.
 void CZuvaltrinApp::CreateDocumentWindow()
 {
     Frame = CreateMainFrame();
     CZuvaltrinView& view = Frame->View();
+    TheRules = std::make_unique<CGameRules>(TheDocument, TheOptions, view, *Events);
+    view.SetRules(TheRules.get());
     TheRouter.SetTargets({&view, &TheDocument, Frame.get(), this});
     // The document asks the questions that Open asks.
     TheDocument.SetPrompts(&Prompts());
     TheDocument.FileUsed = [this](const QString& used) { OnFileUsed(used); };
-    Template = std::make_unique<CSingleDocTemplate>(TheDocument, view.Rules());
+    Template = std::make_unique<CSingleDocTemplate>(TheDocument, *TheRules);
     ShowRecentFiles();
 }
 
 std::unique_ptr<CMainFrame> CZuvaltrinApp::CreateMainFrame()
 {
-    return std::make_unique<CMainFrame>(TheOptions, TheDocument, TheRouter, *Profile);
+    return std::make_unique<CMainFrame>(TheOptions, TheDocument, TheMusic, TheRouter, *Profile);
 }
 
 CDocumentPrompts& CZuvaltrinApp::Prompts()
@@ -92,18 +91,32 @@ CDocumentPrompts& CZuvaltrinApp::Prompts()
 
 void CZuvaltrinApp::RegisterCommands()
 {
-    OnCommand(32800, 32802, [this] { OnFileNew(); });
-    OnCommand(57600, 57600, [this] { OnFileNew(); });
-    OnCommand(32810, 32812, [this] { OnFileOpen(); });
-    OnCommand(57601, 57601, [this] { OnFileOpen(); });
+    OnCommand(CommandId::NewGame, LastOfRange(CommandId::NewGame), [this] { OnFileNew(); });
+    OnCommand(CommandId::FileNew, CommandId::FileNew, [this] { OnFileNew(); });
+    OnCommand(CommandId::OpenGame, LastOfRange(CommandId::OpenGame), [this] { OnFileOpen(); });
+    OnCommand(CommandId::FileOpen, CommandId::FileOpen, [this] { OnFileOpen(); });
     // The German menu carries the English identifier of About.
-    OnCommand(32900, 32901, [this] { OnAbout(); });
-    for (int index = 0; index < kRecentFileCount; ++index) {
-        const int id = kFirstRecentFileId + index;
+    OnCommand(CommandId::About, CommandId::AboutLast, [this] { OnAbout(); });
+    OnCommand(CommandId::SoundToggle, LastOfRange(CommandId::SoundToggle), [this] { OnSoundToggle(); });
+    OnUpdateCommand(CommandId::SoundToggle, LastOfRange(CommandId::SoundToggle),
+                    [this](CCmdUI& ui) { OnUpdateSoundToggle(ui); });
+    for (int index = 0; index < CommandId::RecentFileCount; ++index) {
+        const int id = CommandId::FirstRecentFile + index;
         OnCommand(id, id, [this, index] { OnOpenRecentFile(index); });
         // Also grays the placeholder while the list is empty.
         OnUpdateCommand(id, id, [this, index](CCmdUI& ui) { ui.Enable(Recent && index < Recent->Files().size()); });
     }
+}
+
+void CZuvaltrinApp::OnSoundToggle()
+{
+    TheOptions.Mute = !TheOptions.Mute;
+    TheMusic.OnSoundToggled();
+}
+
+void CZuvaltrinApp::OnUpdateSoundToggle(CCmdUI& ui) const
+{
+    ui.SetCheck(TheOptions.Mute ? 0 : 1);
 }
 
 void CZuvaltrinApp::OnFileNew()
@@ -140,7 +153,7 @@ void CZuvaltrinApp::OnAbout()
     dialog.setWindowTitle(QStringLiteral("О Zuvaltrin....."));
     auto* layout = new QVBoxLayout(&dialog);
     auto* picture = new QLabel(&dialog);
-    picture->setPixmap(QPixmap::fromImage(LoadBitmap(kSplashBitmap)));
+    picture->setPixmap(QPixmap::fromImage(LoadBitmap(BitmapId::Splash)));
     layout->addWidget(picture);
     auto* version = new QLabel(QStringLiteral("Zuvaltrin 2001 версия 1.02"), &dialog);
     version->setAlignment(Qt::AlignCenter);

@@ -1,24 +1,31 @@
 #pragma once
 
+#include "app/CDefaultGameEndPrompts.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CCommandRouter.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
+#include "sound/CBackgroundMusic.h"
 
 #include <QString>
 
 #include <memory>
 
+class CCmdUI;
 class CDocumentPrompts;
+class CGameEvents;
+class CGameRules;
 class CMainFrame;
 class CProfile;
 class CRecentFileList;
 class CSingleDocTemplate;
 
-// The one application object: it owns the settings for the whole run, ties
-// the one game document to the main frame and the board view, and serves
-// New, Open, the recent games and About. Commands go to the view, the
-// document, the main frame and then here.
+// The one application object and the owner of the game's pieces: the
+// settings, the document, the rules, the music and the end-of-game prompts
+// live here for the whole run and are handed to the main frame and the
+// board view. It serves New, Open, the recent games, About and the sound
+// toggle. Commands go to the view, the document, the main frame and then
+// here.
 class CZuvaltrinApp : public CCmdTarget
 {
 public:
@@ -36,6 +43,9 @@ public:
 
     CGameOptions& Options() { return TheOptions; }
     CZuvaltrinDoc& Document() { return TheDocument; }
+    CBackgroundMusic& Music() { return TheMusic; }
+    // Null before InitInstance.
+    CGameRules* Rules() const { return TheRules.get(); }
     const CCommandRouter& Router() const { return TheRouter; }
     // Null before InitInstance.
     CMainFrame* MainFrame() const { return Frame.get(); }
@@ -57,6 +67,8 @@ private:
     void LoadSettings();
     void CreateDocumentWindow();
     void RegisterCommands();
+    void OnSoundToggle();
+    void OnUpdateSoundToggle(CCmdUI& ui) const;
     bool OpenFile(const QString& path);
     void OnFileUsed(const QString& path);
     void ShowRecentFiles();
@@ -67,6 +79,11 @@ private:
     std::unique_ptr<CRecentFileList> Recent;
     CZuvaltrinDoc TheDocument;
     CCommandRouter TheRouter;
+    CBackgroundMusic TheMusic;
+    CDefaultGameEndPrompts GameEndPrompts;
+    std::unique_ptr<CGameEvents> Events;
     std::unique_ptr<CMainFrame> Frame;
+    // After the frame: the rules draw on its view, so they go first.
+    std::unique_ptr<CGameRules> TheRules;
     std::unique_ptr<CSingleDocTemplate> Template;
 };

@@ -2,6 +2,7 @@
 #include "app/CZuvaltrinApp.h"
 #include "framework/ImageResources.h"
 #include "framework/Resources.h"
+#include "resources/ResourceIds.h"
 #include "sound/PlayWaveResource.h"
 
 #include <QApplication>
@@ -10,9 +11,9 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(LoadString(57344));
+    QApplication::setApplicationName(LoadString(StringId::AppTitle));
     QApplication::setDesktopFileName(QStringLiteral("org.zuvaltrin.Zuvaltrin"));
-    QApplication::setWindowIcon(LoadIcon(128));
+    QApplication::setWindowIcon(LoadIcon(IconId::Application));
 
     // A game already running takes the path over and comes to the front.
     const QString path = QApplication::arguments().value(1);

@@ -1,13 +1,12 @@
 #include "frame/CDocumentDialogs.h"
 
 #include "framework/Resources.h"
+#include "resources/ResourceIds.h"
 
 #include <QMessageBox>
 
 namespace {
 
-constexpr int kDocumentStringId = 128;
-constexpr int kAppTitleId = 57344;
 // Fields of the document string.
 constexpr int kFilterNameField = 3;
 constexpr int kExtensionField = 4;
@@ -18,7 +17,7 @@ CDocumentDialogs::CDocumentDialogs(QWidget* parent) : Parent(parent) {}
 
 CDocumentPrompts::SaveChoice CDocumentDialogs::AskSaveChanges(const QString& title)
 {
-    const auto answer = QMessageBox::question(Parent, LoadString(kAppTitleId),
+    const auto answer = QMessageBox::question(Parent, LoadString(StringId::AppTitle),
                                               QStringLiteral("Save changes to %1?").arg(title),
                                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                                               QMessageBox::Save);
@@ -45,11 +44,11 @@ QString CDocumentDialogs::AskOpenPath()
 QString CDocumentDialogs::AskPath(QFileDialog::AcceptMode mode, const QString& suggested)
 {
     const QString filter =
-        LoadStringField(kDocumentStringId, kFilterNameField) + QStringLiteral(";;All Files (*)");
+        LoadStringField(StringId::Document, kFilterNameField) + QStringLiteral(";;All Files (*)");
     QFileDialog dialog(Parent, QString(), QString(), filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(LoadStringField(kDocumentStringId, kExtensionField).mid(1));
+    dialog.setDefaultSuffix(LoadStringField(StringId::Document, kExtensionField).mid(1));
     if (!suggested.isEmpty())
         dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -2,12 +2,12 @@
 
 #include "frame/KeyLocks.h"
 #include "framework/Resources.h"
+#include "resources/ResourceIds.h"
 
 #include <QLabel>
 
 namespace {
 
-constexpr int kIdleTextId = 57345;
 // Caps, Num and Scroll Lock.
 constexpr std::array<int, 3> kIndicatorTextIds = {59137, 59138, 59139};
 
@@ -20,7 +20,7 @@ CFrameStatusBar::CFrameStatusBar(QWidget* parent) : QStatusBar(parent)
     setSizeGripEnabled(false);
     // A prompt is a temporary message that covers this label; clearing it
     // brings the idle text back.
-    addWidget(new QLabel(LoadString(kIdleTextId), this), 1);
+    addWidget(new QLabel(LoadString(StringId::Idle), this), 1);
     for (size_t i = 0; i < Indicators.size(); ++i) {
         auto* indicator = new QLabel(this);
         indicator->setAlignment(Qt::AlignCenter);

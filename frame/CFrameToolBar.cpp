@@ -1,8 +1,9 @@
 #include "frame/CFrameToolBar.h"
 
 #include "frame/CommandActions.h"
-#include "frame/ToolButtonNames.h"
 #include "framework/ImageResources.h"
+#include "framework/Resources.h"
+#include "resources/ResourceIds.h"
 
 #include <QAction>
 #include <QIcon>
@@ -13,18 +14,15 @@
 
 namespace {
 
-constexpr int kStripBitmapId = 128;
 constexpr int kButtonWidth = 16;
 constexpr int kButtonHeight = 15;
 constexpr int kSoundSlot = 5;
 constexpr QRgb kTransparentGrey = qRgb(192, 192, 192);
 
-// Slots 1 to 8 per language; 0 marks a separator.
-constexpr std::array<std::array<int, CFrameToolBar::kSlotCount>, 3> kSlotIds = {{
-    {32800, 32810, 32820, 0, 32850, 32775, 0, 32900},
-    {32801, 32811, 32821, 0, 32851, 32776, 0, 32901},
-    {32802, 32812, 32822, 0, 32852, 32777, 0, 32901},
-}};
+// The command ranges of slots 1 to 8; 0 marks a separator.
+constexpr std::array<int, CFrameToolBar::kSlotCount> kSlotCommands = {
+    CommandId::NewGame, CommandId::OpenGame, CommandId::SaveGame, 0,
+    CommandId::Undo, CommandId::SoundToggle, 0, CommandId::About};
 
 // Button `index` of the strip, its grey background see-through. A strip
 // drawn at twice the size gives buttons of twice as many pixels.
@@ -47,10 +45,10 @@ CFrameToolBar::CFrameToolBar(QWidget* parent) : QToolBar(parent)
     setObjectName(QStringLiteral("ToolBar"));
     setIconSize(QSize(kButtonWidth, kButtonHeight));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QImage strip = LoadBitmap(kStripBitmapId);
+    const QImage strip = LoadBitmap(BitmapId::ToolBar);
     int image = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (kSlotIds[0][slot] == 0) {
+        if (kSlotCommands[slot] == 0) {
             addSeparator();
             continue;
         }
@@ -64,10 +62,10 @@ void CFrameToolBar::SetLanguage(int language)
     const QList<QAction*> buttons = actions();
     int button = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const int id = kSlotIds[language][slot];
-        if (id == 0)
+        if (kSlotCommands[slot] == 0)
             continue;
-        SetCommandId(buttons[slot], id);
+        const int id = CommandFor(kSlotCommands[slot], language);
+        SetActionCommandId(buttons[slot], id);
         SetCommandPrompt(buttons[slot], id);
         NameButton(buttons[slot], button++, language);
     }
@@ -80,7 +78,7 @@ void CFrameToolBar::NameButton(QAction* action, int button, int language)
     QWidget* widget = widgetForAction(action);
     if (!widget)
         return;
-    const QString name = ToolButtonName(button, language);
+    const QString name = LoadLanguageString(StringId::ToolButtonNames + Language::Count * button, language);
     widget->setAccessibleName(name);
     widget->setAccessibleDescription(action->statusTip().isEmpty() ? name : action->statusTip());
 }

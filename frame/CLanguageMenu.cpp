@@ -2,6 +2,7 @@
 
 #include "frame/CommandActions.h"
 #include "frame/MenuTemplates.h"
+#include "resources/ResourceIds.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,13 +41,13 @@ void CLanguageMenu::AddItem(QMenu* popup, const MenuItemTemplate& item)
             RecentEnd = separator;
         return;
     }
-    if (item.Id == kFirstRecentFileId) {
+    if (item.Id == CommandId::FirstRecentFile) {
         RecentMenu = popup;
         PlaceholderItem = item;
         return;
     }
     QAction* action = popup->addAction(QString::fromUtf8(item.Text));
-    SetCommandId(action, item.Id);
+    SetActionCommandId(action, item.Id);
     SetCommandPrompt(action, item.Id);
 }
 
@@ -60,15 +61,15 @@ void CLanguageMenu::SetRecentFiles(const QStringList& paths)
         return;
     if (paths.isEmpty()) {
         Placeholder = new QAction(QString::fromUtf8(PlaceholderItem.Text), RecentMenu);
-        SetCommandId(Placeholder, PlaceholderItem.Id);
+        SetActionCommandId(Placeholder, PlaceholderItem.Id);
         Placeholder->setEnabled(!PlaceholderItem.Grayed);
         RecentMenu->insertAction(RecentEnd, Placeholder);
         return;
     }
-    for (int i = 0; i < paths.size() && i < kRecentFileCount; ++i) {
+    for (int i = 0; i < paths.size() && i < CommandId::RecentFileCount; ++i) {
         auto* entry = new QAction(RecentFileText(i, paths[i]), RecentMenu);
-        SetCommandId(entry, kFirstRecentFileId + i);
-        SetCommandPrompt(entry, kFirstRecentFileId + i);
+        SetActionCommandId(entry, CommandId::FirstRecentFile + i);
+        SetCommandPrompt(entry, CommandId::FirstRecentFile + i);
         RecentMenu->insertAction(RecentEnd, entry);
         RecentItems.append(entry);
     }
@@ -79,7 +80,7 @@ QList<QAction*> CLanguageMenu::CommandActions() const
     QList<QAction*> commands;
     for (const QAction* title : actions())
         for (QAction* item : title->menu()->actions())
-            if (CommandId(item) != 0 && item != Placeholder)
+            if (ActionCommandId(item) != 0 && item != Placeholder)
                 commands.append(item);
     return commands;
 }

@@ -14,9 +14,9 @@
 #include "framework/CCommandRouter.h"
 #include "framework/CProfile.h"
 #include "framework/ImageResources.h"
-#include "framework/LanguageStrings.h"
 #include "framework/Resources.h"
 #include "game/CZuvaltrinDoc.h"
+#include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "sound/CBackgroundMusic.h"
 #include "sound/PlayWaveResource.h"
@@ -34,9 +34,6 @@ namespace {
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 650;
-constexpr int kDocumentStringId = 128;
-constexpr int kAppTitleId = 57344;
-constexpr int kTrayIconId = 128;
 const char* const kTrayTooltip = "Zuvaltrin v 1.02";
 const char* const kBarStateSection = "ToolBars";
 const char* const kBarStateEntry = "State";
@@ -50,10 +47,10 @@ struct Accelerator
 // One table for every language: the framework's own New, Open and Save ids,
 // and Undo's key.
 const Accelerator kAccelerators[] = {
-    {Qt::CTRL | Qt::Key_N, 57600},
-    {Qt::CTRL | Qt::Key_O, 57601},
-    {Qt::CTRL | Qt::Key_S, 57603},
-    {Qt::CTRL | Qt::Key_Z, 32773},
+    {Qt::CTRL | Qt::Key_N, CommandId::FileNew},
+    {Qt::CTRL | Qt::Key_O, CommandId::FileOpen},
+    {Qt::CTRL | Qt::Key_S, CommandId::FileSave},
+    {Qt::CTRL | Qt::Key_Z, CommandId::UndoKey},
 };
 
 bool IsLockKey(int key)
@@ -72,14 +69,13 @@ QStringList LocalFiles(const QMimeData* data)
 
 } // namespace
 
-CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandRouter& router, CProfile& profile,
-                       QWidget* parent)
-    : QMainWindow(parent), Options(options), Document(document), Router(router), Profile(profile),
+CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgroundMusic& music,
+                       CCommandRouter& router, CProfile& profile, QWidget* parent)
+    : QMainWindow(parent), Options(options), Document(document), Music(music), Router(router), Profile(profile),
       Dialogs(std::make_unique<CDocumentDialogs>(this))
 {
     CSplashWindow::ShowSplash(this);
     BoardView = new CZuvaltrinView(document, options, this);
-    BoardView->SetCommandRouter(&router);
     setCentralWidget(BoardView);
     // The board takes the keys from the start: the arrows, Space, Enter, Escape.
     BoardView->setFocus();
@@ -100,11 +96,10 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandR
     // Lock keys and presses on the board reach the frame wherever the focus is.
     qApp->installEventFilter(this);
     Document.TitleChanged = [this] { UpdateCaption(); };
-    Document.SetPrompts(Dialogs.get());
     PreviousMessageHandler = SetMessageHandler(
-        [this](const QString& text) { QMessageBox::warning(this, LoadString(kAppTitleId), text); });
+        [this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); });
     // The event sounds fall silent while this window is minimised or hidden.
-    SetSoundWindow(this);
+    SetSoundGate([this] { return isVisible() && !isMinimized(); });
     UpdateCaption();
     UpdateKeyLocks();
     UpdateCommandUI();
@@ -113,8 +108,7 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandR
 CMainFrame::~CMainFrame()
 {
     SetMessageHandler(std::move(PreviousMessageHandler));
-    SetSoundWindow(nullptr);
-    Document.SetPrompts(nullptr);
+    SetSoundGate(nullptr);
     Document.TitleChanged = nullptr;
 }
 
@@ -134,7 +128,7 @@ void CMainFrame::CreateToolBar()
     ToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     addToolBar(Qt::TopToolBarArea, ToolBar);
     connect(ToolBar, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { DispatchCommand(CommandId(action)); });
+            [this](QAction* action) { DispatchCommand(ActionCommandId(action)); });
 }
 
 void CMainFrame::CreateStatusBar()
@@ -153,21 +147,25 @@ void CMainFrame::CreateAccelerators()
 
 void CMainFrame::SetCommandTable()
 {
-    OnCommand(32840, 32842, [this] { close(); });
-    OnCommand(32880, 32882, [this] { ToolBar->setVisible(ToolBar->isHidden()); });
-    OnUpdateCommand(32880, 32882, [this](CCmdUI& ui) { ui.SetCheck(!ToolBar->isHidden()); });
-    OnCommand(32890, 32892, [this] { StatusBar->setVisible(StatusBar->isHidden()); });
-    OnUpdateCommand(32890, 32892, [this](CCmdUI& ui) { ui.SetCheck(!StatusBar->isHidden()); });
+    OnCommand(CommandId::Exit, LastOfRange(CommandId::Exit), [this] { close(); });
+    OnCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
+              [this] { ToolBar->setVisible(ToolBar->isHidden()); });
+    OnUpdateCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
+                    [this](CCmdUI& ui) { ui.SetCheck(!ToolBar->isHidden()); });
+    OnCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
+              [this] { StatusBar->setVisible(StatusBar->isHidden()); });
+    OnUpdateCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
+                    [this](CCmdUI& ui) { ui.SetCheck(!StatusBar->isHidden()); });
 }
 
 // The new menu replaces the old one, which goes once the command that may
 // have come from it has returned. Qt keeps no default menu beside it.
 void CMainFrame::SetLanguageMenu()
 {
-    LanguageMenu = new CLanguageMenu(kMenuBaseId + InterfaceLanguage(Options.Language), RecentFiles, this);
+    LanguageMenu = new CLanguageMenu(ForLanguage(MenuId::Main, KnownLanguage(Options.Language)), RecentFiles, this);
     connect(LanguageMenu, &CLanguageMenu::PopupAboutToShow, this, [this] { UpdateCommandUI(); });
     connect(LanguageMenu, &QMenuBar::triggered, this,
-            [this](QAction* action) { DispatchCommand(CommandId(action)); });
+            [this](QAction* action) { DispatchCommand(ActionCommandId(action)); });
     setMenuBar(LanguageMenu);
 }
 
@@ -187,7 +185,7 @@ void CMainFrame::SwitchLanguage()
 
 void CMainFrame::SetToolbarLanguage(int language)
 {
-    ToolBar->SetLanguage(InterfaceLanguage(language));
+    ToolBar->SetLanguage(KnownLanguage(language));
 }
 
 void CMainFrame::DispatchCommand(int id)
@@ -201,13 +199,13 @@ void CMainFrame::UpdateCommandUI()
     for (QAction* action : LanguageMenu->CommandActions())
         ApplyCommandUI(action);
     for (QAction* action : ToolBar->actions())
-        if (CommandId(action) != 0)
+        if (ActionCommandId(action) != 0)
             ApplyCommandUI(action);
 }
 
 void CMainFrame::ApplyCommandUI(QAction* action)
 {
-    CCmdUI ui(CommandId(action));
+    CCmdUI ui(ActionCommandId(action));
     Router.Update(ui);
     action->setEnabled(ui.Enabled);
     // An item becomes a toggle once its update handler checks it.
@@ -219,7 +217,7 @@ void CMainFrame::ApplyCommandUI(QAction* action)
 
 void CMainFrame::UpdateCaption()
 {
-    setWindowTitle(Document.GetTitle() + QStringLiteral(" - ") + LoadStringField(kDocumentStringId, 0));
+    setWindowTitle(Document.GetTitle() + QStringLiteral(" - ") + LoadStringField(StringId::Document, 0));
 }
 
 void CMainFrame::UpdateKeyLocks()
@@ -236,7 +234,7 @@ void CMainFrame::TrayNotify(bool add)
         return;
     }
     if (!TrayIcon) {
-        TrayIcon = new QSystemTrayIcon(LoadIcon(kTrayIconId), this);
+        TrayIcon = new QSystemTrayIcon(LoadIcon(IconId::Application), this);
         TrayIcon->setToolTip(QString::fromLatin1(kTrayTooltip));
         connect(TrayIcon, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) { OnTrayActivated(reason); });
@@ -262,14 +260,14 @@ void CMainFrame::OnTrayActivated(int reason)
     raise();
     activateWindow();
     BoardView->update();
-    BoardView->Music().OnTrayClicked();
+    Music.OnTrayClicked();
 }
 
 void CMainFrame::OnBossKey()
 {
     if (!Options.BossKey)
         return;
-    BoardView->Music().OnBossKey();
+    Music.OnBossKey();
     // Without a tray icon nothing could bring a hidden window back.
     if (CanHideToTray())
         hide();
@@ -280,7 +278,7 @@ void CMainFrame::OnBossKey()
 void CMainFrame::OnWindowMinimised()
 {
     Document.BankPlayTime();
-    BoardView->Music().OnWindowMinimised();
+    Music.OnWindowMinimised();
     // Deferred: showMinimized() shows the window again after this change.
     if (CanHideToTray())
         QMetaObject::invokeMethod(this, [this] { if (isMinimized()) hide(); }, Qt::QueuedConnection);
@@ -289,7 +287,7 @@ void CMainFrame::OnWindowMinimised()
 void CMainFrame::OnWindowRestored()
 {
     Document.StartTime = Document.Clock().Now();
-    BoardView->Music().OnWindowRestored();
+    Music.OnWindowRestored();
 }
 
 void CMainFrame::changeEvent(QEvent* event)

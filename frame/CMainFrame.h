@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CBackgroundMusic;
 class CCommandRouter;
 class CDocumentDialogs;
 class CDocumentPrompts;
@@ -32,9 +33,9 @@ class CMainFrame : public QMainWindow, public CCmdTarget
 public:
     // Shows the splash first, then builds the view (central widget), toolbar,
     // status bar, tray icon (if options.IconOnTray) and the menu of
-    // options.Language.
-    CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CCommandRouter& router, CProfile& profile,
-               QWidget* parent = nullptr);
+    // options.Language. The music follows the window's moments.
+    CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgroundMusic& music, CCommandRouter& router,
+               CProfile& profile, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CZuvaltrinView& View();
@@ -83,6 +84,7 @@ private:
 
     CGameOptions& Options;
     CZuvaltrinDoc& Document;
+    CBackgroundMusic& Music;
     CCommandRouter& Router;
     CProfile& Profile;
     std::unique_ptr<CDocumentDialogs> Dialogs;

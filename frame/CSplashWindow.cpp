@@ -2,15 +2,16 @@
 
 #include "frame/CentreOnScreen.h"
 #include "framework/ImageResources.h"
+#include "resources/ResourceIds.h"
 
 #include <QPainter>
 
 namespace {
 
-constexpr int kSplashBitmapId = 247;
-constexpr int kSplashMilliseconds = 2300;
+constexpr std::chrono::milliseconds kSplashDuration{2300};
 
 bool SplashEnabled = false;
+std::chrono::milliseconds SplashDuration = kSplashDuration;
 CSplashWindow* CurrentSplash = nullptr;
 
 } // namespace
@@ -24,7 +25,7 @@ void CSplashWindow::ShowSplash(QWidget* owner)
 {
     if (!SplashEnabled || CurrentSplash)
         return;
-    QImage picture = LoadBitmap(kSplashBitmapId);
+    QImage picture = LoadBitmap(BitmapId::Splash);
     if (picture.isNull())
         return;
     CurrentSplash = new CSplashWindow(std::move(picture), owner);
@@ -34,6 +35,16 @@ void CSplashWindow::ShowSplash(QWidget* owner)
 CSplashWindow* CSplashWindow::Current()
 {
     return CurrentSplash;
+}
+
+std::chrono::milliseconds CSplashWindow::Duration()
+{
+    return SplashDuration;
+}
+
+void CSplashWindow::SetDuration(std::chrono::milliseconds duration)
+{
+    SplashDuration = duration;
 }
 
 // The owner is the parent, so the splash goes with it; the window type keeps
@@ -49,7 +60,7 @@ CSplashWindow::CSplashWindow(QImage picture, QWidget* owner)
     // A picture drawn at twice the size still covers the same area.
     setFixedSize(Picture.deviceIndependentSize().toSize());
     CentreOnScreen(*this);
-    Timer.start(kSplashMilliseconds, Qt::PreciseTimer, this);
+    Timer.start(static_cast<int>(SplashDuration.count()), Qt::PreciseTimer, this);
 }
 
 CSplashWindow::~CSplashWindow()

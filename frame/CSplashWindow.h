@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <chrono>
+
 // The splash picture (bitmap 247), undecorated in the middle of the screen
 // above the starting main window, for 2.3 seconds. Clicks and keys don't end
 // it early. At most one exists at a time; it deletes itself when it goes.
@@ -18,6 +20,9 @@ public:
     static void ShowSplash(QWidget* owner);
     // The splash that is up, or null.
     static CSplashWindow* Current();
+    // How long a splash stays up: 2.3 seconds unless a test shortens it.
+    static std::chrono::milliseconds Duration();
+    static void SetDuration(std::chrono::milliseconds duration);
 
     ~CSplashWindow() override;
 

@@ -4,12 +4,12 @@
 
 #include <QAction>
 
-int CommandId(const QAction* action)
+int ActionCommandId(const QAction* action)
 {
     return action->data().toInt();
 }
 
-void SetCommandId(QAction* action, int id)
+void SetActionCommandId(QAction* action, int id)
 {
     action->setData(id);
 }

@@ -4,8 +4,8 @@ class QAction;
 
 // Menu items and toolbar buttons carry their command id as the action's
 // data; separators and popup titles carry none (0).
-int CommandId(const QAction* action);
-void SetCommandId(QAction* action, int id);
+int ActionCommandId(const QAction* action);
+void SetActionCommandId(QAction* action, int id);
 // The status-bar prompt and the tooltip from the command's string: the part
 // before the line feed and the part after it. An id without a string has
 // neither.

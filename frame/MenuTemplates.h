@@ -26,9 +26,5 @@ struct MenuTemplate
     std::vector<PopupTemplate> Popups;
 };
 
-constexpr int kMenuBaseId = 128;  // + language: 128 Russian, 129 English, 130 German
-constexpr int kFirstRecentFileId = 57616;
-constexpr int kRecentFileCount = 10;
-
-// Null for an id without a menu.
+// Menu MenuId::Main + language; null for an id without a menu.
 const MenuTemplate* FindMenuTemplate(int id);

@@ -2,6 +2,7 @@
 
 #include "framework/CArchive.h"
 #include "framework/CDocumentPrompts.h"
+#include "framework/CView.h"
 #include "framework/Messages.h"
 
 #include <QFile>
@@ -17,6 +18,12 @@ void CDocument::SetPathName(const QString& path)
 QString CDocument::GetTitle() const
 {
     return PathName.isEmpty() ? DocumentName : QFileInfo(PathName).fileName();
+}
+
+void CDocument::DeleteContents()
+{
+    if (View)
+        View->OnContentsDeleted();
 }
 
 void CDocument::SetDocumentName(const QString& name)

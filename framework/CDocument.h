@@ -8,6 +8,7 @@
 
 class CArchive;
 class CDocumentPrompts;
+class CView;
 
 // A document of the single-document model: its contents, the modified flag,
 // the file it was read from or saved to, and the read and write sequences
@@ -36,7 +37,10 @@ public:
     virtual bool OnOpenDocument(const QString& path);
     // Writes the file through Serialize; on success the flag is cleared.
     virtual bool OnSaveDocument(const QString& path);
-    virtual void DeleteContents() {}
+    // Tells the view first, so that nothing runs on the contents meanwhile.
+    virtual void DeleteContents();
+    // The one view of the document; null for none.
+    void SetView(CView* view) { View = view; }
     virtual void Serialize(CArchive& archive) = 0;
 
     // The file commands. Save without a file acts as Save As; Save As asks
@@ -62,4 +66,5 @@ private:
     QString PathName;
     QString DocumentName;
     CDocumentPrompts* Prompts = nullptr;
+    CView* View = nullptr;
 };

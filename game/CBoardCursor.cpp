@@ -2,19 +2,11 @@
 
 #include "game/CellCodes.h"
 
-void CBoardCursor::Reset()
-{
-    TheRow = kCentre;
-    TheCol = kCentre;
-}
-
 bool CBoardCursor::Move(int dRow, int dCol)
 {
-    const int row = TheRow + dRow;
-    const int col = TheCol + dCol;
-    if (row < 0 || row >= kBoardSize || col < 0 || col >= kBoardSize)
+    const BoardPoint next{TheCell.Row + dRow, TheCell.Col + dCol};
+    if (next.Row < 0 || next.Row >= kBoardSize || next.Col < 0 || next.Col >= kBoardSize)
         return false;
-    TheRow = row;
-    TheCol = col;
+    TheCell = next;
     return true;
 }

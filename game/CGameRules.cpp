@@ -5,31 +5,23 @@
 #include "game/CRuleSettings.h"
 #include "game/CZuvaltrinDoc.h"
 #include "game/IBoardView.h"
+#include "game/IGameEvents.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 
 namespace {
 
-constexpr int kBounceTimer = 1;
-constexpr int kClockTimer = 2;
 constexpr uint32_t kClockPeriod = 1000;
-
-constexpr int kMoveSound = 208;
-constexpr int kBounceSound = 210;
-constexpr int kRemoveSound = 213;
 
 constexpr int kSlotCount = 3;
 constexpr int kOpeningBalls = 5;
 constexpr int kRunLength = 5;
-
-// Images of a ball's list.
-constexpr int kRestingImage = 0;
-constexpr int kTopOfBounce = 5;
-constexpr int kFirstRemovalImage = 6;
-constexpr int kLastRemovalImage = 10;
-constexpr int kPreviewImage = 11;
+// Scoring saturates rather than wrapping past the largest score a file holds.
+constexpr int64_t kHighestScore = std::numeric_limits<int32_t>::max();
 
 struct Offset
 {
@@ -57,12 +49,12 @@ GridPoint Neighbour(GridPoint cell, Offset offset)
 
 int& At(DistanceTable& distance, GridPoint cell)
 {
-    return distance[GridIndex(cell.Row, cell.Col)];
+    return distance[GridIndex(cell)];
 }
 
 int At(const DistanceTable& distance, GridPoint cell)
 {
-    return distance[GridIndex(cell.Row, cell.Col)];
+    return distance[GridIndex(cell)];
 }
 
 // A cell that gets its distance in one wave is expanded only in the next,
@@ -114,8 +106,9 @@ std::vector<GridPoint> WalkBack(const DistanceTable& distance, GridPoint target)
 
 } // namespace
 
-CGameRules::CGameRules(CZuvaltrinDoc& document, const CRuleSettings& settings, IBoardView& board)
-    : Doc(document), Settings(settings), Board(board)
+CGameRules::CGameRules(CZuvaltrinDoc& document, const CRuleSettings& settings, IBoardView& board,
+                       IGameEvents& events)
+    : Doc(document), Settings(settings), Board(board), Events(events)
 {
     Doc.SetView(this);
 }
@@ -123,11 +116,6 @@ CGameRules::CGameRules(CZuvaltrinDoc& document, const CRuleSettings& settings, I
 CGameRules::~CGameRules()
 {
     Doc.SetView(nullptr);
-}
-
-int32_t& CGameRules::CellAt(GridPoint cell)
-{
-    return Doc.Board[GridIndex(cell.Row, cell.Col)];
 }
 
 void CGameRules::PlayIfAllowed(int32_t eventSetting, int id)
@@ -138,15 +126,13 @@ void CGameRules::PlayIfAllowed(int32_t eventSetting, int id)
 
 void CGameRules::TakeSnapshot()
 {
-    std::copy(std::begin(Doc.Board), std::end(Doc.Board), std::begin(Doc.UndoBoard));
-    Doc.UndoScore = Doc.Score;
-    std::copy(std::begin(Doc.Next), std::end(Doc.Next), std::begin(Doc.UndoNext));
+    Doc.Undo = Doc.TakeSnapshot();
 }
 
 void CGameRules::OnInitialUpdate()
 {
     if (Settings.OnSound)
-        Board.RestartMusic();
+        Events.RestartMusic();
     Board.ShowScore(Doc.Score);
     Doc.StartTime = Doc.Clock().Now();
     Board.ShowPlayTime();
@@ -160,17 +146,17 @@ void CGameRules::OnInitialUpdate()
     }
     TakeSnapshot();
     TheCursor.Reset();
-    ClockTimer = Board.SetTimer(kClockTimer, kClockPeriod);
+    ClockTimer = Board.SetTimer(TimerId::PlayClock, kClockPeriod);
     Board.RepaintAll();
 }
 
-void CGameRules::OnLButtonDown(int row, int col)
+void CGameRules::OnLButtonDown(BoardPoint cell)
 {
-    const int code = Doc.Cell(row + 1, col + 1);
+    const int code = Doc.Cell(ToGrid(cell));
     if (IsBall(code))
-        Select(row, col);
+        Select(cell);
     else if (IsFree(code))
-        MoveSelectedTo(row, col);
+        MoveSelectedTo(cell);
 }
 
 void CGameRules::OnKeyDown(BoardKey key)
@@ -179,7 +165,7 @@ void CGameRules::OnKeyDown(BoardKey key)
         CancelSelection();
     if (!TheCursor.Shown()) {
         TheCursor.SetShown(true);
-        RedrawCell(TheCursor.Row(), TheCursor.Col());
+        RedrawCell(TheCursor.Cell());
         return;
     }
     switch (key) {
@@ -187,7 +173,7 @@ void CGameRules::OnKeyDown(BoardKey key)
     case BoardKey::Right: MoveCursor(0, 1); break;
     case BoardKey::Up: MoveCursor(-1, 0); break;
     case BoardKey::Down: MoveCursor(1, 0); break;
-    case BoardKey::Press: OnLButtonDown(TheCursor.Row(), TheCursor.Col()); break;
+    case BoardKey::Press: OnLButtonDown(TheCursor.Cell()); break;
     case BoardKey::Cancel: break;
     }
 }
@@ -197,29 +183,27 @@ void CGameRules::HideCursor()
     if (!TheCursor.Shown())
         return;
     TheCursor.SetShown(false);
-    RedrawCell(TheCursor.Row(), TheCursor.Col());
+    RedrawCell(TheCursor.Cell());
 }
 
 void CGameRules::MoveCursor(int dRow, int dCol)
 {
-    const int row = TheCursor.Row();
-    const int col = TheCursor.Col();
+    const BoardPoint left = TheCursor.Cell();
     if (!TheCursor.Move(dRow, dCol))
         return;
-    RedrawCell(row, col);
-    RedrawCell(TheCursor.Row(), TheCursor.Col());
+    RedrawCell(left);
+    RedrawCell(TheCursor.Cell());
 }
 
-void CGameRules::RedrawCell(int row, int col)
+void CGameRules::RedrawCell(BoardPoint cell)
 {
-    const GridPoint cell{row + 1, col + 1};
-    const int code = CellAt(cell);
+    const int code = Doc.Cell(ToGrid(cell));
     if (!IsBall(code))
-        RedrawFreeCell(cell, code);
-    else if (Doc.Selected && row == Doc.SelRow && col == Doc.SelCol)
-        Board.DrawCell(row, col, code, std::max(JumpFrame, kRestingImage));
+        RedrawFreeCell(ToGrid(cell), code);
+    else if (Doc.Selected && cell == Doc.Selection())
+        Board.DrawCell(cell, code, std::max(JumpFrame, int{BallImage::Resting}));
     else
-        Board.DrawCell(row, col, code, kRestingImage);
+        Board.DrawCell(cell, code, BallImage::Resting);
 }
 
 void CGameRules::CancelSelection()
@@ -227,30 +211,36 @@ void CGameRules::CancelSelection()
     if (!Doc.Selected)
         return;
     EndSelection();
-    Board.DrawCell(Doc.SelRow, Doc.SelCol, Doc.Cell(Doc.SelRow + 1, Doc.SelCol + 1), kRestingImage);
+    RestSelectedBall();
 }
 
-void CGameRules::Select(int row, int col)
+void CGameRules::RestSelectedBall()
+{
+    const BoardPoint selection = Doc.Selection();
+    Board.DrawCell(selection, Doc.Cell(ToGrid(selection)), BallImage::Resting);
+}
+
+void CGameRules::Select(BoardPoint cell)
 {
     if (Doc.Selected) {
-        Board.KillTimer(kBounceTimer);
-        Board.DrawCell(Doc.SelRow, Doc.SelCol, Doc.Cell(Doc.SelRow + 1, Doc.SelCol + 1), kRestingImage);
+        Board.KillTimer(TimerId::Bounce);
+        RestSelectedBall();
     }
     Doc.Selected = 1;
-    Doc.SelRow = row;
-    Doc.SelCol = col;
+    Doc.SelRow = cell.Row;
+    Doc.SelCol = cell.Col;
     JumpFrame = -1;
     JumpStep = 1;
-    JumpTimer = Board.SetTimer(kBounceTimer, Settings.SleepJump);
+    JumpTimer = Board.SetTimer(TimerId::Bounce, Settings.SleepJump);
 }
 
 void CGameRules::EndSelection()
 {
-    Board.KillTimer(kBounceTimer);
+    Board.KillTimer(TimerId::Bounce);
     Doc.Selected = 0;
 }
 
-void CGameRules::MoveSelectedTo(int row, int col)
+void CGameRules::MoveSelectedTo(BoardPoint target)
 {
     // Every click on a free cell retakes the snapshot, even one that moves
     // nothing.
@@ -258,22 +248,23 @@ void CGameRules::MoveSelectedTo(int row, int col)
     if (!Doc.Selected)
         return;
     std::vector<GridPoint> path;
-    if (!FindPath(row, col, Settings.ShowMove ? &path : nullptr))
+    if (!FindPath(target, Settings.ShowMove ? &path : nullptr))
         return;
     if (Settings.ShowMove)
         AnimateMove(path);
     else
         EndSelection();
     Doc.SetModifiedFlag(true);
-    const GridPoint target{row + 1, col + 1};
-    const GridPoint source{Doc.SelRow + 1, Doc.SelCol + 1};
-    const int slot = ReservedSlotAt(target);
-    PlayIfAllowed(Settings.SoundMove, kMoveSound);
-    CellAt(target) = CellAt(source);
-    CellAt(source) = CELL_EMPTY;
+    const BoardPoint source = Doc.Selection();
+    int32_t& to = Doc.CellAt(ToGrid(target));
+    int32_t& from = Doc.CellAt(ToGrid(source));
+    const int slot = ReservedSlotAt(ToGrid(target));
+    PlayIfAllowed(Settings.SoundMove, SoundId::Move);
+    to = from;
+    from = CELL_EMPTY;
     if (!Settings.ShowMove) {
-        Board.DrawCell(row, col, CellAt(target), kRestingImage);
-        Board.DrawCell(Doc.SelRow, Doc.SelCol, CellAt(source), kRestingImage);
+        Board.DrawCell(target, to, BallImage::Resting);
+        Board.DrawCell(source, from, BallImage::Resting);
     }
     EndTurn(slot, RemoveLines());
 }
@@ -281,39 +272,37 @@ void CGameRules::MoveSelectedTo(int row, int col)
 int CGameRules::ReservedSlotAt(GridPoint cell) const
 {
     for (int slot = 0; slot < kSlotCount; ++slot)
-        if (Doc.Next[slot].Row == cell.Row && Doc.Next[slot].Col == cell.Col)
+        if (Doc.Next[slot].Cell() == cell)
             return slot;
     return -1;
 }
 
-bool CGameRules::FindPath(int row, int col, std::vector<GridPoint>* path)
+bool CGameRules::FindPath(BoardPoint target, std::vector<GridPoint>* path)
 {
     DistanceTable distance;
     for (int i = 0; i < kGridCells; ++i)
         distance[i] = IsFree(Doc.Board[i]) ? kUntouched : kBlocked;
-    At(distance, {Doc.SelRow + 1, Doc.SelCol + 1}) = 0;
-    const GridPoint target{row + 1, col + 1};
-    if (!SpreadWaves(distance, target))
+    At(distance, ToGrid(Doc.Selection())) = 0;
+    if (!SpreadWaves(distance, ToGrid(target)))
         return false;
     if (path)
-        *path = WalkBack(distance, target);
+        *path = WalkBack(distance, ToGrid(target));
     return true;
 }
 
-int CGameRules::AnimateMove(const std::vector<GridPoint>& path)
+void CGameRules::AnimateMove(const std::vector<GridPoint>& path)
 {
     Board.BeginWaitCursor();
-    const int color = CellAt(path.front());
+    const int color = Doc.Cell(path.front());
     EndSelection();
     int left = color;
     for (size_t i = 1; i < path.size(); ++i) {
         RedrawFreeCell(path[i - 1], left);
-        Board.DrawCell(path[i].Row - 1, path[i].Col - 1, color, kRestingImage);
+        Board.DrawCell(ToBoard(path[i]), color, BallImage::Resting);
         Board.Sleep(Settings.SleepMove);
-        left = CellAt(path[i]);
+        left = Doc.Cell(path[i]);
     }
     Board.EndWaitCursor();
-    return 1;
 }
 
 // A free cell of code `code`: a reserved one shows its preview when previews
@@ -321,25 +310,24 @@ int CGameRules::AnimateMove(const std::vector<GridPoint>& path)
 void CGameRules::RedrawFreeCell(GridPoint cell, int code)
 {
     if (code != CELL_PREVIEW || !Settings.ShowNextStep) {
-        Board.DrawFreeTile(cell.Row - 1, cell.Col - 1);
+        Board.DrawFreeTile(ToBoard(cell));
         return;
     }
     for (const NextBall& ball : Doc.Next)
-        if (ball.Row == cell.Row && ball.Col == cell.Col)
+        if (ball.Cell() == cell)
             DrawPreview(ball);
 }
 
 void CGameRules::DrawPreview(const NextBall& ball)
 {
-    Board.DrawCell(ball.Row - 1, ball.Col - 1, ball.Color, kPreviewImage);
+    Board.DrawCell(ToBoard(ball.Cell()), ball.Color, BallImage::Preview);
 }
 
-int CGameRules::DrawNextBalls(int count)
+void CGameRules::DrawNextBalls(int count)
 {
     if (Settings.ShowNextStep)
         for (int slot = 0; slot < count; ++slot)
             DrawPreview(Doc.Next[slot]);
-    return 1;
 }
 
 bool CGameRules::CheckRun(int row, int col, int dcol, int drow)
@@ -353,7 +341,7 @@ bool CGameRules::CheckRun(int row, int col, int dcol, int drow)
             return false;
     }
     for (int k = 0; k < kRunLength; ++k)
-        Doc.RemoveMarks[BoardIndex(row - 1 + k * drow, col - 1 + k * dcol)] = code + 1;
+        Doc.RemoveMarks[BoardIndex(ToBoard({row + k * drow, col + k * dcol}))] = code + 1;
     return true;
 }
 
@@ -375,17 +363,18 @@ bool CGameRules::MarkRuns()
 // cells; a pause after each pass.
 void CGameRules::AnimateRemoval()
 {
-    for (int image = kFirstRemovalImage; image <= kLastRemovalImage + 1; ++image) {
+    for (int image = BallImage::FirstRemoval; image <= BallImage::LastRemoval + 1; ++image) {
         for (int row = 0; row < kBoardSize; ++row)
             for (int col = 0; col < kBoardSize; ++col) {
-                const int mark = Doc.RemoveMarks[BoardIndex(row, col)];
+                const BoardPoint cell{row, col};
+                const int mark = Doc.RemoveMarks[BoardIndex(cell)];
                 if (mark == 0)
                     continue;
-                if (image <= kLastRemovalImage) {
-                    Board.DrawCell(row, col, mark - 1, image);
+                if (image <= BallImage::LastRemoval) {
+                    Board.DrawCell(cell, mark - 1, image);
                 } else {
-                    Board.DrawFreeTile(row, col);
-                    Doc.Board[GridIndex(row + 1, col + 1)] = CELL_EMPTY;
+                    Board.DrawFreeTile(cell);
+                    Doc.CellAt(ToGrid(cell)) = CELL_EMPTY;
                 }
             }
         Board.Sleep(Settings.SleepExplosion);
@@ -397,53 +386,54 @@ bool CGameRules::RemoveLines()
     Board.BeginWaitCursor();
     const bool found = MarkRuns();
     if (found) {
-        PlayIfAllowed(Settings.SoundRemove, kRemoveSound);
+        PlayIfAllowed(Settings.SoundRemove, SoundId::Remove);
         AnimateRemoval();
         // Balls of crossing runs count once, and all runs of one check
         // score together.
         const auto removed = static_cast<int>(std::count_if(std::begin(Doc.RemoveMarks), std::end(Doc.RemoveMarks),
                                                             [](int32_t mark) { return mark != 0; }));
-        Doc.Score += removed * (removed - 4);
+        Doc.Score = static_cast<int32_t>(std::min(kHighestScore, int64_t{Doc.Score} + removed * (removed - 4)));
         Board.ShowScore(Doc.Score);
     }
     Board.EndWaitCursor();
     return found;
 }
 
-int CGameRules::PlaceRandomBall(int slot)
+bool CGameRules::PlaceRandomBall(int slot)
 {
     const int count = Doc.CountFieldCells(CELL_EMPTY);
     if (count == 0)
-        return 0;
+        return false;
     // Two draws per ball: first its cell, then its colour.
     int skip = RandomInRange(Doc.Random, 0, count - 1);
     GridPoint cell{1, 1};
     for (int i = 0; i < kBoardCells; ++i) {
-        cell = {1 + i / kBoardSize, 1 + i % kBoardSize};
-        if (CellAt(cell) == CELL_EMPTY && skip-- == 0)
+        cell = ToGrid({i / kBoardSize, i % kBoardSize});
+        if (Doc.Cell(cell) == CELL_EMPTY && skip-- == 0)
             break;
     }
     const int color = RandomInRange(Doc.Random, 0, kColorCount - 1);
     if (slot < 0) {
-        CellAt(cell) = color;
+        Doc.CellAt(cell) = color;
     } else {
-        CellAt(cell) = CELL_PREVIEW;
+        Doc.CellAt(cell) = CELL_PREVIEW;
         Doc.Next[slot] = {cell.Row, cell.Col, color};
     }
-    return 1;
+    return true;
 }
 
 void CGameRules::BringInNextBalls(int count)
 {
     // The removal images backwards, then the ball comes to rest on its cell.
-    for (int image = kLastRemovalImage; image >= kFirstRemovalImage - 1; --image)
+    for (int image = BallImage::LastRemoval; image >= BallImage::FirstRemoval - 1; --image)
         for (int slot = 0; slot < count; ++slot) {
             const NextBall& ball = Doc.Next[slot];
-            if (image >= kFirstRemovalImage) {
-                Board.DrawCell(ball.Row - 1, ball.Col - 1, ball.Color, image);
+            const BoardPoint cell = ToBoard(ball.Cell());
+            if (image >= BallImage::FirstRemoval) {
+                Board.DrawCell(cell, ball.Color, image);
             } else {
-                Doc.Board[GridIndex(ball.Row, ball.Col)] = ball.Color;
-                Board.DrawCell(ball.Row - 1, ball.Col - 1, ball.Color, kRestingImage);
+                Doc.CellAt(ball.Cell()) = ball.Color;
+                Board.DrawCell(cell, ball.Color, BallImage::Resting);
             }
             Board.Sleep(Settings.SleepBorn);
         }
@@ -452,7 +442,7 @@ void CGameRules::BringInNextBalls(int count)
 void CGameRules::KeepReservation(int slot, bool removed)
 {
     NextBall& ball = Doc.Next[slot];
-    int32_t& cell = Doc.Board[GridIndex(ball.Row, ball.Col)];
+    int32_t& cell = Doc.CellAt(ball.Cell());
     // The ball that took the cell left in a line: the coming ball keeps it.
     if (cell == CELL_EMPTY && removed) {
         cell = CELL_PREVIEW;
@@ -477,7 +467,7 @@ void CGameRules::EndTurn(int slot, bool removed)
     RemoveLines();
     for (int next = 0; next < kSlotCount; ++next)
         if (!PlaceRandomBall(next)) {
-            Board.CheckGameOver();
+            Events.CheckGameOver();
             return;
         }
     DrawNextBalls(kSlotCount);
@@ -487,9 +477,7 @@ void CGameRules::OnUndo()
 {
     if (Doc.Selected)
         EndSelection();
-    std::copy(std::begin(Doc.UndoBoard), std::end(Doc.UndoBoard), std::begin(Doc.Board));
-    std::copy(std::begin(Doc.UndoNext), std::end(Doc.UndoNext), std::begin(Doc.Next));
-    Doc.Score = Doc.UndoScore;
+    Doc.RestoreSnapshot(Doc.Undo);
     Board.ShowScore(Doc.Score);
     Board.RepaintAll();
 }
@@ -497,19 +485,20 @@ void CGameRules::OnUndo()
 void CGameRules::OnJumpTimer()
 {
     JumpFrame += JumpStep;
-    Board.DrawCell(Doc.SelRow, Doc.SelCol, Doc.Cell(Doc.SelRow + 1, Doc.SelCol + 1), JumpFrame);
-    if (JumpFrame == kTopOfBounce)
+    const BoardPoint selection = Doc.Selection();
+    Board.DrawCell(selection, Doc.Cell(ToGrid(selection)), JumpFrame);
+    if (JumpFrame == BallImage::TopOfBounce)
         JumpStep = -1;
-    if (JumpFrame == kRestingImage) {
-        PlayIfAllowed(Settings.SoundSelect, kBounceSound);
+    if (JumpFrame == BallImage::Resting) {
+        PlayIfAllowed(Settings.SoundSelect, SoundId::Bounce);
         JumpStep = 1;
     }
 }
 
-void CGameRules::StopTimers()
+void CGameRules::OnContentsDeleted()
 {
     if (JumpTimer)
-        Board.KillTimer(kBounceTimer);
+        Board.KillTimer(TimerId::Bounce);
     if (ClockTimer)
-        Board.KillTimer(kClockTimer);
+        Board.KillTimer(TimerId::PlayClock);
 }

@@ -3,23 +3,14 @@
 #include "framework/CArchive.h"
 #include "framework/CClock.h"
 #include "framework/Resources.h"
-#include "game/CGameRules.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-constexpr int kDocumentString = 128;
 constexpr int kDocumentNameField = 1;
-constexpr int kHeaderText = 61204;
-
-// One identifier per interface language, and the framework's own Save.
-constexpr int kFirstSave = 32820;
-constexpr int kLastSave = 32822;
-constexpr int kFrameworkSave = 57603;
-constexpr int kFirstSaveAs = 32830;
-constexpr int kLastSaveAs = 32832;
 
 // A saved game as read, before it may replace the running one.
 struct SavedGame
@@ -88,17 +79,33 @@ void Validate(const SavedGame& game)
 } // namespace
 
 CZuvaltrinDoc::CZuvaltrinDoc(const CClock& clock)
-    : Board{}, UndoBoard{}, RemoveMarks{}, Next{}, UndoNext{}, TheClock(clock)
+    : Board{}, RemoveMarks{}, Next{}, TheClock(clock)
 {
     Random.Seed(static_cast<uint32_t>(clock.Now()));
     ClearField();
-    std::copy(std::begin(Board), std::end(Board), std::begin(UndoBoard));
-    SetDocumentName(LoadStringField(kDocumentString, kDocumentNameField));
+    Undo = TakeSnapshot();
+    SetDocumentName(LoadStringField(StringId::Document, kDocumentNameField));
     const auto save = [this] { DoFileSave(); };
-    OnCommand(kFirstSave, kLastSave, save);
-    OnCommand(kFrameworkSave, kFrameworkSave, save);
+    OnCommand(CommandId::SaveGame, LastOfRange(CommandId::SaveGame), save);
+    OnCommand(CommandId::FileSave, CommandId::FileSave, save);
     // Save As asks for a name first.
-    OnCommand(kFirstSaveAs, kLastSaveAs, [this] { DoSave(QString()); });
+    OnCommand(CommandId::SaveGameAs, LastOfRange(CommandId::SaveGameAs), [this] { DoSave(QString()); });
+}
+
+GameSnapshot CZuvaltrinDoc::TakeSnapshot() const
+{
+    GameSnapshot snapshot;
+    std::copy(std::begin(Board), std::end(Board), std::begin(snapshot.Board));
+    snapshot.Score = Score;
+    std::copy(std::begin(Next), std::end(Next), std::begin(snapshot.Next));
+    return snapshot;
+}
+
+void CZuvaltrinDoc::RestoreSnapshot(const GameSnapshot& snapshot)
+{
+    std::copy(std::begin(snapshot.Board), std::end(snapshot.Board), std::begin(Board));
+    Score = snapshot.Score;
+    std::copy(std::begin(snapshot.Next), std::end(snapshot.Next), std::begin(Next));
 }
 
 void CZuvaltrinDoc::ClearField()
@@ -134,10 +141,8 @@ bool CZuvaltrinDoc::OnNewDocument()
 
 void CZuvaltrinDoc::DeleteContents()
 {
-    if (View)
-        View->StopTimers();
-    Selected = 0;
     CDocument::DeleteContents();
+    Selected = 0;
 }
 
 int64_t CZuvaltrinDoc::CurrentPlayTime() const
@@ -162,7 +167,7 @@ void CZuvaltrinDoc::Serialize(CArchive& archive)
 
 void CZuvaltrinDoc::Store(CArchive& archive)
 {
-    archive.WriteString(LoadString(kHeaderText));
+    archive.WriteString(LoadString(StringId::SavedGameHeader));
     archive.WriteInt32(Score);
     archive.WriteInt32s(Board, kGridCells);
     // The file holds the whole play time up to this moment.

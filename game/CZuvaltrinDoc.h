@@ -3,13 +3,13 @@
 #include "framework/CDocument.h"
 #include "game/CellCodes.h"
 #include "game/CRandom.h"
+#include "game/GameSnapshot.h"
 #include "game/NextBall.h"
 
 #include <cstdint>
 
 class CArchive;
 class CClock;
-class CGameRules;
 
 // The whole state of one game: the board inside its wall ring, the coming
 // balls, the score, the selection, the play time and the undo snapshot. One
@@ -33,16 +33,22 @@ public:
     void BankPlayTime();
 
     int Cell(int gridRow, int gridCol) const { return Board[GridIndex(gridRow, gridCol)]; }
+    int Cell(GridPoint cell) const { return Board[GridIndex(cell)]; }
+    int32_t& CellAt(GridPoint cell) { return Board[GridIndex(cell)]; }
+    // The selected ball's cell (meaningful while Selected).
+    BoardPoint Selection() const { return {SelRow, SelCol}; }
     // How many of the 81 field cells hold `code`.
     int CountFieldCells(int code) const;
 
-    // Registered by the rules: DeleteContents stops its timers.
-    void SetView(CGameRules* view) { View = view; }
     const CClock& Clock() const { return TheClock; }
 
+    // The board, score and coming balls as they are now, and back to such a
+    // moment.
+    GameSnapshot TakeSnapshot() const;
+    void RestoreSnapshot(const GameSnapshot& snapshot);
+
     int32_t Board[kGridCells];
-    int32_t UndoBoard[kGridCells];
-    int32_t UndoScore = 0;
+    GameSnapshot Undo;
     int32_t RemoveMarks[kBoardCells];
     int32_t Selected = 0;
     int32_t Score = 0;
@@ -51,7 +57,6 @@ public:
     uint32_t PlayTime = 0;  // banked seconds
     int64_t StartTime = 0;  // seconds since 1970 when the current stretch began
     NextBall Next[3];
-    NextBall UndoNext[3];
     CRandom Random;
 
 private:
@@ -61,5 +66,4 @@ private:
     void Load(CArchive& archive);
 
     const CClock& TheClock;
-    CGameRules* View = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/BoardPoint.h"
+
 // Cell codes of the board: 0..6 a ball of that colour, and these three.
 constexpr int CELL_EMPTY = 9;
 constexpr int CELL_WALL = 10;   // the ring around the field; never changes
@@ -13,16 +15,21 @@ constexpr int kGridCells = kGridSize * kGridSize;
 constexpr int kBoardSize = 9;
 constexpr int kBoardCells = kBoardSize * kBoardSize;
 
-// Index into Board and UndoBoard; 0 <= row, col < kGridSize.
+// Index into a board with its wall ring; 0 <= row, col < kGridSize.
 constexpr int GridIndex(int row, int col)
 {
     return row * kGridSize + col;
 }
 
-// Index into RemoveMarks; 0 <= row, col < kBoardSize.
-constexpr int BoardIndex(int row, int col)
+constexpr int GridIndex(GridPoint cell)
 {
-    return row * kBoardSize + col;
+    return GridIndex(cell.Row, cell.Col);
+}
+
+// Index into RemoveMarks.
+constexpr int BoardIndex(BoardPoint cell)
+{
+    return cell.Row * kBoardSize + cell.Col;
 }
 
 constexpr bool IsBall(int code)

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+struct BoardPoint;
+
 // What the rules need from the window that shows the game. Every drawing
 // reaches the screen at once, so an animation is seen frame by frame while
-// the rules pause between frames. Coordinates are board coordinates 0..8.
+// the rules pause between frames.
 class IBoardView
 {
 public:
@@ -12,8 +14,8 @@ public:
 
     // The free tile with image `image` (0..11) of ball colour `code` on top;
     // CELL_EMPTY and CELL_PREVIEW draw the bare tile.
-    virtual void DrawCell(int row, int col, int code, int image) = 0;
-    virtual void DrawFreeTile(int row, int col) = 0;
+    virtual void DrawCell(BoardPoint cell, int code, int image) = 0;
+    virtual void DrawFreeTile(BoardPoint cell) = 0;
     virtual void ShowScore(int score) = 0;
     // The time display shows the document's current play time.
     virtual void ShowPlayTime() = 0;
@@ -31,9 +33,4 @@ public:
     // SetTimer returns a non-zero value on success.
     virtual int SetTimer(int id, uint32_t periodMilliseconds) = 0;
     virtual void KillTimer(int id) = 0;
-
-    // Reopens the background music and starts it (a new or opened game).
-    virtual void RestartMusic() = 0;
-    // A reservation found no free cell: the end-of-game step.
-    virtual void CheckGameOver() = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/GridPoint.h"
+
 #include <cstdint>
 
 // One coming ball: its reserved cell in grid coordinates (1..9) and colour.
@@ -8,6 +10,8 @@ struct NextBall
     int32_t Row;
     int32_t Col;
     int32_t Color;
+
+    GridPoint Cell() const { return {Row, Col}; }
 
     bool operator==(const NextBall&) const = default;
 };

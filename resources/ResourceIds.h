@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QRgb>
-
 // Every number with a meaning to the game, written once: the program, the
 // asset tools and the tests all read them from here.
 
@@ -52,6 +50,14 @@ constexpr int Help = 57670;
 constexpr int LastOfRange(int base)
 {
     return base + CommandId::LanguageSpan;
+}
+
+// The id that the menus and the toolbar of `language` carry for the command
+// of range `base`; German shares the English About.
+constexpr int CommandFor(int base, int language)
+{
+    const int id = ForLanguage(base, language);
+    return base == CommandId::About && id > CommandId::AboutLast ? CommandId::AboutLast : id;
 }
 
 // Built-in pictures by id.
@@ -153,5 +159,5 @@ constexpr int LinkHover = 100;
 } // namespace TimerId
 
 // The colour that a skin's pictures and the built-in balls use for
-// "transparent".
-constexpr QRgb kTransparentKey = qRgb(206, 199, 206);
+// "transparent": red 206, green 199, blue 206, as a QRgb.
+constexpr unsigned int kTransparentKey = 0xffcec7ceu;

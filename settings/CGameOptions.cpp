@@ -1,6 +1,7 @@
 #include "settings/CGameOptions.h"
 
 #include "framework/CProfile.h"
+#include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
 #include "skins/SkinFolder.h"
 
@@ -82,14 +83,12 @@ void SetNumber(CGameOptions& options, const NumberField& field, int value)
         field);
 }
 
-// Only a profile edited by hand holds another language; it falls back to
-// English.
+} // namespace
+
 int32_t KnownLanguage(int32_t language)
 {
-    return language >= 0 && language <= 2 ? language : 1;
+    return language >= Language::Russian && language < Language::Count ? language : Language::English;
 }
-
-} // namespace
 
 void CGameOptions::Load(CProfile& profile)
 {
@@ -117,18 +116,17 @@ void CGameOptions::Save(CProfile& profile) const
     WriteScoreFile(QString::fromLatin1(kScoreFileName), Records);
 }
 
-int CGameOptions::LoadSkinBackgrounds()
+void CGameOptions::LoadSkinBackgrounds()
 {
     LoadSkinBackgroundsFrom(SkinFolder(SkinName));
-    return 1;
 }
 
 void CGameOptions::LoadSkinBackgroundsFrom(const QString& skinFolder)
 {
     FreeSkinBackgrounds();
-    MainFrameBackground = LoadSkinPicture(skinFolder, QStringLiteral("MainFrameBackground.bmp"), 131);
-    FreeTile = LoadSkinPicture(skinFolder, QStringLiteral("FreeTile.bmp"), 132);
-    const QImage dialogTile = LoadSkinPicture(skinFolder, QStringLiteral("DialogBackground.bmp"), 200);
+    MainFrameBackground = LoadSkinPicture(skinFolder, QStringLiteral("MainFrameBackground.bmp"), BitmapId::MainFrameBackground);
+    FreeTile = LoadSkinPicture(skinFolder, QStringLiteral("FreeTile.bmp"), BitmapId::FreeTile);
+    const QImage dialogTile = LoadSkinPicture(skinFolder, QStringLiteral("DialogBackground.bmp"), BitmapId::DialogBackground);
     if (!dialogTile.isNull())
         DialogBrush = QBrush(dialogTile);
 }

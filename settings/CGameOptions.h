@@ -15,6 +15,10 @@ class CProfile;
 // Every preference of the game, the table of best results and the current
 // skin's three background pictures. Filled once at start-up, written once at
 // exit; everything else reads the fields at each use.
+// The interface language `language` (0..2) names; only a profile edited by
+// hand holds another, which falls back to English.
+int32_t KnownLanguage(int32_t language);
+
 class CGameOptions : public CRuleSettings
 {
 public:
@@ -27,8 +31,8 @@ public:
     void Save(CProfile& profile) const;
 
     // The backgrounds of the skin named by SkinName, each falling back to
-    // the built-in picture; always returns 1.
-    int LoadSkinBackgrounds();
+    // the built-in picture.
+    void LoadSkinBackgrounds();
     // The same from the folder `skinFolder` instead of the skin's own.
     void LoadSkinBackgroundsFrom(const QString& skinFolder);
     void FreeSkinBackgrounds();

@@ -43,13 +43,13 @@ void EnterResult(const CZuvaltrinDoc& document, CGameOptions& options, const QSt
 
 } // namespace
 
-int CheckGameOver(CZuvaltrinDoc& document, CGameOptions& options, CGameEndPrompts& prompts,
-                  const std::function<void()>& issueNewGame)
+void CheckGameOver(CZuvaltrinDoc& document, CGameOptions& options, CGameEndPrompts& prompts,
+                   const std::function<void()>& issueNewGame)
 {
     const QString gameTime = FormatPlayTime(document.CurrentPlayTime());
     // A cell reserved for a coming ball counts as taken.
     if (document.CountFieldCells(CELL_EMPTY) > 0)
-        return 1;
+        return;
     QString name = options.GamerName;
     if (prompts.AskPlayerName(name)) {
         options.GamerName = name;
@@ -58,5 +58,4 @@ int CheckGameOver(CZuvaltrinDoc& document, CGameOptions& options, CGameEndPrompt
     }
     document.SetModifiedFlag(false);
     issueNewGame();
-    return 1;
 }

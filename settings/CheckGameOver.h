@@ -10,6 +10,5 @@ class CZuvaltrinDoc;
 // nothing while a free cell is left. Otherwise asks for the player's name,
 // enters a result that beats the weakest entry, shows the best players,
 // clears the modified flag and calls `issueNewGame` (command 32800).
-// Returns 1 in every case.
-int CheckGameOver(CZuvaltrinDoc& document, CGameOptions& options, CGameEndPrompts& prompts,
-                  const std::function<void()>& issueNewGame);
+void CheckGameOver(CZuvaltrinDoc& document, CGameOptions& options, CGameEndPrompts& prompts,
+                   const std::function<void()>& issueNewGame);

@@ -1,12 +1,12 @@
 #include "skins/BallPicture.h"
 
+#include "resources/ResourceIds.h"
 #include "skins/BallImageIds.h"
 
 #include <QImage>
 
 namespace {
 
-constexpr QRgb kTransparentKey = qRgb(206, 199, 206) & RGB_MASK;
 
 QImage KeyedOut(const QImage& picture)
 {
@@ -14,7 +14,7 @@ QImage KeyedOut(const QImage& picture)
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
         for (int x = 0; x < keyed.width(); ++x) {
-            if ((line[x] & RGB_MASK) == kTransparentKey)
+            if ((line[x] & RGB_MASK) == (kTransparentKey & RGB_MASK))
                 line[x] = 0;
         }
     }

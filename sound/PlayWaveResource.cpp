@@ -3,8 +3,6 @@
 #include "framework/Resources.h"
 
 #include <QByteArray>
-#include <QPointer>
-#include <QWidget>
 
 #include <SDL_mixer.h>
 
@@ -13,7 +11,7 @@
 
 namespace {
 
-QPointer<QWidget> SoundWindow;
+std::function<bool()> SoundGate;
 
 struct FreeChunk
 {
@@ -39,21 +37,21 @@ Mix_Chunk* Chunk(int id)
     return entry->second.get();
 }
 
-bool WindowAllowsSound()
+bool GateOpen()
 {
-    return SoundWindow && SoundWindow->isVisible() && !SoundWindow->isMinimized();
+    return SoundGate && SoundGate();
 }
 
 } // namespace
 
-void SetSoundWindow(QWidget* mainWindow)
+void SetSoundGate(std::function<bool()> mayPlay)
 {
-    SoundWindow = mainWindow;
+    SoundGate = std::move(mayPlay);
 }
 
 void PlayWaveResource(int id)
 {
-    if (!WindowAllowsSound() || !AudioIsOpen())
+    if (!GateOpen() || !AudioIsOpen())
         return;
     if (Mix_Chunk* chunk = Chunk(id))
         Mix_PlayChannel(kEventSoundChannel, chunk, 0);

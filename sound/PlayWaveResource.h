@@ -2,14 +2,15 @@
 
 #include "sound/AudioDevice.h"
 
-class QWidget;
+#include <functional>
 
 // The mixer channel the event sounds share, so that one plays at a time.
 inline constexpr int kEventSoundChannel = 0;
 
-// The main window whose state silences the event sounds; silent until set.
-void SetSoundWindow(QWidget* mainWindow);
+// Whether the event sounds may be heard now (the main window is shown and
+// not minimised); silent while none is set.
+void SetSoundGate(std::function<bool()> mayPlay);
 // Plays built-in sound `id` without waiting, cutting off the one still
-// playing. Silent while the main window is minimised or hidden, and for a
-// missing resource. The callers check the settings' gate.
+// playing. Silent while the gate is closed, and for a missing resource. The
+// callers check the settings' gate.
 void PlayWaveResource(int id);

@@ -1,6 +1,6 @@
 #include "view/CBoardAccessible.h"
 
-#include "framework/LanguageStrings.h"
+#include "framework/Resources.h"
 #include "game/CellCodes.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
@@ -22,8 +22,10 @@ void CBoardAccessible::AnnounceCursor(CZuvaltrinView* view)
     if (!QAccessible::isActive())
         return;
     auto* board = static_cast<CBoardAccessible*>(QAccessible::queryAccessibleInterface(view));
-    QAccessibleEvent event(board->CursorCell(), QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    if (QAccessibleInterface* cell = board->CursorCell()) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 CZuvaltrinView* CBoardAccessible::View() const
@@ -34,8 +36,11 @@ CZuvaltrinView* CBoardAccessible::View() const
 QString CBoardAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name: return LoadLanguageString(StringId::BoardName, View()->GameOptions().Language);
-    case QAccessible::Description: return CursorCell()->text(QAccessible::Name);
+    case QAccessible::Name: return LoadLanguageString(StringId::BoardName, KnownLanguage(View()->GameOptions().Language));
+    case QAccessible::Description: {
+        const QAccessibleInterface* cell = CursorCell();
+        return cell ? cell->text(QAccessible::Name) : QString();
+    }
     default: return QAccessibleWidget::text(t);
     }
 }
@@ -50,18 +55,18 @@ int CBoardAccessible::childCount() const
     return WidgetChildren() + kBoardCells;
 }
 
-QAccessibleInterface* CBoardAccessible::Cell(int row, int col) const
+QAccessibleInterface* CBoardAccessible::Cell(BoardPoint cell) const
 {
-    QAccessible::Id& id = CellIds[BoardIndex(row, col)];
+    QAccessible::Id& id = CellIds[BoardIndex(cell)];
     if (id == 0)
-        id = QAccessible::registerAccessibleInterface(new CCellAccessible(View(), row, col));
+        id = QAccessible::registerAccessibleInterface(new CCellAccessible(View(), cell));
     return QAccessible::accessibleInterface(id);
 }
 
 QAccessibleInterface* CBoardAccessible::CursorCell() const
 {
-    const CBoardCursor& cursor = View()->Rules().Cursor();
-    return Cell(cursor.Row(), cursor.Col());
+    const std::optional<BoardPoint> cursor = View()->CursorCell();
+    return cursor ? Cell(*cursor) : nullptr;
 }
 
 QAccessibleInterface* CBoardAccessible::child(int index) const
@@ -69,7 +74,7 @@ QAccessibleInterface* CBoardAccessible::child(int index) const
     const int cell = index - WidgetChildren();
     if (cell < 0)
         return QAccessibleWidget::child(index);
-    return cell < kBoardCells ? Cell(cell / kBoardSize, cell % kBoardSize) : nullptr;
+    return cell < kBoardCells ? Cell({cell / kBoardSize, cell % kBoardSize}) : nullptr;
 }
 
 int CBoardAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -84,9 +89,8 @@ QAccessibleInterface* CBoardAccessible::childAt(int x, int y) const
 {
     if (QAccessibleInterface* display = QAccessibleWidget::childAt(x, y))
         return display;
-    int row = 0;
-    int col = 0;
-    return View()->HitTest(View()->mapFromGlobal(QPoint(x, y)), row, col) ? Cell(row, col) : nullptr;
+    const std::optional<BoardPoint> cell = View()->HitTest(View()->mapFromGlobal(QPoint(x, y)));
+    return cell ? Cell(*cell) : nullptr;
 }
 
 QAccessibleInterface* CBoardAccessible::focusChild() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/BoardPoint.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -9,7 +11,8 @@ class CZuvaltrinView;
 
 // The board view as a screen reader sees it: named in the interface
 // language, its children the two displays and then the 81 cells, the
-// keyboard's cell the focused one; its description tells that cell.
+// keyboard's cell the focused one; its description tells that cell. Before
+// the rules are set no cell has the focus.
 class CBoardAccessible : public QAccessibleWidget
 {
 public:
@@ -30,7 +33,7 @@ public:
 private:
     CZuvaltrinView* View() const;
     int WidgetChildren() const;
-    QAccessibleInterface* Cell(int row, int col) const;
+    QAccessibleInterface* Cell(BoardPoint cell) const;
     QAccessibleInterface* CursorCell() const;
 
     // Registered with the accessibility cache at first use, 0 before.

@@ -4,7 +4,7 @@
 
 #include <QWindow>
 
-CCellAccessible::CCellAccessible(CZuvaltrinView* view, int row, int col) : View(view), Row(row), Col(col)
+CCellAccessible::CCellAccessible(CZuvaltrinView* view, BoardPoint cell) : View(view), Cell(cell)
 {
 }
 
@@ -55,7 +55,7 @@ QAccessibleInterface* CCellAccessible::focusChild() const
 
 QString CCellAccessible::text(QAccessible::Text t) const
 {
-    return View && t == QAccessible::Name ? View->CellDescription(Row, Col) : QString();
+    return View && t == QAccessible::Name ? View->CellDescription(Cell) : QString();
 }
 
 void CCellAccessible::setText(QAccessible::Text, const QString&)
@@ -66,7 +66,7 @@ QRect CCellAccessible::rect() const
 {
     if (!View)
         return {};
-    const QRect cell = View->CellRect(Row, Col);
+    const QRect cell = View->CellRect(Cell);
     return {View->mapToGlobal(cell.topLeft()), cell.size()};
 }
 
@@ -79,7 +79,6 @@ QAccessible::State CCellAccessible::state() const
 {
     QAccessible::State state;
     state.focusable = true;
-    state.focused = View && View->hasFocus() && View->Rules().Cursor().Row() == Row &&
-                    View->Rules().Cursor().Col() == Col;
+    state.focused = View && View->hasFocus() && View->CursorCell() == Cell;
     return state;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/BoardPoint.h"
+
 #include <QAccessibleInterface>
 #include <QPointer>
 
@@ -11,7 +13,7 @@ class CZuvaltrinView;
 class CCellAccessible : public QAccessibleInterface
 {
 public:
-    CCellAccessible(CZuvaltrinView* view, int row, int col);
+    CCellAccessible(CZuvaltrinView* view, BoardPoint cell);
 
     bool isValid() const override;
     QObject* object() const override;
@@ -30,6 +32,5 @@ public:
 
 private:
     QPointer<CZuvaltrinView> View;
-    int Row;
-    int Col;
+    BoardPoint Cell;
 };

@@ -1,16 +1,15 @@
 #include "view/CZuvaltrinView.h"
 
-#include "framework/CCmdUI.h"
-#include "framework/CCommandRouter.h"
+#include "framework/CMonotonicClock.h"
 #include "framework/ImageResources.h"
-#include "framework/LanguageStrings.h"
+#include "framework/Resources.h"
 #include "game/BoardKey.h"
 #include "game/CellCodes.h"
+#include "game/CGameRules.h"
 #include "game/CZuvaltrinDoc.h"
 #include "game/FormatPlayTime.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
-#include "settings/CheckGameOver.h"
 #include "skins/SkinColors.h"
 #include "skins/SkinFolder.h"
 #include "sound/PlayWaveResource.h"
@@ -19,7 +18,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,16 +25,19 @@
 #include <QTimerEvent>
 
 #include <algorithm>
-#include <optional>
-#include <thread>
+#include <utility>
 
 namespace {
 
-constexpr int kCellSize = 50;
-constexpr int kCellPitch = 51;  // a cell and the one-pixel gap after it
+constexpr int kCellSize = BallImage::Size;
+constexpr int kCellPitch = kCellSize + 1;  // a cell and the one-pixel gap after it
 constexpr int kBoardSpan = kBoardSize * kCellPitch - 1;
-constexpr int kTitleBitmapId = 183;
+// The board's corner sits this far left of and above the client's centre.
+constexpr QPoint kBoardFromCentre(178, 229);
 constexpr QSize kTitleSize(174, 48);
+constexpr int kTitleFromRight = 180;  // the title's left edge, from the right edge
+constexpr QRect kScoreDisplayPlace(5, 5, 180, 40);
+constexpr QRect kTimeDisplayPlace(200, 15, 250, 30);
 constexpr QRgb kBarColor = qRgb(0, 100, 0);
 // The gaps between the cells: a dark seam that frames every tile.
 constexpr QRgb kGridColor = qRgb(0, 0, 0);
@@ -47,16 +48,6 @@ constexpr QRgb kCursorLight = qRgb(255, 255, 255);
 // A zero period would spin the event loop; the bounce then runs as fast as
 // a timer sensibly can.
 constexpr uint32_t kShortestTimerPeriod = 10;
-
-constexpr int kBounceTimer = 1;
-constexpr int kClockTimer = 2;
-
-constexpr int kCommandUndo = 32850;
-constexpr int kCommandUndoLast = 32852;
-constexpr int kCommandUndoKey = 32773;
-constexpr int kCommandSoundToggle = 32775;
-constexpr int kCommandSoundToggleLast = 32777;
-constexpr int kCommandNewGame = 32800;
 
 std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event)
 {
@@ -96,10 +87,9 @@ void DrawCursorFrame(QPainter& painter)
 } // namespace
 
 CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, QWidget* parent)
-    : QWidget(parent), Document(document), Options(options), TheMusic(options),
-      TheRules(document, options, *this), TheScoreDisplay(this), TheTimeDisplay(this),
-      InfoFore(kDefaultInfoFore), InfoBack(kDefaultInfoBack), TitlePicture(LoadBitmap(kTitleBitmapId)),
-      WavePlayer([](int id) { ::PlayWaveResource(id); })
+    : QWidget(parent), Document(document), Options(options), TheScoreDisplay(this), TheTimeDisplay(this),
+      InfoFore(kDefaultInfoFore), InfoBack(kDefaultInfoBack), TitlePicture(LoadBitmap(BitmapId::Title)),
+      PauseClock(&CMonotonicClock::System()), WavePlayer([](int id) { ::PlayWaveResource(id); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -109,21 +99,15 @@ CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, Q
     }();
     Q_UNUSED(accessible);
     LoadBallImages(Options.SkinName);
-    for (CDigitDisplay* display : {&TheScoreDisplay, &TheTimeDisplay}) {
-        display->setGeometry(0, 0, 200, 40);
+    for (CDigitDisplay* display : {&TheScoreDisplay, &TheTimeDisplay})
         display->ShowLevelBar(false);
-    }
+    TheScoreDisplay.setGeometry(kScoreDisplayPlace);
+    TheTimeDisplay.setGeometry(kTimeDisplayPlace);
     RecolorDisplays();
     NameDisplays();
-    RegisterCommands();
-}
-
-void CZuvaltrinView::RegisterCommands()
-{
-    OnCommand(kCommandUndo, kCommandUndoLast, [this] { OnUndo(); });
-    OnCommand(kCommandUndoKey, kCommandUndoKey, [this] { OnUndo(); });
-    OnCommand(kCommandSoundToggle, kCommandSoundToggleLast, [this] { OnSoundToggle(); });
-    OnUpdateCommand(kCommandSoundToggle, kCommandSoundToggleLast, [this](CCmdUI& ui) { OnUpdateSoundToggle(ui); });
+    const auto undo = [this] { OnUndo(); };
+    OnCommand(CommandId::Undo, LastOfRange(CommandId::Undo), undo);
+    OnCommand(CommandId::UndoKey, CommandId::UndoKey, undo);
 }
 
 void CZuvaltrinView::LoadBallImages(const QString& skinName)
@@ -131,10 +115,7 @@ void CZuvaltrinView::LoadBallImages(const QString& skinName)
     const QString folder = SkinFolder(skinName);
     ScreenPictures.Clear();
     BallImages.Load(folder);
-    if (!ReadSkinColors(QDir(folder).filePath(QStringLiteral("_colors.skn")), InfoFore, InfoBack)) {
-        InfoFore = kDefaultInfoFore;
-        InfoBack = kDefaultInfoBack;
-    }
+    LoadSkinColors(folder, InfoFore, InfoBack);
     Options.LoadSkinBackgrounds();
     if (!TheSurface.isNull()) {
         DrawBoard();
@@ -152,51 +133,46 @@ void CZuvaltrinView::RecolorDisplays()
 
 void CZuvaltrinView::NameDisplays()
 {
-    TheScoreDisplay.setAccessibleName(LoadLanguageString(StringId::ScoreName, Options.Language));
-    TheTimeDisplay.setAccessibleName(LoadLanguageString(StringId::PlayTimeName, Options.Language));
+    const int language = KnownLanguage(Options.Language);
+    TheScoreDisplay.setAccessibleName(LoadLanguageString(StringId::ScoreName, language));
+    TheTimeDisplay.setAccessibleName(LoadLanguageString(StringId::PlayTimeName, language));
 }
 
-QString CZuvaltrinView::CellDescription(int row, int col) const
+QString CZuvaltrinView::CellDescription(BoardPoint cell) const
 {
-    return ::CellDescription(Document, Options.ShowNextStep, Options.Language, row, col);
+    return ::CellDescription(Document, Options.ShowNextStep, KnownLanguage(Options.Language), cell);
+}
+
+std::optional<BoardPoint> CZuvaltrinView::CursorCell() const
+{
+    if (!Rules)
+        return std::nullopt;
+    return Rules->Cursor().Cell();
 }
 
 void CZuvaltrinView::OnUndo()
 {
-    TheRules.OnUndo();
-}
-
-void CZuvaltrinView::OnSoundToggle()
-{
-    Options.Mute = !Options.Mute;
-    TheMusic.OnSoundToggled();
-}
-
-void CZuvaltrinView::OnUpdateSoundToggle(CCmdUI& ui) const
-{
-    ui.SetCheck(Options.Mute ? 0 : 1);
+    if (Rules)
+        Rules->OnUndo();
 }
 
 QPoint CZuvaltrinView::BoardOrigin() const
 {
-    return {width() / 2 - 178, height() / 2 - 229};
+    return QPoint(width() / 2, height() / 2) - kBoardFromCentre;
 }
 
-QRect CZuvaltrinView::CellRect(int row, int col) const
+QRect CZuvaltrinView::CellRect(BoardPoint cell) const
 {
-    return {BoardOrigin() + QPoint(kCellPitch * col, kCellPitch * row), QSize(kCellSize, kCellSize)};
+    return {BoardOrigin() + QPoint(kCellPitch * cell.Col, kCellPitch * cell.Row), QSize(kCellSize, kCellSize)};
 }
 
-bool CZuvaltrinView::HitTest(const QPoint& point, int& row, int& col) const
+std::optional<BoardPoint> CZuvaltrinView::HitTest(const QPoint& point) const
 {
-    for (int j = 0; j < kBoardSize; ++j)
-        for (int i = 0; i < kBoardSize; ++i)
-            if (CellRect(i, j).contains(point)) {
-                row = i;
-                col = j;
-                return true;
-            }
-    return false;
+    for (int col = 0; col < kBoardSize; ++col)
+        for (int row = 0; row < kBoardSize; ++row)
+            if (CellRect({row, col}).contains(point))
+                return BoardPoint{row, col};
+    return std::nullopt;
 }
 
 QImage CZuvaltrinView::NewSurface(const QSize& size) const
@@ -207,15 +183,16 @@ QImage CZuvaltrinView::NewSurface(const QSize& size) const
     return surface;
 }
 
-const QImage& CZuvaltrinView::OnScreen(const QImage& picture)
-{
-    return ScreenPictures.At(picture, devicePixelRatioF());
-}
-
 bool CZuvaltrinView::SurfaceFits() const
 {
     return TheSurface.deviceIndependentSize().toSize() == size() &&
            TheSurface.devicePixelRatio() == devicePixelRatioF();
+}
+
+// Pictures of fewer pixels than the screen are scaled up smoothly once.
+const QImage& CZuvaltrinView::OnScreen(const QImage& picture)
+{
+    return ScreenPictures.At(picture, devicePixelRatioF());
 }
 
 void CZuvaltrinView::DrawBoard()
@@ -237,30 +214,32 @@ void CZuvaltrinView::DrawBoard()
             painter.fillRect(origin.x() + gap, origin.y() - 1, 1, kBoardSpan, QColor(kGridColor));
             painter.fillRect(origin.x() - 1, origin.y() + gap, kBoardSpan, 1, QColor(kGridColor));
         }
-        const QImage& title = OnScreen(TitlePicture);
-        painter.drawImage(QPointF(width() - 180, 0), title,
-                          QRectF(QPointF(0, 0), QSizeF(kTitleSize) * title.devicePixelRatio()));
     }
     for (int col = 0; col < kBoardSize; ++col)
         for (int row = 0; row < kBoardSize; ++row)
-            PaintCell(row, col, Document.Cell(row + 1, col + 1), 0);
-    TheRules.DrawNextBalls(3);
+            PaintCell({row, col}, Document.Cell(ToGrid({row, col})), BallImage::Resting);
+    if (Rules)
+        Rules->DrawNextBalls(3);
+    const QImage& title = OnScreen(TitlePicture);
+    QPainter(&TheSurface)
+        .drawImage(QPointF(width() - kTitleFromRight, 0), title,
+                   QRectF(QPointF(0, 0), QSizeF(kTitleSize) * title.devicePixelRatio()));
     DrawingBoard = false;
 }
 
-void CZuvaltrinView::PaintCell(int row, int col, int code, int image)
+void CZuvaltrinView::PaintCell(BoardPoint cell, int code, int image)
 {
     // Ball over tile is composed apart, so the cell changes in one copy.
-    QImage cell = NewSurface(QSize(kCellSize, kCellSize));
+    QImage picture = NewSurface(QSize(kCellSize, kCellSize));
     {
-        QPainter painter(&cell);
+        QPainter painter(&picture);
         painter.drawImage(0, 0, OnScreen(Options.FreeTile));
         if (IsBall(code))
             painter.drawImage(0, 0, OnScreen(BallImages.Image(code, image)));
-        if (TheRules.Cursor().FramesCell(row, col))
+        if (Rules && Rules->Cursor().Frames(cell))
             DrawCursorFrame(painter);
     }
-    QPainter(&TheSurface).drawImage(CellRect(row, col).topLeft(), cell);
+    QPainter(&TheSurface).drawImage(CellRect(cell).topLeft(), picture);
 }
 
 void CZuvaltrinView::Flush(const QRect& area)
@@ -269,17 +248,17 @@ void CZuvaltrinView::Flush(const QRect& area)
         repaint(area);
 }
 
-void CZuvaltrinView::DrawCell(int row, int col, int code, int image)
+void CZuvaltrinView::DrawCell(BoardPoint cell, int code, int image)
 {
     if (!SurfaceFits())
         DrawBoard();
-    PaintCell(row, col, code, image);
-    Flush(CellRect(row, col));
+    PaintCell(cell, code, image);
+    Flush(CellRect(cell));
 }
 
-void CZuvaltrinView::DrawFreeTile(int row, int col)
+void CZuvaltrinView::DrawFreeTile(BoardPoint cell)
 {
-    DrawCell(row, col, CELL_EMPTY, 0);
+    DrawCell(cell, CELL_EMPTY, BallImage::Resting);
 }
 
 void CZuvaltrinView::ShowScore(int score)
@@ -303,12 +282,11 @@ void CZuvaltrinView::Sleep(uint32_t milliseconds)
     // A pause that follows the previous one closely belongs to the same
     // animation: it ends one delay after that one did, so the time spent
     // drawing a frame is not added to the animation's length.
-    using namespace std::chrono;
     const auto delay = std::chrono::milliseconds(milliseconds);
-    const auto now = steady_clock::now();
+    const auto now = PauseClock->Now();
     const auto from = now - LastPauseEnd < delay ? LastPauseEnd : now;
     LastPauseEnd = from + delay;
-    std::this_thread::sleep_until(LastPauseEnd);
+    PauseClock->SleepUntil(LastPauseEnd);
 }
 
 void CZuvaltrinView::PlayWaveResource(int id)
@@ -328,9 +306,14 @@ void CZuvaltrinView::EndWaitCursor()
 
 QBasicTimer* CZuvaltrinView::Timer(int id)
 {
+    return const_cast<QBasicTimer*>(std::as_const(*this).Timer(id));
+}
+
+const QBasicTimer* CZuvaltrinView::Timer(int id) const
+{
     switch (id) {
-    case kBounceTimer: return &BounceTimer;
-    case kClockTimer: return &ClockTimer;
+    case TimerId::Bounce: return &BounceTimer;
+    case TimerId::PlayClock: return &ClockTimer;
     default: return nullptr;
     }
 }
@@ -341,7 +324,7 @@ int CZuvaltrinView::SetTimer(int id, uint32_t periodMilliseconds)
     if (!timer)
         return 0;
     // The bounce keeps an even beat; the clock may drift within its second.
-    const Qt::TimerType type = id == kBounceTimer ? Qt::PreciseTimer : Qt::CoarseTimer;
+    const Qt::TimerType type = id == TimerId::Bounce ? Qt::PreciseTimer : Qt::CoarseTimer;
     timer->start(static_cast<int>(std::max(periodMilliseconds, kShortestTimerPeriod)), type, this);
     return id;
 }
@@ -352,17 +335,18 @@ void CZuvaltrinView::KillTimer(int id)
         timer->stop();
 }
 
-void CZuvaltrinView::RestartMusic()
+bool CZuvaltrinView::TimerActive(int id) const
 {
-    TheMusic.Restart();
+    const QBasicTimer* timer = Timer(id);
+    return timer && timer->isActive();
 }
 
-void CZuvaltrinView::CheckGameOver()
+void CZuvaltrinView::OnTimer(int id)
 {
-    ::CheckGameOver(Document, Options, Prompts ? *Prompts : DefaultPrompts, [this] {
-        if (Router)
-            Router->Dispatch(kCommandNewGame);
-    });
+    if (id == TimerId::Bounce && Rules)
+        Rules->OnJumpTimer();
+    else if (id == TimerId::PlayClock)
+        OnClockTick();
 }
 
 void CZuvaltrinView::OnClockTick()
@@ -376,9 +360,9 @@ void CZuvaltrinView::OnClockTick()
 void CZuvaltrinView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == BounceTimer.timerId())
-        TheRules.OnJumpTimer();
+        OnTimer(TimerId::Bounce);
     else if (event->timerId() == ClockTimer.timerId())
-        OnClockTick();
+        OnTimer(TimerId::PlayClock);
     else
         QWidget::timerEvent(event);
 }
@@ -396,30 +380,31 @@ void CZuvaltrinView::paintEvent(QPaintEvent* event)
 
 void CZuvaltrinView::resizeEvent(QResizeEvent*)
 {
-    TheScoreDisplay.setGeometry(5, 5, 180, 40);
-    TheTimeDisplay.setGeometry(200, 15, 250, 30);
     DrawBoard();
 }
 
 void CZuvaltrinView::keyPressEvent(QKeyEvent* event)
 {
-    // Keys wait in the queue while an animation runs, as clicks do.
     const std::optional<BoardKey> key = BoardKeyOf(*event);
-    if (!key) {
+    if (!key || !Rules) {
         QWidget::keyPressEvent(event);
         return;
     }
-    TheRules.OnKeyDown(*key);
+    // Keys wait in the queue while an animation runs, as clicks do.
+    Rules->OnKeyDown(*key);
     CBoardAccessible::AnnounceCursor(this);
 }
 
 void CZuvaltrinView::mousePressEvent(QMouseEvent* event)
 {
-    TheRules.HideCursor();
-    int row = 0;
-    int col = 0;
-    if (event->button() == Qt::LeftButton && HitTest(event->position().toPoint(), row, col))
-        TheRules.OnLButtonDown(row, col);
-    else if (event->button() == Qt::RightButton)
+    if (Rules)
+        Rules->HideCursor();
+    if (event->button() == Qt::RightButton) {
         emit BossKeyPressed();
+        return;
+    }
+    if (event->button() != Qt::LeftButton || !Rules)
+        return;
+    if (const std::optional<BoardPoint> cell = HitTest(event->position().toPoint()))
+        Rules->OnLButtonDown(*cell);
 }

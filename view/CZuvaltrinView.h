@@ -2,11 +2,8 @@
 
 #include "controls/CDigitDisplay.h"
 #include "framework/CCmdTarget.h"
-#include "game/CGameRules.h"
 #include "game/IBoardView.h"
 #include "skins/CBallImages.h"
-#include "sound/CBackgroundMusic.h"
-#include "view/CDefaultGameEndPrompts.h"
 #include "view/CScreenPictures.h"
 
 #include <QBasicTimer>
@@ -14,13 +11,12 @@
 #include <QRgb>
 #include <QWidget>
 
-#include <chrono>
 #include <functional>
+#include <optional>
 
-class CCmdUI;
-class CCommandRouter;
-class CGameEndPrompts;
 class CGameOptions;
+class CGameRules;
+class CMonotonicClock;
 class CZuvaltrinDoc;
 
 // The window in which the game is shown and played: the board of 9 × 9
@@ -28,6 +24,8 @@ class CZuvaltrinDoc;
 // the title picture. Everything is drawn into an off-screen surface that
 // paint events only copy; a drawing the rules make is flushed to the screen
 // at once, so an animation is seen frame by frame while the rules sleep.
+// Clicks, keys and timer ticks go to the rules. The surface has the
+// screen's resolution, so a sharp screen shows every picture in full.
 class CZuvaltrinView : public QWidget, public IBoardView, public CCmdTarget
 {
     Q_OBJECT
@@ -35,29 +33,33 @@ class CZuvaltrinView : public QWidget, public IBoardView, public CCmdTarget
 public:
     CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, QWidget* parent = nullptr);
 
-    // Also the view that the document template updates.
-    CGameRules& Rules() { return TheRules; }
-    CBackgroundMusic& Music() { return TheMusic; }
-
+    // The rules that clicks, ticks and Undo reach, and whose previews a full
+    // repaint draws; none until set.
+    void SetRules(CGameRules* rules) { Rules = rules; }
     // The skin's ball pictures and information colours, then its backgrounds;
     // the surface is redrawn with them.
     void LoadBallImages(const QString& skinName);
     void RecolorDisplays();
-    // The end of a game issues the New command (32800) through it.
-    void SetCommandRouter(const CCommandRouter* router) { Router = router; }
-    // Without prompts the name last confirmed is entered and no list is shown.
-    void SetGameEndPrompts(CGameEndPrompts* prompts) { Prompts = prompts; }
     // Replaces the player of the built-in sounds.
     void SetWavePlayer(std::function<void(int id)> player) { WavePlayer = std::move(player); }
+    // Replaces the clock that animation pauses are paced by.
+    void SetPauseClock(const CMonotonicClock& clock) { PauseClock = &clock; }
 
-    // The board cell under `point`; false in a gap or off the board.
-    bool HitTest(const QPoint& point, int& row, int& col) const;
-    QRect CellRect(int row, int col) const;
-    // What the cell holds, in the interface language, for screen readers.
-    QString CellDescription(int row, int col) const;
+    // The board cell under `point`; none in a gap or off the board.
+    std::optional<BoardPoint> HitTest(const QPoint& point) const;
+    QRect CellRect(BoardPoint cell) const;
+    // What `cell` holds, in the interface language, for screen readers.
+    QString CellDescription(BoardPoint cell) const;
     // Names the displays in the interface language for screen readers.
     void NameDisplays();
     const CGameOptions& GameOptions() const { return Options; }
+    // The keyboard's cell; none before the rules are set.
+    std::optional<BoardPoint> CursorCell() const;
+    // A tick of timer `id` (1 the bounce, 2 the play clock).
+    void OnTimer(int id);
+    bool TimerActive(int id) const;
+
+    // At the screen's device pixel ratio.
     const QImage& Surface() const { return TheSurface; }
     const CBallImages& BallPictures() const { return BallImages; }
     const CDigitDisplay& ScoreDisplay() const { return TheScoreDisplay; }
@@ -66,8 +68,8 @@ public:
     QRgb InfoBackColor() const { return InfoBack; }
 
     // The board as the rules draw it.
-    void DrawCell(int row, int col, int code, int image) override;
-    void DrawFreeTile(int row, int col) override;
+    void DrawCell(BoardPoint cell, int code, int image) override;
+    void DrawFreeTile(BoardPoint cell) override;
     void ShowScore(int score) override;
     void ShowPlayTime() override;
     void RepaintAll() override;
@@ -77,8 +79,6 @@ public:
     void EndWaitCursor() override;
     int SetTimer(int id, uint32_t periodMilliseconds) override;
     void KillTimer(int id) override;
-    void RestartMusic() override;
-    void CheckGameOver() override;
 
 signals:
     // A right press anywhere in the view: the boss key.
@@ -92,28 +92,25 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void RegisterCommands();
     void OnUndo();
-    void OnSoundToggle();
-    void OnUpdateSoundToggle(CCmdUI& ui) const;
     void OnClockTick();
 
     QPoint BoardOrigin() const;
-    // An image of `size` pixels on screen, at the screen's resolution.
+    // An image of `size` points at the screen's resolution.
     QImage NewSurface(const QSize& size) const;
     bool SurfaceFits() const;
     const QImage& OnScreen(const QImage& picture);
     // Draws the whole board into the surface, sized to the widget.
     void DrawBoard();
-    void PaintCell(int row, int col, int code, int image);
+    void PaintCell(BoardPoint cell, int code, int image);
     // Shows a changed part of the surface now, unless the board is redrawn.
     void Flush(const QRect& area);
     QBasicTimer* Timer(int id);
+    const QBasicTimer* Timer(int id) const;
 
     CZuvaltrinDoc& Document;
     CGameOptions& Options;
-    CBackgroundMusic TheMusic;
-    CGameRules TheRules;
+    CGameRules* Rules = nullptr;
     CDigitDisplay TheScoreDisplay;
     CDigitDisplay TheTimeDisplay;
     QRgb InfoFore;
@@ -123,12 +120,10 @@ private:
     CScreenPictures ScreenPictures;
     QImage TheSurface;
     bool DrawingBoard = false;
+    const CMonotonicClock* PauseClock;
     // When the last pause ended; an animation's frames are paced from it.
     std::chrono::steady_clock::time_point LastPauseEnd;
     QBasicTimer BounceTimer;
     QBasicTimer ClockTimer;
-    const CCommandRouter* Router = nullptr;
-    CGameEndPrompts* Prompts = nullptr;
-    CDefaultGameEndPrompts DefaultPrompts;
     std::function<void(int id)> WavePlayer;
 };

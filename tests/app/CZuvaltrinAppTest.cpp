@@ -6,6 +6,7 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/Messages.h"
+#include "tests/support/FakeDocumentPrompts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,30 +27,14 @@ namespace {
 
 using SaveChoice = CDocumentPrompts::SaveChoice;
 
-// The player's answers.
-class CFakePrompts : public CDocumentPrompts
-{
-public:
-    SaveChoice AskSaveChanges(const QString&) override
-    {
-        ++SaveQuestions;
-        return Choice;
-    }
-    QString AskSavePath(const QString&) override { return SavePath; }
-    QString AskOpenPath() override { return OpenPath; }
-
-    SaveChoice Choice = SaveChoice::Discard;
-    QString SavePath;
-    QString OpenPath;
-    int SaveQuestions = 0;
-};
-
 // The application with the player's answers and the messages in the test's
 // hands, and with what was loaded when the frame was created on record.
 class CTestApp : public CZuvaltrinApp
 {
 public:
-    CFakePrompts Answers;
+    CTestApp() { Answers.Choice = SaveChoice::Discard; }
+
+    FakePrompts Answers;
     QStringList Messages;
     int LanguageAtFrame = -1;
     QStringList RecentAtFrame;
@@ -209,6 +194,23 @@ TEST_F(AppTest, EachApplicationCommandReachesItsHandlerFromAllItsIdentifiers)
     }
 }
 
+TEST_F(AppTest, SoundToggleInvertsMuteAndShowsItsState)
+{
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    for (const int id : {32775, 32776, 32777}) {
+        SCOPED_TRACE(id);
+        app.Options().Mute = 0;
+        CCmdUI ui(id);
+        app.Router().Update(ui);
+        EXPECT_EQ(ui.Check, 1);
+        ASSERT_TRUE(app.Router().Dispatch(id));
+        EXPECT_EQ(app.Options().Mute, 1);
+        app.Router().Update(ui);
+        EXPECT_EQ(ui.Check, 0);
+    }
+}
+
 struct EnableCase
 {
     const char* name;
@@ -275,7 +277,7 @@ TEST_F(AppTest, NewAsksAboutAModifiedGameFirst)
         app.Document().SetModifiedFlag();
         app.Answers.Choice = row.choice;
         app.Router().Dispatch(32800);
-        EXPECT_EQ(app.Answers.SaveQuestions, 1);
+        EXPECT_EQ(app.Answers.SaveQuestions(), 1);
         EXPECT_EQ(app.Document().Score, row.replaced ? 0 : 55);
         EXPECT_EQ(app.Document().IsModified(), !row.replaced);
     }
@@ -338,7 +340,7 @@ TEST_F(AppTest, AMissingRecentGameOverAModifiedOneAsksOnceAndKeepsTheGameModifie
         app.Document().SetModifiedFlag();
         app.Answers.Choice = row.choice;
         app.Router().Dispatch(57616);
-        EXPECT_EQ(app.Answers.SaveQuestions, 1);
+        EXPECT_EQ(app.Answers.SaveQuestions(), 1);
         EXPECT_EQ(app.Messages.size(), row.reported ? 1 : 0);
         EXPECT_EQ(app.RecentFiles()->Files(), row.reported ? QStringList() : QStringList{gone});
         EXPECT_TRUE(app.Document().IsModified());

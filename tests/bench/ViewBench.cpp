@@ -1,7 +1,9 @@
 #include "framework/CClock.h"
 #include "game/CellCodes.h"
+#include "game/CGameRules.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
+#include "tests/support/BoardRecorder.h"
 #include "tests/support/TestEnvironment.h"
 #include "view/CZuvaltrinView.h"
 
@@ -27,6 +29,7 @@ struct ShownGame
             document.Next[slot] = {2, 2 + 2 * slot, slot};
             document.Board[GridIndex(2, 2 + 2 * slot)] = CELL_PREVIEW;
         }
+        view.SetRules(&rules);
         view.resize(684, 570);
         view.show();
         QCoreApplication::processEvents();
@@ -39,6 +42,8 @@ struct ShownGame
     CGameOptions options;
     CZuvaltrinDoc document{clock};
     CZuvaltrinView view{document, options};
+    BoardRecorder events;
+    CGameRules rules{document, options, view, events};
 };
 
 void FullRepaint(benchmark::State& state)
@@ -56,7 +61,7 @@ void DrawOneCell(benchmark::State& state)
     state.SetLabel(game.Scale());
     int frame = 0;
     for (auto _ : state)
-        game.view.DrawCell(4, 4, 2, frame++ % 6);
+        game.view.DrawCell({4, 4}, 2, frame++ % 6);
 }
 BENCHMARK(DrawOneCell)->Unit(benchmark::kMicrosecond);
 
@@ -66,7 +71,7 @@ void WaitingGame(benchmark::State& state)
 {
     ShownGame game;
     state.SetLabel(game.Scale());
-    game.view.Rules().OnInitialUpdate();
+    game.rules.OnInitialUpdate();
     for (auto _ : state) {
         QEventLoop loop;
         QTimer::singleShot(3000, &loop, &QEventLoop::quit);

@@ -17,7 +17,11 @@ RecordingTarget::RecordingTarget(const std::vector<int>& ids)
 void FrameFixture::CreateFrame(int language, std::vector<CCmdTarget*> targets)
 {
     Options.Language = language;
-    Frame = std::make_unique<TestFrame>(Options, Document, Router, Profile);
+    // One main window at a time, as in the program: the old one's goodbye
+    // must not silence the new one.
+    Router.SetTargets({});
+    Frame.reset();
+    Frame = std::make_unique<TestFrame>(Options, Document, Music, Router, Profile);
     targets.push_back(Frame.get());
     Router.SetTargets(targets);
 }
@@ -34,7 +38,7 @@ std::vector<QAction*> MenuItems(const QMenuBar& menu)
     std::vector<QAction*> items;
     for (const QAction* title : menu.actions())
         for (QAction* item : title->menu()->actions())
-            if (CommandId(item) != 0)
+            if (ActionCommandId(item) != 0)
                 items.push_back(item);
     return items;
 }
@@ -43,7 +47,7 @@ std::vector<int> CommandIds(const std::vector<QAction*>& actions)
 {
     std::vector<int> ids;
     for (const QAction* action : actions)
-        ids.push_back(CommandId(action));
+        ids.push_back(ActionCommandId(action));
     return ids;
 }
 
@@ -56,7 +60,7 @@ std::vector<int> ToolbarIds(const QToolBar& toolbar)
 QAction* FindMenuItem(const QMenuBar& menu, int id)
 {
     for (QAction* item : MenuItems(menu))
-        if (CommandId(item) == id)
+        if (ActionCommandId(item) == id)
             return item;
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "framework/CProfile.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
+#include "sound/CBackgroundMusic.h"
 #include "tests/support/FakeClock.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ protected:
     FakeClock Clock;
     CZuvaltrinDoc Document{Clock};
     CGameOptions Options;
+    CBackgroundMusic Music{Options};
     CCommandRouter Router;
     CProfile Profile{QStringLiteral("ZuvaltrinTest"), QStringLiteral("Frame")};
     std::unique_ptr<TestFrame> Frame;

@@ -3,6 +3,7 @@
 #include "frame/CFrameStatusBar.h"
 #include "frame/CFrameToolBar.h"
 #include "framework/CDocumentPrompts.h"
+#include "resources/ResourceIds.h"
 #include "sound/PlayWaveResource.h"
 #include "view/CZuvaltrinView.h"
 
@@ -47,7 +48,6 @@ TEST_F(FrameWindowTest, TheBoardHasTheKeyboardFromTheStart)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), &Frame->View());
-    EXPECT_TRUE(Frame->View().Rules().Cursor().Shown());
 }
 
 TEST_F(FrameWindowTest, MinimisedTimeStaysOutOfThePlayClock)
@@ -329,13 +329,29 @@ TEST_F(FrameWindowTest, EventSoundsFollowTheMainWindow)
 {
     OpenAudio();
     ASSERT_TRUE(AudioIsOpen());
-    CreateFrame(1);
-    ShowActive();
-    const int moveSound = 208;
-    PlayWaveResource(moveSound);
-    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1);
-    Frame->hide();
+    struct WindowCase
+    {
+        const char* name;
+        std::function<void(QWidget&)> arrange;
+        bool plays;
+    };
+    const std::vector<WindowCase> cases = {
+        {"shown", [](QWidget& w) { w.show(); }, true},
+        {"restored after minimising", [](QWidget& w) { w.showMinimized(); w.showNormal(); }, true},
+        {"never shown", [](QWidget&) {}, false},
+        {"minimised", [](QWidget& w) { w.showMinimized(); }, false},
+        {"hidden to the tray or by the boss key", [](QWidget& w) { w.show(); w.hide(); }, false},
+    };
+    for (const WindowCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        CreateFrame(1);
+        row.arrange(*Frame);
+        Mix_HaltChannel(kEventSoundChannel);
+        PlayWaveResource(SoundId::Move);
+        EXPECT_EQ(Mix_Playing(kEventSoundChannel) != 0, row.plays);
+    }
+    Frame.reset();
     Mix_HaltChannel(kEventSoundChannel);
-    PlayWaveResource(moveSound);
-    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 0);
+    PlayWaveResource(SoundId::Move);
+    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 0) << "silent once the main window is gone";
 }

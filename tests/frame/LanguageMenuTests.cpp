@@ -95,15 +95,15 @@ TEST_F(LanguageMenuTest, GermanCommandsShowNoPromptsButSoundAndAbout)
     std::vector<int> menuPrompts;
     for (const QAction* item : MenuItems(*Frame->menuBar()))
         if (!item->statusTip().isEmpty())
-            menuPrompts.push_back(CommandId(item));
+            menuPrompts.push_back(ActionCommandId(item));
     EXPECT_EQ(menuPrompts, std::vector<int>{32901});
     std::vector<int> buttonPrompts;
     std::vector<int> buttonTooltips;
     for (const QAction* button : Frame->findChild<CFrameToolBar*>()->actions()) {
         if (!button->statusTip().isEmpty())
-            buttonPrompts.push_back(CommandId(button));
+            buttonPrompts.push_back(ActionCommandId(button));
         if (!button->toolTip().isEmpty())
-            buttonTooltips.push_back(CommandId(button));
+            buttonTooltips.push_back(ActionCommandId(button));
     }
     EXPECT_EQ(buttonPrompts, (std::vector<int>{32777, 32901}));
     EXPECT_EQ(buttonTooltips, (std::vector<int>{32777, 32901}));
@@ -150,7 +150,7 @@ TEST_F(LanguageMenuTest, ToolbarButtonsTellScreenReadersTheirNames)
         const CFrameToolBar& toolbar = *Frame->findChild<CFrameToolBar*>();
         QStringList names;
         for (QAction* button : toolbar.actions())
-            if (CommandId(button) != 0)
+            if (ActionCommandId(button) != 0)
                 names.append(QAccessible::queryAccessibleInterface(toolbar.widgetForAction(button))
                                  ->text(QAccessible::Name));
         EXPECT_EQ(names, row.names);

@@ -62,6 +62,10 @@ TEST_F(SplashWindowTest, NoneWhileDisabled)
 
 TEST_F(SplashWindowTest, ClicksDontEndItButItsTimerDoes)
 {
+    using namespace std::chrono_literals;
+    EXPECT_EQ(CSplashWindow::Duration(), 2300ms);
+    // The same steps at a tenth of the time.
+    CSplashWindow::SetDuration(230ms);
     QElapsedTimer clock;
     clock.start();
     CSplashWindow::ShowSplash(&Owner);
@@ -69,11 +73,12 @@ TEST_F(SplashWindowTest, ClicksDontEndItButItsTimerDoes)
     ASSERT_NE(splash, nullptr);
     QTest::mouseClick(splash, Qt::LeftButton);
     QTest::keyClick(splash, Qt::Key_Escape);
-    QTest::qWait(2000);
+    QTest::qWait(200);
     EXPECT_EQ(CSplashWindow::Current(), splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWindow::Current() == nullptr; }, 3000));
-    EXPECT_GE(clock.elapsed(), 2290);
+    EXPECT_GE(clock.elapsed(), 229);
+    CSplashWindow::SetDuration(2300ms);
     EXPECT_EQ(SplashCount(), 0);
     // Gone, it allows the next one.
     CSplashWindow::ShowSplash(&Owner);

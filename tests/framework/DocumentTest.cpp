@@ -3,7 +3,7 @@
 #include "framework/CSingleDocTemplate.h"
 #include "framework/CView.h"
 #include "framework/Messages.h"
-#include "tests/framework/FakePrompts.h"
+#include "tests/support/FakeDocumentPrompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +42,7 @@ class CountingView : public CView
 {
 public:
     void OnInitialUpdate() override { ++Updates; }
+    void OnContentsDeleted() override {}
 
     int Updates = 0;
 };

@@ -77,7 +77,7 @@ TEST_F(AnimationTest, TheWalkLeavesAPreviewOrABareTileBehindOnAReservedCell)
                        ". . . . . . . + +"});
         SetComingColors(Doc, "G");
         SelectBall(0, 0);
-        Rules.OnLButtonDown(0, 4);
+        Rules.OnLButtonDown({0, 4});
         const Calls expected = {"wait on",  "kill 1",       "tile 0,0",  "cell 0,1 R/0",      "sleep 40",
                                 "tile 0,1", "cell 0,2 R/0", "sleep 40",  row.leftOnReserved, "cell 0,3 R/0",
                                 "sleep 40", "tile 0,3",     "cell 0,4 R/0", "sleep 40",      "wait off",
@@ -96,7 +96,7 @@ TEST_F(AnimationTest, WithoutTheWalkTheBallJumpsAfterTheMoveSound)
                    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                    ". . . . . . + + +"});
     SelectBall(0, 0);
-    Rules.OnLButtonDown(0, 4);
+    Rules.OnLButtonDown({0, 4});
     const Calls expected = {"kill 1", "sound 208", "cell 0,4 R/0", "cell 0,0 ./0", "wait on", "wait off"};
     EXPECT_EQ(Head(Recorder.Take(), expected.size()), expected);
     EXPECT_FALSE(Doc.Selected);
@@ -110,8 +110,8 @@ TEST_F(AnimationTest, ThePathOfNPointsTakesNMinusOneSteps)
                    ". . . . . . + + +"});
     SelectBall(0, 0);
     std::vector<GridPoint> path;
-    ASSERT_TRUE(Rules.FindPath(2, 0, &path));
-    EXPECT_EQ(Rules.AnimateMove(path), 1);
+    ASSERT_TRUE(Rules.FindPath({2, 0}, &path));
+    Rules.AnimateMove(path);
     EXPECT_EQ(Recorder.Count("sleep 40"), static_cast<int>(path.size()) - 1);
     EXPECT_EQ(Recorder.Count("cell"), static_cast<int>(path.size()) - 1);
     EXPECT_EQ(Recorder.Calls.back(), "wait off");
@@ -140,7 +140,7 @@ TEST_F(AnimationTest, TheBounceRunsUpAndDownAndSoundsAtEachRestingFrame)
                        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                        ". . . . . . . . ."});
         Recorder.Take();
-        Rules.OnLButtonDown(3, 3);
+        Rules.OnLButtonDown({3, 3});
         EXPECT_EQ(Recorder.Take(), Calls{"timer 1 30"});
         Calls expected;
         for (const int frame : {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1}) {
@@ -164,14 +164,18 @@ TEST_F(AnimationTest, SelectingAnotherBallRestsThePreviousOneAndRestartsTheBounc
     Rules.OnJumpTimer();
     Rules.OnJumpTimer();
     Recorder.Take();
-    Rules.OnLButtonDown(4, 4);
+    Rules.OnLButtonDown({4, 4});
     EXPECT_EQ(Recorder.Take(), (Calls{"kill 1", "cell 0,0 R/0", "timer 1 30"}));
     EXPECT_EQ(Doc.Selected, 1);
     EXPECT_EQ(Doc.SelRow, 4);
     EXPECT_EQ(Doc.SelCol, 4);
-    EXPECT_EQ(Rules.JumpFrame, -1);
-    EXPECT_EQ(Rules.JumpStep, 1);
-    EXPECT_EQ(Rules.JumpTimer, 9);
+    // The new ball's bounce starts from its resting picture upwards.
+    Rules.OnJumpTimer();
+    Rules.OnJumpTimer();
+    EXPECT_EQ(Recorder.Take(), (Calls{"cell 4,4 G/0", "sound 210", "cell 4,4 G/1"}));
+    // Timer 9 was started, so emptying the game stops the bounce.
+    Doc.DeleteContents();
+    EXPECT_EQ(Recorder.Count("kill 1"), 1);
 }
 
 TEST_F(AnimationTest, EmptyingTheGameStopsOnlyTheTimersThatWereStarted)
@@ -196,12 +200,12 @@ TEST_F(AnimationTest, EmptyingTheGameStopsOnlyTheTimersThatWereStarted)
         CZuvaltrinDoc doc(clock);
         BoardRecorder recorder;
         recorder.TimerResult = row.timerResult;
-        CGameRules rules(doc, Settings, recorder);
+        CGameRules rules(doc, Settings, recorder, recorder);
         if (row.started)
             rules.OnInitialUpdate();
         if (row.selected) {
             doc.Board[GridIndex(1, 1)] = ColorOf('R');
-            rules.OnLButtonDown(0, 0);
+            rules.OnLButtonDown({0, 0});
         }
         recorder.Take();
         doc.DeleteContents();

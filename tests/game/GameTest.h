@@ -3,9 +3,9 @@
 #include "game/CGameRules.h"
 #include "game/CRuleSettings.h"
 #include "game/CZuvaltrinDoc.h"
-#include "tests/game/BoardRecorder.h"
-#include "tests/game/TestBoard.h"
+#include "tests/support/BoardRecorder.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/TestBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ protected:
     // Selects the ball at board (row, col) and forgets what that recorded.
     void SelectBall(int row, int col)
     {
-        Rules.OnLButtonDown(row, col);
+        Rules.OnLButtonDown({row, col});
         Recorder.Take();
     }
 
@@ -82,5 +82,5 @@ protected:
     CZuvaltrinDoc Doc{Clock};
     CRuleSettings Settings = Lively();
     BoardRecorder Recorder;
-    CGameRules Rules{Doc, Settings, Recorder};
+    CGameRules Rules{Doc, Settings, Recorder, Recorder};
 };

@@ -41,6 +41,8 @@ protected:
         Recorder.Take();
     }
 
+    Cell CursorCell() const { return {Rules.Cursor().Cell().Row, Rules.Cursor().Cell().Col}; }
+
     void Press(const std::string& keys)
     {
         for (const char letter : keys)
@@ -94,7 +96,7 @@ TEST_F(KeyboardTest, KeySequencesPlayLikeClicksOnTheCursorsCell)
         EXPECT_EQ(Doc.Score, row.score);
         EXPECT_EQ(Doc.Selected, row.selected);
         EXPECT_TRUE(Rules.Cursor().Shown());
-        EXPECT_EQ(Cell(Rules.Cursor().Row(), Rules.Cursor().Col()), row.cursor);
+        EXPECT_EQ(CursorCell(), row.cursor);
     }
 }
 
@@ -130,7 +132,7 @@ TEST_F(KeyboardTest, AMousePressHidesTheCursorAndANewGameCentresIt)
 {
     OpenGame(kLineOfFour);
     Press("DRRD");
-    ASSERT_EQ(Cell(Rules.Cursor().Row(), Rules.Cursor().Col()), Cell(5, 6));
+    ASSERT_EQ(CursorCell(), Cell(5, 6));
     Recorder.Take();
     Rules.HideCursor();
     EXPECT_FALSE(Rules.Cursor().Shown());
@@ -138,7 +140,7 @@ TEST_F(KeyboardTest, AMousePressHidesTheCursorAndANewGameCentresIt)
     Rules.HideCursor();
     EXPECT_TRUE(Recorder.Take().empty());
     Rules.OnInitialUpdate();
-    EXPECT_EQ(Cell(Rules.Cursor().Row(), Rules.Cursor().Col()), Cell(4, 4));
+    EXPECT_EQ(CursorCell(), Cell(4, 4));
 }
 
 TEST_F(KeyboardTest, EscapeRestsTheBouncingBall)

@@ -124,7 +124,7 @@ TEST_F(LinesTest, CheckRunLooksAtExactlyFiveCellsFromItsStart)
                                                           [](int32_t mark) { return mark != 0; }));
         EXPECT_EQ(marked, row.run ? 5 : 0);
         if (row.run) {
-            EXPECT_EQ(Doc.RemoveMarks[BoardIndex(row.row - 1, row.col - 1)], Doc.Cell(row.row, row.col) + 1);
+            EXPECT_EQ(Doc.RemoveMarks[BoardIndex(ToBoard({row.row, row.col}))], Doc.Cell(row.row, row.col) + 1);
         }
     }
 }
@@ -135,7 +135,7 @@ TEST_F(LinesTest, AMoveThatCrossesTwoRunsInTheMovedBallScores45)
                    "T T T T . . . . .", ". . . . T . . . .", ". . . . T . . . .", ". . . . . . . . .",
                    ". . . . . . . . T"});
     SelectBall(8, 8);
-    Rules.OnLButtonDown(4, 4);
+    Rules.OnLButtonDown({4, 4});
     EXPECT_EQ(Doc.Score, 45);
     EXPECT_EQ(Doc.CountFieldCells(CELL_EMPTY), kBoardCells);
     EXPECT_EQ(Recorder.Count("sound 213"), 1);
@@ -149,7 +149,7 @@ TEST_F(LinesTest, AMoveThatCompletesNothingLeavesTheScoreAndPlaysNoRemovalSound)
     SetComingColors(Doc, "BBB");
     Doc.Score = 7;
     SelectBall(8, 0);
-    Rules.OnLButtonDown(0, 5);
+    Rules.OnLButtonDown({0, 5});
     EXPECT_EQ(Doc.Cell(1, 6), ColorOf('G'));
     EXPECT_EQ(Doc.Score, 7);
     EXPECT_EQ(Recorder.Count("score"), 0);
@@ -164,7 +164,7 @@ TEST_F(LinesTest, AReservedCellBreaksARunUntilItsBallArrives)
                    "G . . . . . . + +"});
     SetComingColors(Doc, "RBB");
     SelectBall(8, 0);
-    Rules.OnLButtonDown(4, 4);
+    Rules.OnLButtonDown({4, 4});
     EXPECT_EQ(Doc.Score, 5);
     for (int col = 1; col <= 5; ++col)
         EXPECT_FALSE(IsBall(Doc.Cell(1, col))) << "column " << col;

@@ -69,9 +69,9 @@ TEST_F(PathTest, FindsTheShortestPathOfFreeCells)
         SCOPED_TRACE(row.name);
         Prepare(row.board, row.ball);
         std::vector<GridPoint> path;
-        const bool found = Rules.FindPath(row.target.first, row.target.second, &path);
+        const bool found = Rules.FindPath({row.target.first, row.target.second}, &path);
         EXPECT_EQ(found, row.steps >= 0);
-        EXPECT_EQ(Rules.FindPath(row.target.first, row.target.second, nullptr), found);
+        EXPECT_EQ(Rules.FindPath({row.target.first, row.target.second}, nullptr), found);
         if (!found)
             continue;
         ASSERT_EQ(static_cast<int>(path.size()), row.steps + 1);
@@ -109,7 +109,7 @@ TEST_F(PathTest, EquallyShortRoutesFollowTheBacktrackingOrder)
         SCOPED_TRACE(row.name);
         Prepare(row.board, row.ball);
         std::vector<GridPoint> path;
-        ASSERT_TRUE(Rules.FindPath(row.target.first, row.target.second, &path));
+        ASSERT_TRUE(Rules.FindPath({row.target.first, row.target.second}, &path));
         EXPECT_EQ(BoardPath(path), row.route);
     }
 }
@@ -121,7 +121,7 @@ TEST_F(PathTest, AnEnclosedBallStaysSelectedAndNothingHappens)
                         ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . +"};
     Prepare(board, {0, 0});
     for (const Cell& target : {Cell{8, 8}, Cell{1, 1}, Cell{4, 4}}) {
-        Rules.OnLButtonDown(target.first, target.second);
+        Rules.OnLButtonDown({target.first, target.second});
         EXPECT_EQ(BoardRows(Doc), board);
         EXPECT_TRUE(Doc.Selected);
         EXPECT_FALSE(Doc.IsModified());

@@ -145,7 +145,7 @@ TEST_F(SavedGameTest, ASavedGameOpensAsItWasAndItsClockResumes)
     clock.Seconds = Clock.Seconds + 1000;
     CZuvaltrinDoc opened(clock);
     BoardRecorder recorder;
-    CGameRules rules(opened, Settings, recorder);
+    CGameRules rules(opened, Settings, recorder, recorder);
     CSingleDocTemplate openTemplate(opened, rules);
     ASSERT_TRUE(openTemplate.OpenDocumentFile(path));
 
@@ -176,7 +176,7 @@ TEST_F(SavedGameTest, OpeningEndsTheSelectionAndStartsTheOpenedGame)
     // A click on a free cell then only retakes the snapshot.
     const Rows board = BoardRows(Doc);
     const Cell target = CellsWhere(Doc, [](int code) { return code == CELL_EMPTY; }).front();
-    Rules.OnLButtonDown(target.first, target.second);
+    Rules.OnLButtonDown({target.first, target.second});
     EXPECT_EQ(BoardRows(Doc), board);
 }
 

@@ -78,7 +78,7 @@ TEST_F(SpawningTest, EachNewBallTakesTwoDraws)
     CRandom reference;
     reference.Seed(77);
     Doc.Random.Seed(77);
-    ASSERT_EQ(Rules.PlaceRandomBall(-1), 1);
+    ASSERT_TRUE(Rules.PlaceRandomBall(-1));
     reference.Next();
     reference.Next();
     EXPECT_EQ(Doc.Random.Next(), reference.Next());
@@ -90,7 +90,7 @@ TEST_F(SpawningTest, AFullFieldTakesNoBallAndNoDraw)
     const Rows before = BoardRows(Doc);
     const NextBall slot = Doc.Next[1];
     Doc.Random.Seed(5);
-    EXPECT_EQ(Rules.PlaceRandomBall(1), 0);
+    EXPECT_FALSE(Rules.PlaceRandomBall(1));
     EXPECT_EQ(BoardRows(Doc), before);
     EXPECT_EQ(Doc.Next[1], slot);
     CRandom untouched;
@@ -120,7 +120,9 @@ TEST_F(SpawningTest, TheOpeningStartsTheGameInOrder)
         Rules.OnInitialUpdate();
         EXPECT_EQ(Recorder.Take(), row.calls);
         EXPECT_EQ(Doc.StartTime, 5000);
-        EXPECT_EQ(Rules.ClockTimer, 42);
+        // The clock that started is the one emptying the game stops.
+        Doc.DeleteContents();
+        EXPECT_EQ(Recorder.Take(), std::vector<std::string>{"kill 2"});
     }
 }
 
@@ -140,7 +142,7 @@ TEST_F(SpawningTest, TwoFreeCellsAfterAnArrivalReserveSlotsZeroAndOneAndEndTheGa
     ColorReservationsByPattern(Doc);
     const NextBall lastSlot = Doc.Next[2];
     SelectBall(4, 4);
-    Rules.OnLButtonDown(4, 5);
+    Rules.OnLButtonDown({4, 5});
 
     EXPECT_EQ(Doc.CountFieldCells(CELL_EMPTY), 0);
     EXPECT_EQ(Doc.CountFieldCells(CELL_PREVIEW), 2);
@@ -158,7 +160,7 @@ TEST_F(SpawningTest, ThreeFreeCellsAfterAnArrivalKeepTheGameGoing)
     SetBoard(Doc, PatternBoard({{4, 5}, {8, 8}, {8, 7}}, {{0, 0}, {3, 3}, {7, 1}}));
     ColorReservationsByPattern(Doc);
     SelectBall(4, 4);
-    Rules.OnLButtonDown(4, 5);
+    Rules.OnLButtonDown({4, 5});
     EXPECT_EQ(Doc.CountFieldCells(CELL_PREVIEW), 3);
     EXPECT_EQ(Recorder.Count("gameover"), 0);
     const std::vector<std::string> calls = Recorder.Take();
@@ -177,7 +179,7 @@ TEST_F(SpawningTest, AMoveOntoAReservedCellThatCompletesNothingMovesTheReservati
     Doc.Next[1].Color = ColorOf('T');
     SelectBall(4, 4);
     const int moved = Doc.Cell(5, 5);
-    Rules.OnLButtonDown(4, 5);
+    Rules.OnLButtonDown({4, 5});
 
     EXPECT_EQ(Doc.Next[1], (NextBall{5, 5, ColorOf('T')}));
     EXPECT_EQ(Doc.Cell(5, 6), moved);
@@ -194,7 +196,7 @@ TEST_F(SpawningTest, AMoveOntoAReservedCellThatCompletesALineKeepsTheReservation
     SetComingColors(Doc, "G");
     const std::array<NextBall, 3> next = {Doc.Next[0], Doc.Next[1], Doc.Next[2]};
     SelectBall(1, 4);
-    Rules.OnLButtonDown(0, 4);
+    Rules.OnLButtonDown({0, 4});
 
     EXPECT_EQ(Doc.Score, 5);
     EXPECT_EQ(BoardRows(Doc), (Rows{". . . . + . . . .", ". . . . . . . . .", ". . . . . . . . .",
@@ -214,7 +216,7 @@ TEST_F(SpawningTest, ALineRemovedElsewhereLeavesTheTakenReservationMoved)
                    ". . . . . . . + +"});
     SetComingColors(Doc, "V");
     SelectBall(4, 4);
-    Rules.OnLButtonDown(4, 5);
+    Rules.OnLButtonDown({4, 5});
 
     EXPECT_EQ(Doc.Score, 5);
     EXPECT_EQ(Doc.Cell(5, 6), ColorOf('R'));

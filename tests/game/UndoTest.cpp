@@ -16,8 +16,8 @@ protected:
         for (const Cell& ball : CellsWhere(Doc, IsBall)) {
             SelectBall(ball.first, ball.second);
             for (const Cell& target : CellsWhere(Doc, IsEmpty))
-                if (Rules.FindPath(target.first, target.second, nullptr)) {
-                    Rules.OnLButtonDown(target.first, target.second);
+                if (Rules.FindPath({target.first, target.second}, nullptr)) {
+                    Rules.OnLButtonDown({target.first, target.second});
                     return;
                 }
         }
@@ -54,7 +54,7 @@ TEST_F(UndoTest, UndoTakesBackTheRemovedBallsAndTheirPoints)
     Doc.Score = 12;
     const GameState before = Capture(Doc);
     SelectBall(8, 0);
-    Rules.OnLButtonDown(0, 4);
+    Rules.OnLButtonDown({0, 4});
     ASSERT_EQ(Doc.Score, 17);
     Rules.OnUndo();
     ExpectSameGame(before, Capture(Doc));
@@ -96,7 +96,7 @@ TEST_F(UndoTest, UndoEndsASelectionAndRedrawsEverything)
     // With no ball selected a click on a free cell moves nothing.
     const Rows board = BoardRows(Doc);
     const Cell target = CellsWhere(Doc, IsEmpty).front();
-    Rules.OnLButtonDown(target.first, target.second);
+    Rules.OnLButtonDown({target.first, target.second});
     EXPECT_EQ(BoardRows(Doc), board);
     EXPECT_TRUE(Recorder.Calls.empty());
 }

@@ -1,5 +1,5 @@
-#include "tests/framework/FakePrompts.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/FakeDocumentPrompts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -55,7 +55,7 @@ TEST_F(ZuvaltrinDocTest, ANewDocumentEmptiesTheFieldButLeavesWhatTheOpeningSets)
     Doc.SetModifiedFlag();
     const std::array<NextBall, 3> next = {Doc.Next[0], Doc.Next[1], Doc.Next[2]};
     const int64_t startTime = Doc.StartTime;
-    const std::vector<int32_t> undoBoard(std::begin(Doc.UndoBoard), std::end(Doc.UndoBoard));
+    const std::vector<int32_t> undoBoard(std::begin(Doc.Undo.Board), std::end(Doc.Undo.Board));
 
     EXPECT_TRUE(Doc.OnNewDocument());
     EXPECT_EQ(BoardRows(Doc), kEmptyField);
@@ -67,7 +67,7 @@ TEST_F(ZuvaltrinDocTest, ANewDocumentEmptiesTheFieldButLeavesWhatTheOpeningSets)
     EXPECT_EQ(Recorder.Take(), (std::vector<std::string>{"kill 1", "kill 2"}));
     EXPECT_EQ((std::array<NextBall, 3>{Doc.Next[0], Doc.Next[1], Doc.Next[2]}), next);
     EXPECT_EQ(Doc.StartTime, startTime);
-    EXPECT_EQ(std::vector<int32_t>(std::begin(Doc.UndoBoard), std::end(Doc.UndoBoard)), undoBoard);
+    EXPECT_EQ(std::vector<int32_t>(std::begin(Doc.Undo.Board), std::end(Doc.Undo.Board)), undoBoard);
 }
 
 TEST_F(ZuvaltrinDocTest, ThePlayTimeIsTheBankedSpanPlusTheRunningStretch)

@@ -4,6 +4,7 @@
 #include "settings/CGameEndPrompts.h"
 #include "settings/CGameOptions.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/TestBoard.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -13,7 +14,7 @@
 
 namespace {
 
-using Board = std::array<const char*, 9>;
+using Board = Rows;
 
 // Nothing free: balls everywhere.
 const Board kFull = {
@@ -33,15 +34,6 @@ const Board kOneFree = {
     "Y N V T R G B Y N", "N V T R G B Y N V", "V T R G B Y N V T",
     "T R G B Y N V T R", "R G B Y N V T R G", "G B Y N V T R G .",
 };
-
-int CellCode(char symbol)
-{
-    switch (symbol) {
-    case '.': return CELL_EMPTY;
-    case '+': return CELL_PREVIEW;
-    default: return static_cast<int>(std::string_view("RGBYNVT").find(symbol));
-    }
-}
 
 class FakePrompts : public CGameEndPrompts
 {
@@ -80,12 +72,7 @@ protected:
         SetBoard(kFull);
     }
 
-    void SetBoard(const Board& rows)
-    {
-        for (int row = 0; row < 9; ++row)
-            for (int col = 0; col < 9; ++col)
-                Document.Board[GridIndex(row + 1, col + 1)] = CellCode(rows[row][col * 2]);
-    }
+    void SetBoard(const Board& rows) { ::SetBoard(Document, rows); }
 
     // One game ending with `score`; true when it asked for the next game.
     bool EndGame(int32_t score)
@@ -93,7 +80,7 @@ protected:
         Document.Score = score;
         Document.SetModifiedFlag(true);
         NewGames = 0;
-        EXPECT_EQ(CheckGameOver(Document, Options, Prompts, [this] { ++NewGames; }), 1);
+        CheckGameOver(Document, Options, Prompts, [this] { ++NewGames; });
         EXPECT_LE(NewGames, 1);
         return NewGames == 1;
     }

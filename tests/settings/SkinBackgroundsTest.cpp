@@ -73,7 +73,7 @@ TEST_F(SkinBackgroundsTest, DialogBrushTilesTheDialogPicture)
 TEST_F(SkinBackgroundsTest, UnknownSkinNameGivesTheBuiltInBackgrounds)
 {
     Options.SkinName = QStringLiteral("NoSuchSkin");
-    EXPECT_EQ(Options.LoadSkinBackgrounds(), 1);
+    Options.LoadSkinBackgrounds();
     EXPECT_EQ(Options.MainFrameBackground, LoadBitmap(131));
     EXPECT_EQ(Options.FreeTile, LoadBitmap(132));
     EXPECT_EQ(Texture(Options.DialogBrush), LoadBitmap(200));

@@ -5,7 +5,6 @@
 #include "tests/sound/TestWaves.h"
 
 #include <QTemporaryDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,10 +16,9 @@ TEST(NoAudioDeviceTest, SoundsAndMusicAreSilentAndHarmless)
     OpenAudio();
     ASSERT_FALSE(AudioIsOpen());
 
-    QWidget mainWindow;
-    mainWindow.show();
-    SetSoundWindow(&mainWindow);
+    SetSoundGate([] { return true; });
     PlayWaveResource(kLongTestSound);
+    SetSoundGate(nullptr);
 
     QTemporaryDir folder;
     const QString wave = folder.filePath(QStringLiteral("tune.wav"));

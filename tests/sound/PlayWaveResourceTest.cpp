@@ -1,7 +1,6 @@
 #include "sound/PlayWaveResource.h"
 #include "tests/sound/TestWaves.h"
 
-#include <QWidget>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -19,41 +18,33 @@ protected:
     {
         ASSERT_TRUE(AudioIsOpen());
         Mix_HaltChannel(-1);
-        Window.show();
-        SetSoundWindow(&Window);
+        SetSoundGate([] { return true; });
     }
 
     void TearDown() override
     {
-        SetSoundWindow(nullptr);
+        SetSoundGate(nullptr);
         Mix_HaltChannel(-1);
     }
-
-    QWidget Window;
 };
 
-struct WindowCase
+TEST_F(PlayWaveResourceTest, PlaysOnlyWhileTheGateIsOpen)
 {
-    const char* name;
-    std::function<void(QWidget&)> arrange;
-    bool plays;
-};
-
-TEST_F(PlayWaveResourceTest, PlaysOnlyWhileTheMainWindowIsShown)
-{
-    const std::vector<WindowCase> cases = {
-        {"shown", [](QWidget& w) { w.show(); }, true},
-        {"restored after minimising", [](QWidget& w) { w.showMinimized(); w.showNormal(); }, true},
-        {"never shown", [](QWidget&) {}, false},
-        {"minimised", [](QWidget& w) { w.showMinimized(); }, false},
-        {"hidden to the tray or by the boss key", [](QWidget& w) { w.show(); w.hide(); }, false},
+    struct GateCase
+    {
+        const char* name;
+        std::function<bool()> gate;
+        bool plays;
     };
-    for (const WindowCase& row : cases) {
+    const std::vector<GateCase> cases = {
+        {"open", [] { return true; }, true},
+        {"closed", [] { return false; }, false},
+        {"none set", nullptr, false},
+    };
+    for (const GateCase& row : cases) {
         SCOPED_TRACE(row.name);
         Mix_HaltChannel(-1);
-        QWidget mainWindow;
-        row.arrange(mainWindow);
-        SetSoundWindow(&mainWindow);
+        SetSoundGate(row.gate);
         PlayWaveResource(kLongTestSound);
         EXPECT_EQ(Mix_Playing(kEventSoundChannel) != 0, row.plays);
     }
@@ -67,17 +58,6 @@ TEST_F(PlayWaveResourceTest, TheBuiltInSoundsPlay)
         PlayWaveResource(id);
         EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1);
     }
-}
-
-TEST_F(PlayWaveResourceTest, SilentOnceTheMainWindowIsGone)
-{
-    {
-        QWidget mainWindow;
-        mainWindow.show();
-        SetSoundWindow(&mainWindow);
-    }
-    PlayWaveResource(kLongTestSound);
-    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST_F(PlayWaveResourceTest, MissingSoundNeitherPlaysNorCutsOff)

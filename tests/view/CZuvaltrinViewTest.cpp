@@ -1,13 +1,15 @@
 #include "view/CZuvaltrinView.h"
 
-#include "framework/CCmdTarget.h"
-#include "framework/CCmdUI.h"
-#include "framework/CCommandRouter.h"
 #include "framework/ImageResources.h"
 #include "game/CellCodes.h"
+#include "game/CGameRules.h"
 #include "game/CZuvaltrinDoc.h"
+#include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
+#include "tests/support/BoardRecorder.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FakeMonotonicClock.h"
+#include "tests/support/TestBoard.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -37,29 +39,6 @@ public:
     int Paints = 0;
 };
 
-// A command target that only counts the New command.
-class NewGameCounter : public CCmdTarget
-{
-public:
-    NewGameCounter() { OnCommand(32800, 32800, [this] { ++Count; }); }
-    int Count = 0;
-};
-
-int CodeOf(char token)
-{
-    switch (token) {
-    case 'R': return 0;
-    case 'G': return 1;
-    case 'B': return 2;
-    case 'Y': return 3;
-    case 'N': return 4;
-    case 'V': return 5;
-    case 'T': return 6;
-    case '+': return CELL_PREVIEW;
-    default: return CELL_EMPTY;
-    }
-}
-
 class ViewTest : public testing::Test
 {
 protected:
@@ -73,15 +52,17 @@ protected:
         for (NextBall& next : document.Next)
             next = {3, 3, 5};
         view.SetWavePlayer([this](int id) { sounds.push_back(id); });
+        view.SetPauseClock(pauseClock);
+        view.SetRules(&rules);
         view.resize(kClient);
     }
 
-    // Nine rows of nine tokens: a colour letter, '.' free, '+' reserved.
-    void SetBoard(const std::vector<std::string>& rows)
+    // The sample boards reserve one cell for every coming ball.
+    void SetBoard(const Rows& rows)
     {
-        for (int row = 0; row < kBoardSize; ++row)
-            for (int col = 0; col < kBoardSize; ++col)
-                document.Board[GridIndex(row + 1, col + 1)] = CodeOf(rows[row][2 * col]);
+        ::SetBoard(document, rows);
+        for (NextBall& next : document.Next)
+            next = {3, 3, 5};
     }
 
     QRect CellRect(int row, int col) const { return {kOrigin + QPoint(51 * col, 51 * row), QSize(50, 50)}; }
@@ -101,10 +82,13 @@ protected:
     CGameOptions options;
     CZuvaltrinDoc document{clock};
     CZuvaltrinView view{document, options};
+    FakeMonotonicClock pauseClock;
+    BoardRecorder events;
+    CGameRules rules{document, options, view, events};
     std::vector<int> sounds;
 };
 
-const std::vector<std::string> kSampleBoard = {
+const Rows kSampleBoard = {
     "R . . . . . . . .", ". . . . . . . . .", ". . + . . . . . .", ". . . . . . . . .", ". . . . G . . . .",
     ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . B",
 };
@@ -135,12 +119,11 @@ TEST_F(ViewTest, BoardSitsByTheCentreOfTheClientArea)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        int hitRow = -1;
-        int hitCol = -1;
-        ASSERT_EQ(view.HitTest(row.point, hitRow, hitCol), row.hits);
+        const std::optional<BoardPoint> hit = view.HitTest(row.point);
+        ASSERT_EQ(hit.has_value(), row.hits);
         if (row.hits) {
-            EXPECT_EQ(hitRow, row.row);
-            EXPECT_EQ(hitCol, row.col);
+            EXPECT_EQ(hit->Row, row.row);
+            EXPECT_EQ(hit->Col, row.col);
         }
     }
 }
@@ -149,9 +132,9 @@ TEST_F(ViewTest, DrawCellPaintsTheBallOverTheTileAtItsPlace)
 {
     view.RepaintAll();
     ASSERT_NE(ExpectedCell(3, 4), ExpectedCell());
-    view.DrawCell(8, 8, 3, 4);
+    view.DrawCell({8, 8}, 3, 4);
     EXPECT_EQ(view.Surface().copy(QRect(QPoint(572, 464), QPoint(621, 513))), ExpectedCell(3, 4));
-    view.DrawFreeTile(8, 8);
+    view.DrawFreeTile({8, 8});
     EXPECT_EQ(CellOnSurface(8, 8), ExpectedCell());
 }
 
@@ -210,15 +193,15 @@ TEST_F(ViewTest, SelectedBallBouncesFrameByFrameWithASoundEveryTenthTick)
 {
     SetBoard(kSampleBoard);
     view.RepaintAll();
-    view.Rules().OnLButtonDown(4, 4);
-    EXPECT_EQ(view.Rules().JumpTimer, 1);
+    rules.OnLButtonDown({4, 4});
+    EXPECT_TRUE(view.TimerActive(TimerId::Bounce));
     // The frames differ, so a wrong one shows.
     ASSERT_NE(ExpectedCell(1, 0), ExpectedCell(1, 1));
     ASSERT_NE(ExpectedCell(1, 4), ExpectedCell(1, 5));
     const std::vector<int> frames = {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1};
     for (size_t tick = 0; tick < frames.size(); ++tick) {
         SCOPED_TRACE("tick " + std::to_string(tick));
-        view.Rules().OnJumpTimer();
+        view.OnTimer(TimerId::Bounce);
         EXPECT_EQ(CellOnSurface(4, 4), ExpectedCell(1, frames[tick]));
     }
     EXPECT_EQ(sounds, (std::vector<int>{kSelectSound, kSelectSound, kSelectSound}));
@@ -228,12 +211,15 @@ TEST_F(ViewTest, BounceTimerDrivesTheRules)
 {
     SetBoard(kSampleBoard);
     view.RepaintAll();
-    view.Rules().OnLButtonDown(4, 4);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return view.Rules().JumpFrame >= 2; }, 2000));
-    view.KillTimer(1);
-    const int frame = view.Rules().JumpFrame;
-    QTest::qWait(100);
-    EXPECT_EQ(view.Rules().JumpFrame, frame);
+    options.SleepJump = 10;
+    rules.OnLButtonDown({4, 4});
+    // Two real ticks of the timer lift the ball off its resting picture.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return CellOnSurface(4, 4) == ExpectedCell(1, 1); }, 2000));
+    view.KillTimer(TimerId::Bounce);
+    EXPECT_FALSE(view.TimerActive(TimerId::Bounce));
+    const QImage shown = CellOnSurface(4, 4);
+    QTest::qWait(30);
+    EXPECT_EQ(CellOnSurface(4, 4), shown);
 }
 
 TEST_F(ViewTest, DisplaysShowScoreAndPlayTime)
@@ -250,13 +236,15 @@ TEST_F(ViewTest, WaitingGameRepaintsOnlyTheClock)
 {
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    view.Rules().OnInitialUpdate();
+    rules.OnInitialUpdate();
+    EXPECT_TRUE(view.TimerActive(TimerId::PlayClock));
     QCoreApplication::processEvents();
     PaintCounter boardPaints(view);
     PaintCounter scorePaints(const_cast<CDigitDisplay&>(view.ScoreDisplay()));
     PaintCounter clockPaints(const_cast<CDigitDisplay&>(view.TimeDisplay()));
     clock.Seconds += 61;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return view.TimeDisplay().Text() == QStringLiteral("  0:01:01"); }, 2500));
+    view.OnTimer(TimerId::PlayClock);
+    EXPECT_EQ(view.TimeDisplay().Text(), QStringLiteral("  0:01:01"));
     QCoreApplication::processEvents();
     EXPECT_EQ(boardPaints.Paints, 0);
     EXPECT_EQ(scorePaints.Paints, 0);
@@ -268,13 +256,14 @@ TEST_F(ViewTest, WaitingGameRepaintsOnlyTheClock)
 TEST_F(ViewTest, ClockStandsStillWhileHiddenToTheTray)
 {
     view.setWindowState(Qt::WindowMinimized);
-    view.Rules().OnInitialUpdate();
+    rules.OnInitialUpdate();
     const QString shown = view.TimeDisplay().Text();
     clock.Seconds += 5;
-    QTest::qWait(1300);
+    view.OnTimer(TimerId::PlayClock);
     EXPECT_EQ(view.TimeDisplay().Text(), shown);
     view.setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return view.TimeDisplay().Text() == QStringLiteral("  0:00:05"); }, 1500));
+    view.OnTimer(TimerId::PlayClock);
+    EXPECT_EQ(view.TimeDisplay().Text(), QStringLiteral("  0:00:05"));
 }
 
 TEST_F(ViewTest, UndoCommandsRestoreTheSnapshot)
@@ -282,27 +271,12 @@ TEST_F(ViewTest, UndoCommandsRestoreTheSnapshot)
     for (const int id : {32773, 32850, 32851, 32852}) {
         SCOPED_TRACE(id);
         SetBoard(kSampleBoard);
-        view.Rules().OnInitialUpdate();
+        rules.OnInitialUpdate();
         document.Board[GridIndex(5, 5)] = CELL_EMPTY;
         document.Score = 99;
         ASSERT_TRUE(view.OnCmdMsg(id));
         EXPECT_EQ(document.Board[GridIndex(5, 5)], 1);
         EXPECT_EQ(document.Score, 0);
-    }
-}
-
-TEST_F(ViewTest, SoundToggleInvertsMuteAndShowsItsState)
-{
-    for (const int id : {32775, 32776, 32777}) {
-        SCOPED_TRACE(id);
-        options.Mute = 0;
-        CCmdUI ui(id);
-        ASSERT_TRUE(view.OnUpdateCmdUI(ui));
-        EXPECT_EQ(ui.Check, 1);
-        ASSERT_TRUE(view.OnCmdMsg(id));
-        EXPECT_EQ(options.Mute, 1);
-        ASSERT_TRUE(view.OnUpdateCmdUI(ui));
-        EXPECT_EQ(ui.Check, 0);
     }
 }
 
@@ -322,40 +296,22 @@ TEST_F(ViewTest, PressesSelectABallOrRaiseTheBossKey)
     EXPECT_EQ(bossKey.count(), 1);
 }
 
-TEST_F(ViewTest, FullBoardEndsTheGameThroughTheNewCommand)
-{
-    SetBoard(std::vector<std::string>(9, "R G B Y N V T R G"));
-    options.GamerName = QStringLiteral("Ann");
-    document.Score = 50;
-    document.SetModifiedFlag(true);
-    NewGameCounter newGame;
-    CCommandRouter router;
-    router.SetTargets({&newGame});
-    view.SetCommandRouter(&router);
-    view.CheckGameOver();
-    EXPECT_EQ(newGame.Count, 1);
-    EXPECT_FALSE(document.IsModified());
-    EXPECT_EQ(options.Records[0].Name, QStringLiteral("Ann"));
-}
-
 TEST_F(ViewTest, AnimationPausesKeepTheirPaceWhileFramesTakeTimeToDraw)
 {
     using namespace std::chrono;
-    const auto busy = [](milliseconds length) {
-        const auto until = steady_clock::now() + length;
-        while (steady_clock::now() < until) {
-        }
-    };
     IBoardView& board = view;
     board.Sleep(100);  // the previous frame's pause
-    const auto start = steady_clock::now();
-    busy(40ms);  // drawing the next frame
+    const auto start = pauseClock.Now();
+    pauseClock.Advance(40ms);  // drawing the next frame
     board.Sleep(100);
-    const auto elapsed = duration_cast<milliseconds>(steady_clock::now() - start);
     // The drawing is taken out of the pause: the frame lasts the delay, not
     // the delay plus the drawing.
-    EXPECT_GE(elapsed.count(), 95);
-    EXPECT_LT(elapsed.count(), 130);
+    EXPECT_EQ(duration_cast<milliseconds>(pauseClock.Now() - start).count(), 100);
+    // A pause long after the last one is a pause of its own.
+    pauseClock.Advance(1s);
+    const auto later = pauseClock.Now();
+    board.Sleep(100);
+    EXPECT_EQ(duration_cast<milliseconds>(pauseClock.Now() - later).count(), 100);
 }
 
 TEST_F(ViewTest, KeysPlayOnTheBoardAndAMousePressHidesTheFrame)
@@ -363,7 +319,7 @@ TEST_F(ViewTest, KeysPlayOnTheBoardAndAMousePressHidesTheFrame)
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     SetBoard(kSampleBoard);
-    view.Rules().OnInitialUpdate();
+    rules.OnInitialUpdate();
     const QImage plain = CellOnSurface(4, 4);
     ASSERT_EQ(plain, ExpectedCell(1));
     QTest::keyClick(&view, Qt::Key_Up);
@@ -383,6 +339,6 @@ TEST_F(ViewTest, KeysPlayOnTheBoardAndAMousePressHidesTheFrame)
     QTest::keyClick(&view, Qt::Key_Right);
     EXPECT_NE(CellOnSurface(4, 5), ExpectedCell());
     QTest::mouseClick(&view, Qt::LeftButton, {}, CellRect(0, 0).center());
-    EXPECT_FALSE(view.Rules().Cursor().Shown());
+    EXPECT_FALSE(rules.Cursor().Shown());
     EXPECT_EQ(CellOnSurface(4, 5), ExpectedCell());
 }

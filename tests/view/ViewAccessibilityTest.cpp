@@ -2,8 +2,10 @@
 
 #include "game/BoardKey.h"
 #include "game/CellCodes.h"
+#include "game/CGameRules.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
+#include "tests/support/BoardRecorder.h"
 #include "tests/support/FakeClock.h"
 
 #include <QAccessible>
@@ -22,6 +24,7 @@ protected:
     ViewAccessibilityTest()
     {
         options.ShowNextStep = 1;
+        view.SetRules(&rules);
         view.resize(684, 570);
         view.show();
         view.activateWindow();
@@ -45,6 +48,8 @@ protected:
     CGameOptions options;
     CZuvaltrinDoc document{clock};
     CZuvaltrinView view{document, options};
+    BoardRecorder events;
+    CGameRules rules{document, options, view, events};
 };
 
 } // namespace
@@ -72,10 +77,10 @@ TEST_F(ViewAccessibilityTest, TheFocusedCellIsToldInTheInterfaceLanguage)
         SCOPED_TRACE(row.name);
         options.Language = row.language;
         document.Selected = 0;
-        view.Rules().OnInitialUpdate();
-        view.Rules().HideCursor();
+        rules.OnInitialUpdate();
+        rules.HideCursor();
         for (const char key : row.keys)
-            view.Rules().OnKeyDown(key == 'U' ? BoardKey::Up : BoardKey::Press);
+            rules.OnKeyDown(key == 'U' ? BoardKey::Up : BoardKey::Press);
         ASSERT_NE(Board(), nullptr);
         EXPECT_EQ(Board()->text(QAccessible::Name), row.board);
         EXPECT_EQ(FocusedCell(), row.cell);

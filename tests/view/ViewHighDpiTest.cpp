@@ -3,8 +3,10 @@
 
 #include "game/BoardKey.h"
 #include "game/CellCodes.h"
+#include "game/CGameRules.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
+#include "tests/support/BoardRecorder.h"
 #include "tests/support/FakeClock.h"
 #include "view/CScreenPictures.h"
 
@@ -28,6 +30,7 @@ class ViewHighDpiTest : public testing::Test
 protected:
     ViewHighDpiTest()
     {
+        view.SetRules(&rules);
         view.resize(kClient);
         document.Board[GridIndex(5, 5)] = 2;
         view.RepaintAll();
@@ -44,6 +47,8 @@ protected:
     CGameOptions options;
     CZuvaltrinDoc document{clock};
     CZuvaltrinView view{document, options};
+    BoardRecorder events;
+    CGameRules rules{document, options, view, events};
 };
 
 // The share of the aligned 2 × 2 blocks of `picture` inside `area` whose
@@ -136,7 +141,7 @@ TEST_F(ViewHighDpiTest, BackgroundTilesRepeatAtTheirSizeInPoints)
 
 TEST_F(ViewHighDpiTest, CursorFrameHasSharpEdgesOfWholePoints)
 {
-    view.Rules().OnKeyDown(BoardKey::Down);
+    rules.OnKeyDown(BoardKey::Down);
     const QImage cell = Cell(4, 4);
     // Each band of the frame is twice as many pixels wide as at one pixel per point.
     for (const int x : {0, 1})

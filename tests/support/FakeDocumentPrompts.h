@@ -26,6 +26,9 @@ public:
         return OpenPath;
     }
 
+    // How many times the save-changes question was asked.
+    int SaveQuestions() const { return static_cast<int>(Asked.filter(QStringLiteral("save changes ")).size()); }
+
     QStringList Asked;
     SaveChoice Choice = SaveChoice::Cancel;
     QString SavePath;

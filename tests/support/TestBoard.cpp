@@ -1,4 +1,4 @@
-#include "tests/game/TestBoard.h"
+#include "tests/support/TestBoard.h"
 
 #include "game/CZuvaltrinDoc.h"
 

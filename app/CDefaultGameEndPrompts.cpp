@@ -1,4 +1,4 @@
-#include "view/CDefaultGameEndPrompts.h"
+#include "app/CDefaultGameEndPrompts.h"
 
 bool CDefaultGameEndPrompts::AskPlayerName(QString&)
 {

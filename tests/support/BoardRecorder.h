@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/IBoardView.h"
+#include "game/IGameEvents.h"
 
 #include <string>
 #include <string_view>
@@ -10,11 +11,11 @@
 // "cell 3,4 R/6", "tile 3,4", "score 45", "playtime", "repaint",
 // "sleep 50", "sound 213", "wait on", "wait off", "timer 1 30", "kill 1",
 // "music", "gameover". Ball codes print as board letters.
-class BoardRecorder : public IBoardView
+class BoardRecorder : public IBoardView, public IGameEvents
 {
 public:
-    void DrawCell(int row, int col, int code, int image) override;
-    void DrawFreeTile(int row, int col) override;
+    void DrawCell(BoardPoint cell, int code, int image) override;
+    void DrawFreeTile(BoardPoint cell) override;
     void ShowScore(int score) override;
     void ShowPlayTime() override;
     void RepaintAll() override;

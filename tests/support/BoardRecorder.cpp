@@ -1,19 +1,28 @@
-#include "tests/game/BoardRecorder.h"
+#include "tests/support/BoardRecorder.h"
 
-#include "tests/game/TestBoard.h"
+#include "game/BoardPoint.h"
+#include "tests/support/TestBoard.h"
 
 #include <algorithm>
 #include <utility>
 
-void BoardRecorder::DrawCell(int row, int col, int code, int image)
+namespace {
+
+std::string Place(BoardPoint cell)
 {
-    Calls.push_back("cell " + std::to_string(row) + "," + std::to_string(col) + " " + CodeLetter(code) + "/" +
-                    std::to_string(image));
+    return std::to_string(cell.Row) + "," + std::to_string(cell.Col);
 }
 
-void BoardRecorder::DrawFreeTile(int row, int col)
+} // namespace
+
+void BoardRecorder::DrawCell(BoardPoint cell, int code, int image)
 {
-    Calls.push_back("tile " + std::to_string(row) + "," + std::to_string(col));
+    Calls.push_back("cell " + Place(cell) + " " + CodeLetter(code) + "/" + std::to_string(image));
+}
+
+void BoardRecorder::DrawFreeTile(BoardPoint cell)
+{
+    Calls.push_back("tile " + Place(cell));
 }
 
 void BoardRecorder::ShowScore(int score)

@@ -1,0 +1,22 @@
+#include "app/CGameEvents.h"
+
+#include "framework/CCommandRouter.h"
+#include "resources/ResourceIds.h"
+#include "settings/CheckGameOver.h"
+#include "sound/CBackgroundMusic.h"
+
+CGameEvents::CGameEvents(CZuvaltrinDoc& document, CGameOptions& options, CBackgroundMusic& music,
+                         CGameEndPrompts& prompts, const CCommandRouter& router)
+    : Document(document), Options(options), Music(music), Prompts(prompts), Router(router)
+{
+}
+
+void CGameEvents::RestartMusic()
+{
+    Music.Restart();
+}
+
+void CGameEvents::CheckGameOver()
+{
+    ::CheckGameOver(Document, Options, Prompts, [this] { Router.Dispatch(CommandId::NewGame); });
+}

@@ -1,0 +1,19 @@
+#include "framework/CMonotonicClock.h"
+
+#include <thread>
+
+CMonotonicClock::TimePoint CMonotonicClock::Now() const
+{
+    return std::chrono::steady_clock::now();
+}
+
+void CMonotonicClock::SleepUntil(TimePoint moment) const
+{
+    std::this_thread::sleep_until(moment);
+}
+
+const CMonotonicClock& CMonotonicClock::System()
+{
+    static const CMonotonicClock clock;
+    return clock;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/CellCodes.h"
+#include "game/NextBall.h"
+
+#include <cstdint>
+
+// What undo brings back: the board with its wall ring, the score and the
+// coming balls.
+struct GameSnapshot
+{
+    int32_t Board[kGridCells] = {};
+    int32_t Score = 0;
+    NextBall Next[3] = {};
+};
