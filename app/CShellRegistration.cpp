@@ -11,8 +11,8 @@
 
 namespace {
 
+// Also the icon's name, as the desktop entry and the file type give it.
 const QString kAppId = QStringLiteral("org.zuvaltrin.Zuvaltrin");
-const QString kIconName = QStringLiteral("zuvaltrin");
 
 QString DesktopFile()
 {
@@ -116,7 +116,7 @@ bool CShellRegistration::WriteIcons() const
     const QDir icons(QStringLiteral(":/icon"));
     for (const QString& name : icons.entryList({QStringLiteral("128-*.png")}, QDir::Files)) {
         const QString size = QFileInfo(name).completeBaseName().section(QLatin1Char('-'), 1);
-        const QString target = QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size, kIconName);
+        const QString target = QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size, kAppId);
         if (!WriteAll(QDir(DataHome).filePath(target), ReadAll(icons.filePath(name))))
             return false;
     }

@@ -14,6 +14,7 @@
 #include "framework/CCommandRouter.h"
 #include "framework/CProfile.h"
 #include "framework/ImageResources.h"
+#include "framework/QtTranslation.h"
 #include "framework/Resources.h"
 #include "game/CZuvaltrinDoc.h"
 #include "resources/ResourceIds.h"
@@ -159,9 +160,11 @@ void CMainFrame::SetCommandTable()
 }
 
 // The new menu replaces the old one, which goes once the command that may
-// have come from it has returned. Qt keeps no default menu beside it.
+// have come from it has returned. Qt keeps no default menu beside it. Qt's
+// own buttons and dialogs switch with the menus.
 void CMainFrame::SetLanguageMenu()
 {
+    SetQtLanguage(Options.Language);
     LanguageMenu = new CLanguageMenu(ForLanguage(MenuId::Main, KnownLanguage(Options.Language)), RecentFiles, this);
     connect(LanguageMenu, &CLanguageMenu::PopupAboutToShow, this, [this] { UpdateCommandUI(); });
     connect(LanguageMenu, &QMenuBar::triggered, this,

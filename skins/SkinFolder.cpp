@@ -4,8 +4,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+
+QStringList SkinsFolders(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    return {QDir::cleanPath(program.filePath(QStringLiteral("Skins"))),
+            QDir::cleanPath(program.filePath(QStringLiteral(ZV_DATA_FROM_PROGRAM "/Skins")))};
+}
 
 QString SkinFolder(const QString& skinName)
 {
@@ -14,7 +23,13 @@ QString SkinFolder(const QString& skinName)
 
 QString SkinFolderIn(const QString& programFolder, const QString& skinName)
 {
-    return QDir::cleanPath(programFolder + QStringLiteral("/Skins/") + skinName);
+    const QStringList folders = SkinsFolders(programFolder);
+    for (const QString& skins : folders) {
+        const QString folder = QDir::cleanPath(skins + QLatin1Char('/') + skinName);
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::cleanPath(folders.first() + QLatin1Char('/') + skinName);
 }
 
 QImage LoadSkinPicture(const QString& skinFolder, const QString& fileName, int builtInId)

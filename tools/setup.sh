@@ -1,30 +1,66 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need (only
-# the missing ones), then configures and builds into build/. Safe to run again:
-# with everything in place it costs one dpkg query and an up-to-date build.
+# the missing ones), then configures and builds into build/ with warnings as
+# errors. Safe to run again: with everything in place it costs one dpkg query
+# and an up-to-date build.
+#
+# Where it can't install (no apt-get, or neither root nor sudo) it says which
+# packages to install by hand. ZV_SKIP_PACKAGES=1 skips the package step, for
+# systems without dpkg once their own packages are in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
+  qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libx11-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  desktop-file-utils shared-mime-info
+  desktop-file-utils shared-mime-info appstream libxml2-utils groff-base
   xvfb xdotool x11-utils imagemagick sox
 )
 
+# Stops with the packages still to install and how to go on.
+cannot_install() {
+  local reason=$1
+  {
+    echo "tools/setup.sh: $reason, so the packages that building and testing need can't be installed."
+    echo "Install them by hand (Debian 12 names; other systems call them differently):"
+    echo "    ${missing[*]}"
+    if command -v dpkg-query >/dev/null; then
+      echo "then run tools/setup.sh again."
+    else
+      echo "then run ZV_SKIP_PACKAGES=1 tools/setup.sh to configure and build."
+    fi
+  } >&2
+  exit 1
+}
+
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "${ZV_SKIP_PACKAGES:-0}" != 1 ]; then
+  if command -v dpkg-query >/dev/null; then
+    for p in "${packages[@]}"; do
+      dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+  else
+    missing=("${packages[@]}")
+  fi
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+if [ ${#missing[@]} -gt 0 ]; then
+  command -v apt-get >/dev/null || cannot_install "there is no apt-get on this system"
+  as_root=(env)
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || cannot_install "this is not root and there is no sudo"
+    as_root=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
+  # sudo resets the environment, so the setting goes on its command line.
+  "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update -qq \
+    && "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+    || cannot_install "apt-get did not succeed"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_WERROR=ON >/dev/null
+# An up-to-date build says nothing; a real one shows what it compiles.
+cmake --build build -j"$(nproc)" \
+  | { grep -Ev '^\[ *[0-9]+%\] (Built target|Automatic MOC|Copying the shipped skins)' || true; }

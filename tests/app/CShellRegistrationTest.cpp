@@ -44,7 +44,7 @@ TEST_F(ShellRegistrationTest, RegisterWritesTheEntryTheTypeAndTheIcons)
     const QString entry = ReadText(File(kDesktopFile));
     EXPECT_EQ(ExecLine(entry), QStringLiteral("Exec=\"/opt/zuvaltrin/zuvaltrin\" %f"));
     EXPECT_TRUE(entry.contains(QLatin1String("\nMimeType=application/x-zuvaltrin-game;\n")));
-    EXPECT_TRUE(entry.contains(QLatin1String("\nIcon=zuvaltrin\n")));
+    EXPECT_TRUE(entry.contains(QLatin1String("\nIcon=org.zuvaltrin.Zuvaltrin\n")));
     const QString type = ReadText(File(QStringLiteral("mime/packages/org.zuvaltrin.Zuvaltrin.xml")));
     EXPECT_TRUE(type.contains(QLatin1String("<glob pattern=\"*.zvg\"/>")));
     EXPECT_TRUE(type.contains(QLatin1String("<comment>Zuvaltrin GAME</comment>")));
@@ -53,7 +53,7 @@ TEST_F(ShellRegistrationTest, RegisterWritesTheEntryTheTypeAndTheIcons)
     ASSERT_FALSE(icons.isEmpty()) << "the program carries its icon";
     for (const QString& icon : icons) {
         const QString size = icon.section(QLatin1Char('-'), 1).chopped(4);
-        EXPECT_TRUE(QFile::exists(File(QStringLiteral("icons/hicolor/%1x%1/apps/zuvaltrin.png").arg(size)))) << size.toStdString();
+        EXPECT_TRUE(QFile::exists(File(QStringLiteral("icons/hicolor/%1x%1/apps/org.zuvaltrin.Zuvaltrin.png").arg(size)))) << size.toStdString();
     }
 }
 

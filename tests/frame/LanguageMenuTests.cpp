@@ -6,7 +6,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolBar>
 
 namespace {
@@ -157,6 +160,45 @@ TEST_F(LanguageMenuTest, ToolbarButtonsTellScreenReadersTheirNames)
         QAccessibleInterface* newGame = QAccessible::queryAccessibleInterface(
             toolbar.widgetForAction(toolbar.actions().at(0)));
         EXPECT_EQ(newGame->text(QAccessible::Description), row.newGameDescription);
+    }
+}
+
+QString CancelText(const QDialogButtonBox& box)
+{
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+struct QtTextCase
+{
+    const char* name;
+    int created;
+    const char* createdCancel;
+    int switched;
+    const char* switchedCancel;
+};
+
+// Qt's own buttons speak the menus' language: Russian, or English for the
+// other two, at start-up and after a switch; a box already open follows.
+TEST_F(LanguageMenuTest, QtStandardButtonsFollowTheLanguage)
+{
+    const std::vector<QtTextCase> cases = {
+        {"Russian stays Russian", 0, "Отмена", 0, "Отмена"},
+        {"English stays English", 1, "Cancel", 1, "Cancel"},
+        {"German has Qt's English", 2, "Cancel", 2, "Cancel"},
+        {"English to Russian", 1, "Cancel", 0, "Отмена"},
+        {"Russian to English", 0, "Отмена", 1, "Cancel"},
+        {"Russian to German", 0, "Отмена", 2, "Cancel"},
+    };
+    for (const QtTextCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        CreateFrame(row.created);
+        const QDialogButtonBox open(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        EXPECT_EQ(CancelText(open), QString::fromUtf8(row.createdCancel));
+        Options.Language = row.switched;
+        Frame->SwitchLanguage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(CancelText(QDialogButtonBox(QDialogButtonBox::Cancel)), QString::fromUtf8(row.switchedCancel));
+        EXPECT_EQ(CancelText(open), QString::fromUtf8(row.switchedCancel));
     }
 }
 

@@ -105,28 +105,36 @@ TEST_F(ViewHighDpiTest, SurfaceHasTheScreensResolution)
     EXPECT_EQ(view.Surface().devicePixelRatio(), 2.0);
 }
 
-TEST_F(ViewHighDpiTest, BallsAndTilesAreDrawnAtFullResolution)
+TEST_F(ViewHighDpiTest, BuiltInBallsShowTheirPicturesAtTwiceTheSize)
 {
-    struct Row
+    const QImage& ball = view.BallPictures().Image(2, 0);
+    ASSERT_EQ(ball.devicePixelRatio(), 2.0);
+    ASSERT_EQ(ball.size(), QSize(100, 100));
+    // Tile and ball pixel for pixel, as the pictures hold them.
+    QImage expected(100, 100, QImage::Format_RGB32);
+    expected.setDevicePixelRatio(2);
     {
-        std::string name;
-        QString skin;
-        double mixed;  // the least share of mixed blocks
-    };
-    // The built-in pictures come at twice the size or are scaled smoothly;
-    // a skin folder's 50 × 50 pictures are scaled smoothly. Pictures doubled
-    // pixel by pixel would give no mixed block at all.
-    const GradientSkin gradient;
-    const std::vector<Row> rows = {{"built-in", QString(), 0.1}, {"skin folder", gradient.Name(), 0.9}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        options.SkinName = row.skin;
-        view.LoadBallImages(row.skin);
-        view.RepaintAll();
-        // The middle of the ball and of a free tile.
-        EXPECT_GT(MixedBlocks(Cell(4, 4), QRect(30, 30, 40, 40)), row.mixed);
-        EXPECT_GT(MixedBlocks(Cell(0, 0), QRect(10, 10, 80, 80)), row.mixed);
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, options.FreeTile);
+        painter.drawImage(0, 0, ball);
     }
+    const QImage cell = Cell(4, 4);
+    for (const QPoint p : {QPoint(50, 50), QPoint(36, 30), QPoint(61, 70), QPoint(45, 22)})
+        EXPECT_EQ(cell.pixel(p), expected.pixel(p)) << p.x() << "," << p.y();
+    EXPECT_EQ(cell, expected);
+    // Doubled pixels would make every 2 × 2 block of the ball one colour.
+    EXPECT_GT(MixedBlocks(cell, QRect(30, 30, 40, 40)), 0.3);
+}
+
+TEST_F(ViewHighDpiTest, SkinFolderPicturesAreScaledSmoothly)
+{
+    // Pictures doubled pixel by pixel would give no mixed block at all.
+    const GradientSkin gradient;
+    options.SkinName = gradient.Name();
+    view.LoadBallImages(gradient.Name());
+    view.RepaintAll();
+    EXPECT_GT(MixedBlocks(Cell(4, 4), QRect(30, 30, 40, 40)), 0.9);
+    EXPECT_GT(MixedBlocks(Cell(0, 0), QRect(10, 10, 80, 80)), 0.9);
 }
 
 TEST_F(ViewHighDpiTest, BackgroundTilesRepeatAtTheirSizeInPoints)

@@ -8,26 +8,22 @@
 #include "tools/assetgen/CNeonSkin.h"
 #include "tools/assetgen/COakSkin.h"
 #include "tools/assetgen/CSoundDesigner.h"
+#include "tools/assetgen/CSymbolsSkin.h"
 #include "tools/assetgen/CTitleArt.h"
 #include "tools/assetgen/CToolbarArt.h"
 #include "tools/assetgen/CWaveFile.h"
 #include "tools/assetgen/IBallMaterial.h"
 
+#include "resources/ResourceIds.h"
+
 #include <QImage>
 
 namespace {
 
-constexpr int MainFrameBackgroundId = 131;
-constexpr int FreeTileId = 132;
-constexpr int DialogBackgroundId = 200;
-constexpr int TitleId = 183;
-constexpr int SplashId = 247;
-constexpr int ToolbarId = 128;
-constexpr int ApplicationIconId = 128;
+// Every built-in picture is drawn at its own size and at twice that, for
+// screens of double density.
+constexpr int Scales[] = {1, 2};
 constexpr int ApplicationIconSizes[] = {16, 22, 32, 48, 64, 128, 256};
-constexpr int RussianFlagId = 256;
-constexpr int BritishFlagId = 257;
-constexpr int GermanFlagId = 258;
 
 // Each button's normal picture, its pressed and hovered picture, its mask.
 struct CButtonIds
@@ -39,10 +35,10 @@ struct CButtonIds
 };
 
 constexpr CButtonIds Buttons[] = {
-    {CButtonArt::EKind::Ok, 192, 191, 194},
-    {CButtonArt::EKind::Cancel, 189, 188, 190},
-    {CButtonArt::EKind::Help, 196, 195, 197},
-    {CButtonArt::EKind::File, 237, 238, 236},
+    {CButtonArt::EKind::Ok, BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkDisabled},
+    {CButtonArt::EKind::Cancel, BitmapId::CancelNormal, BitmapId::CancelPushed, BitmapId::CancelDisabled},
+    {CButtonArt::EKind::Help, BitmapId::HelpNormal, BitmapId::HelpPushed, BitmapId::HelpDisabled},
+    {CButtonArt::EKind::File, BitmapId::BrowseNormal, BitmapId::BrowsePushed, BitmapId::BrowseDisabled},
 };
 
 // The formats and exact file sizes the game's sounds have.
@@ -58,9 +54,9 @@ struct CSoundFile
 constexpr int WaveHeaderSize = 44;
 
 const CSoundFile Sounds[] = {
-    {208, 2, 16, 42728, &CSoundDesigner::RollingMove},
-    {210, 1, 16, 4616, &CSoundDesigner::BounceTick},
-    {213, 1, 8, 37310, &CSoundDesigner::SparkleBurst},
+    {SoundId::Move, 2, 16, 42728, &CSoundDesigner::RollingMove},
+    {SoundId::Bounce, 1, 16, 4616, &CSoundDesigner::BounceTick},
+    {SoundId::Remove, 1, 8, 37310, &CSoundDesigner::SparkleBurst},
 };
 
 } // namespace
@@ -69,19 +65,23 @@ CAssetGenerator::CAssetGenerator(const QString& resourcesFolder) : Writer(resour
 
 bool CAssetGenerator::Run() const
 {
-    return WriteBuiltInSkin() && WriteShippedSkin(CNeonSkin::Art()) && WriteShippedSkin(COakSkin::Art()) && WritePictures()
-        && WriteIcons() && WriteSounds();
+    for (const int scale : Scales) {
+        if (!WriteBuiltInSkin(scale) || !WritePictures(scale))
+            return false;
+    }
+    return WriteShippedSkin(CNeonSkin::Art()) && WriteShippedSkin(COakSkin::Art())
+        && WriteShippedSkin(CSymbolsSkin::Art()) && WriteIcons() && WriteSounds();
 }
 
-bool CAssetGenerator::WriteBuiltInSkin() const
+bool CAssetGenerator::WriteBuiltInSkin(int scale) const
 {
-    const CSkinArt skin = CClassicSkin::Art();
-    return ForEachBall(skin, [&](int colour, int image, const QImage& picture) {
-               return Writer.WriteBitmap(CBallCatalog::BitmapId(colour, image), picture);
+    const CSkinArt skin = CClassicSkin::Art(scale);
+    return ForEachBall(skin, scale, [&](int colour, int image, const QImage& picture) {
+               return Writer.WriteBitmap(CBallCatalog::BitmapId(colour, image), picture, scale);
            })
-        && Writer.WriteBitmap(MainFrameBackgroundId, skin.MainFrameBackground)
-        && Writer.WriteBitmap(FreeTileId, skin.FreeTile)
-        && Writer.WriteBitmap(DialogBackgroundId, skin.DialogBackground);
+        && Writer.WriteBitmap(BitmapId::MainFrameBackground, skin.MainFrameBackground, scale)
+        && Writer.WriteBitmap(BitmapId::FreeTile, skin.FreeTile, scale)
+        && Writer.WriteBitmap(BitmapId::DialogBackground, skin.DialogBackground, scale);
 }
 
 bool CAssetGenerator::WriteShippedSkin(const CSkinArt& skin) const
@@ -91,7 +91,7 @@ bool CAssetGenerator::WriteShippedSkin(const CSkinArt& skin) const
         return picture.isNull() || Writer.WriteSkinBitmap(name, file, picture);
     };
     return Writer.ClearSkin(name)
-        && ForEachBall(skin, [&](int colour, int image, const QImage& picture) {
+        && ForEachBall(skin, 1, [&](int colour, int image, const QImage& picture) {
                return Writer.WriteSkinBitmap(name, CBallCatalog::SkinFileName(colour, image), picture);
            })
         && optional(QStringLiteral("MainFrameBackground.bmp"), skin.MainFrameBackground)
@@ -100,13 +100,14 @@ bool CAssetGenerator::WriteShippedSkin(const CSkinArt& skin) const
         && (skin.ColorsFile.isEmpty() || Writer.WriteSkinText(name, QStringLiteral("_colors.skn"), skin.ColorsFile));
 }
 
-bool CAssetGenerator::ForEachBall(const CSkinArt& skin, const CBallSink& sink)
+bool CAssetGenerator::ForEachBall(const CSkinArt& skin, int scale, const CBallSink& sink)
 {
     for (int colour = 0; colour < CBallCatalog::ColourCount; ++colour) {
         const std::unique_ptr<IBallMaterial> material = skin.Material(colour);
         if (!material)
             continue;
-        const CBallAnimation animation(*material, skin.Stage);
+        const std::optional<CBallEmblem> emblem = skin.Emblem ? skin.Emblem(colour) : std::nullopt;
+        const CBallAnimation animation(*material, skin.Stage, emblem ? &*emblem : nullptr, scale);
         for (int image = 0; image < CBallCatalog::ImageCount; ++image) {
             if (!sink(colour, image, animation.Image(image)))
                 return false;
@@ -115,18 +116,19 @@ bool CAssetGenerator::ForEachBall(const CSkinArt& skin, const CBallSink& sink)
     return true;
 }
 
-bool CAssetGenerator::WritePictures() const
+bool CAssetGenerator::WritePictures(int scale) const
 {
-    return Writer.WriteBitmap(TitleId, CTitleArt::Title()) && Writer.WriteBitmap(SplashId, CTitleArt::Splash())
-        && Writer.WriteBitmap(ToolbarId, CToolbarArt::Strip()) && WriteButtons();
+    return Writer.WriteBitmap(BitmapId::Title, CTitleArt::Title(scale), scale)
+        && Writer.WriteBitmap(BitmapId::Splash, CTitleArt::Splash(scale), scale)
+        && Writer.WriteBitmap(BitmapId::ToolBar, CToolbarArt::Strip(scale), scale) && WriteButtons(scale);
 }
 
-bool CAssetGenerator::WriteButtons() const
+bool CAssetGenerator::WriteButtons(int scale) const
 {
     for (const CButtonIds& b : Buttons) {
-        if (!Writer.WriteBitmap(b.Normal, CButtonArt::Picture(b.Kind, false))
-            || !Writer.WriteBitmap(b.Lit, CButtonArt::Picture(b.Kind, true))
-            || !Writer.WriteBitmap(b.Mask, CButtonArt::Mask(b.Kind)))
+        if (!Writer.WriteBitmap(b.Normal, CButtonArt::Picture(b.Kind, false, scale), scale)
+            || !Writer.WriteBitmap(b.Lit, CButtonArt::Picture(b.Kind, true, scale), scale)
+            || !Writer.WriteBitmap(b.Mask, CButtonArt::Mask(b.Kind, scale), scale))
             return false;
     }
     return true;
@@ -135,12 +137,14 @@ bool CAssetGenerator::WriteButtons() const
 bool CAssetGenerator::WriteIcons() const
 {
     for (const int size : ApplicationIconSizes) {
-        if (!Writer.WriteIcon(ApplicationIconId, CIconArt::Application(size)))
+        if (!Writer.WriteIcon(IconId::Application, CIconArt::Application(size)))
             return false;
     }
-    return Writer.WriteIcon(RussianFlagId, CIconArt::Flag(CIconArt::EFlag::Russia))
-        && Writer.WriteIcon(BritishFlagId, CIconArt::Flag(CIconArt::EFlag::UnitedKingdom))
-        && Writer.WriteIcon(GermanFlagId, CIconArt::Flag(CIconArt::EFlag::Germany));
+    auto flag = [&](int language, CIconArt::EFlag country) {
+        return Writer.WriteIcon(ForLanguage(IconId::FlagRussian, language), CIconArt::Flag(country));
+    };
+    return flag(Language::Russian, CIconArt::EFlag::Russia) && flag(Language::English, CIconArt::EFlag::UnitedKingdom)
+        && flag(Language::German, CIconArt::EFlag::Germany);
 }
 
 bool CAssetGenerator::WriteSounds() const

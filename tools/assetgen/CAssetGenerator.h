@@ -20,11 +20,13 @@ public:
 private:
     using CBallSink = std::function<bool(int colour, int image, const QImage& picture)>;
 
-    bool WriteBuiltInSkin() const;
+    // The built-in pictures drawn at `scale` times their size.
+    bool WriteBuiltInSkin(int scale) const;
+    bool WritePictures(int scale) const;
+    bool WriteButtons(int scale) const;
+    // A shipped skin's folder holds pictures of the game's own size only.
     bool WriteShippedSkin(const CSkinArt& skin) const;
-    static bool ForEachBall(const CSkinArt& skin, const CBallSink& sink);
-    bool WritePictures() const;
-    bool WriteButtons() const;
+    static bool ForEachBall(const CSkinArt& skin, int scale, const CBallSink& sink);
     bool WriteIcons() const;
     bool WriteSounds() const;
 

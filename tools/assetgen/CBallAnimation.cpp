@@ -1,6 +1,7 @@
 #include "tools/assetgen/CBallAnimation.h"
 
 #include "tools/assetgen/CBallCatalog.h"
+#include "tools/assetgen/CBallEmblem.h"
 #include "tools/assetgen/CKeyedFlattener.h"
 #include "tools/assetgen/CPeriodicNoise.h"
 #include "tools/assetgen/CShatterPattern.h"
@@ -23,6 +24,10 @@ constexpr double RestDiameter = 40;
 constexpr double Floor = 45.0;
 constexpr double PreviewDiameter = 18;
 constexpr int SparkleCount = 9;
+// How much of a ball's face its emblem covers; a preview's emblem is drawn
+// larger so that its shape still reads on the small ball.
+constexpr double EmblemSize = 0.62;
+constexpr double PreviewEmblemSize = 0.74;
 
 // One bounce frame: the ball's size and where its bottom is; frame 1 is
 // squashed on the floor, the later ones rise and stretch towards the top.
@@ -65,11 +70,13 @@ constexpr std::array<CBurstStep, 5> BurstSteps{{
     {9.5, 0.48, 0.34, 0.20, 45, 0.00, 0.40, 0.0},
 }};
 
-QImage BlankLayer()
+// A picture made at the layer's own pixels, drawn one to one.
+void DrawFullResolution(QPainter& painter, const QImage& picture)
 {
-    QImage image(CBallCatalog::ImageSize, CBallCatalog::ImageSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(0, 0, picture);
+    painter.restore();
 }
 
 QRectF BallRect(double width, double height, double bottom)
@@ -119,11 +126,11 @@ QPainterPath StarPath(const QPointF& centre, double reach)
 
 } // namespace
 
-CBallAnimation::CBallAnimation(const IBallMaterial& material, const CBallStage& stage)
-    : Material(material), Stage(stage)
+CBallAnimation::CBallAnimation(const IBallMaterial& material, const CBallStage& stage, const CBallEmblem* emblem,
+                               int scale)
+    : Material(material), Stage(stage), Emblem(emblem), Scale(scale)
 {
-    RestBall = CSphereRenderer::Render(Material, QSize(CBallCatalog::ImageSize, CBallCatalog::ImageSize),
-                                       BallRect(RestDiameter, RestDiameter, Centre + RestDiameter / 2));
+    RestBall = Sphere(BallRect(RestDiameter, RestDiameter, Centre + RestDiameter / 2));
 }
 
 QImage CBallAnimation::Image(int image) const
@@ -140,15 +147,44 @@ QImage CBallAnimation::Layer(int image) const
     return BounceLayer(image);
 }
 
+QImage CBallAnimation::BlankLayer() const
+{
+    const int side = CBallCatalog::ImageSize * Scale;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void CBallAnimation::Begin(QPainter& painter, QImage& layer) const
+{
+    painter.begin(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(Scale, Scale);
+}
+
+QImage CBallAnimation::Sphere(const QRectF& ellipse) const
+{
+    const int side = CBallCatalog::ImageSize * Scale;
+    const QRectF scaled(ellipse.topLeft() * Scale, ellipse.size() * Scale);
+    return CSphereRenderer::Render(Material, QSize(side, side), scaled);
+}
+
+void CBallAnimation::PaintBall(QPainter& painter, const QRectF& ellipse, double emblemSize) const
+{
+    DrawFullResolution(painter, Sphere(ellipse));
+    if (Emblem)
+        Emblem->Paint(painter, ellipse, emblemSize, 1.0);
+}
+
 QImage CBallAnimation::BounceLayer(int frame) const
 {
     const CBounceFrame& f = BounceFrames.at(frame);
     QImage layer = BlankLayer();
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
+    QPainter painter;
+    Begin(painter, layer);
     PaintShadow(painter, {Centre, Floor}, 34 * f.ShadowScale, f.ShadowScale * f.ShadowScale);
-    const QImage ball = CSphereRenderer::Render(Material, layer.size(), BallRect(f.Width, f.Height, f.Bottom));
-    painter.drawImage(0, 0, ball);
+    PaintBall(painter, BallRect(f.Width, f.Height, f.Bottom), EmblemSize);
     return layer;
 }
 
@@ -156,13 +192,16 @@ QImage CBallAnimation::RemovalLayer(int step) const
 {
     const CBurstStep& s = BurstSteps.at(step);
     QImage layer = BlankLayer();
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainter painter;
+    Begin(painter, layer);
     PaintShadow(painter, {Centre, Floor}, 34, s.Shadow);
     PaintShards(painter, step);
     if (step == 0)
         PaintCracks(painter);
+    // The sign outlasts the shards, so the colour is known to the last frame.
+    if (Emblem)
+        Emblem->Paint(painter, BallRect(RestDiameter, RestDiameter, Centre + RestDiameter / 2), EmblemSize * s.Scale,
+                      s.Opacity);
     PaintFlash(painter, s.Flash);
     PaintSparkles(painter, step);
     return layer;
@@ -171,12 +210,10 @@ QImage CBallAnimation::RemovalLayer(int step) const
 QImage CBallAnimation::PreviewLayer() const
 {
     QImage layer = BlankLayer();
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
+    QPainter painter;
+    Begin(painter, layer);
     PaintShadow(painter, {Centre, Centre + PreviewDiameter / 2}, 15, 0.8);
-    const QImage ball = CSphereRenderer::Render(Material, layer.size(),
-                                                BallRect(PreviewDiameter, PreviewDiameter, Centre + PreviewDiameter / 2));
-    painter.drawImage(0, 0, ball);
+    PaintBall(painter, BallRect(PreviewDiameter, PreviewDiameter, Centre + PreviewDiameter / 2), PreviewEmblemSize);
     return layer;
 }
 
@@ -219,7 +256,7 @@ void CBallAnimation::PaintShards(QPainter& painter, int step) const
         const double pace = 0.75 + 0.5 * CPeriodicNoise::Hash(index, 1, 991);
         const double reach = length > radius * 0.4 ? 1.0 : 0.45;
         const double turn = s.Turn * (index % 2 == 0 ? 1 : -1) * pace;
-        QTransform t;
+        QTransform t = QTransform::fromScale(Scale, Scale);
         t.translate(middle.x() + away.x() * s.Spread * pace * reach, middle.y() + away.y() * s.Spread * pace * reach);
         t.rotate(turn);
         t.scale(s.Scale, s.Scale);
@@ -230,7 +267,10 @@ void CBallAnimation::PaintShards(QPainter& painter, int step) const
         QPainterPath path;
         path.addPolygon(shard);
         path.closeSubpath();
-        painter.fillPath(path, QBrush(source));
+        // The ball's texels sit one to a pixel of the layer.
+        QBrush texture(source);
+        texture.setTransform(QTransform::fromScale(1.0 / Scale, 1.0 / Scale));
+        painter.fillPath(path, texture);
         painter.restore();
         ++index;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "resources/ResourceIds.h"
+#include "skins/BallImageIds.h"
+
 #include <QColor>
 #include <QString>
 
@@ -8,19 +11,20 @@
 class CBallCatalog
 {
 public:
-    static constexpr int ColourCount = 7;
-    static constexpr int ImageCount = 12;
+    // The game's own numbers, under the names the tools use.
+    static constexpr int ColourCount = kBallColours;
+    static constexpr int ImageCount = BallImage::Count;
 
-    static constexpr int RestImage = 0;
-    static constexpr int FirstBounceImage = 1;
-    static constexpr int LastBounceImage = 5;
-    static constexpr int FirstRemovalImage = 6;
-    static constexpr int LastRemovalImage = 10;
-    static constexpr int PreviewImage = 11;
+    static constexpr int RestImage = BallImage::Resting;
+    static constexpr int FirstBounceImage = BallImage::FirstBounce;
+    static constexpr int LastBounceImage = BallImage::TopOfBounce;
+    static constexpr int FirstRemovalImage = BallImage::FirstRemoval;
+    static constexpr int LastRemovalImage = BallImage::LastRemoval;
+    static constexpr int PreviewImage = BallImage::Preview;
 
-    static constexpr int ImageSize = 50;
+    static constexpr int ImageSize = BallImage::Size;
     // Pixels of exactly this colour let the free cell show through.
-    static constexpr QRgb TransparentKey = 0xFFCEC7CE;
+    static constexpr QRgb TransparentKey = kTransparentKey;
 
     static int BitmapId(int colour, int image);
     // "Red", "Green", .. "Turqu"

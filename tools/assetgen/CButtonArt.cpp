@@ -81,9 +81,9 @@ void FillWithShadow(QPainter& painter, const QPainterPath& path, const QColor& c
 
 } // namespace
 
-QImage CButtonArt::Picture(EKind kind, bool lit)
+QImage CButtonArt::Picture(EKind kind, bool lit, int scale)
 {
-    const QImage layer = Layer(kind, lit);
+    const QImage layer = Layer(kind, lit, scale);
     QImage picture(layer.size(), QImage::Format_RGB888);
     for (int y = 0; y < layer.height(); ++y) {
         for (int x = 0; x < layer.width(); ++x) {
@@ -101,10 +101,10 @@ QImage CButtonArt::Picture(EKind kind, bool lit)
     return picture;
 }
 
-QImage CButtonArt::Mask(EKind kind)
+QImage CButtonArt::Mask(EKind kind, int scale)
 {
-    const QImage normal = Layer(kind, false);
-    const QImage lit = Layer(kind, true);
+    const QImage normal = Layer(kind, false, scale);
+    const QImage lit = Layer(kind, true, scale);
     QImage mask(normal.size(), QImage::Format_RGB888);
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x) {
@@ -114,12 +114,13 @@ QImage CButtonArt::Mask(EKind kind)
     return mask;
 }
 
-QImage CButtonArt::Layer(EKind kind, bool lit)
+QImage CButtonArt::Layer(EKind kind, bool lit, int scale)
 {
-    QImage layer(Width(kind), Height, QImage::Format_ARGB32);
+    QImage layer(Width(kind) * scale, Height * scale, QImage::Format_ARGB32);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     PaintSymbol(painter, kind, lit);
     PaintWord(painter, kind, lit, SymbolWidth, Width(EKind::Ok) - SymbolWidth - 2);
     return layer;

@@ -6,5 +6,6 @@
 class CClassicSkin
 {
 public:
-    static CSkinArt Art();
+    // `scale` draws the backgrounds with that many pixels per pixel.
+    static CSkinArt Art(int scale = 1);
 };

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
-CGlossyMaterial::CGlossyMaterial(const CLinearRgb& base, CPattern pattern) : Base(base), Pattern(std::move(pattern)) {}
+CGlossyMaterial::CGlossyMaterial(const CLinearRgb& base) : Base(base) {}
 
 CLinearRgb CGlossyMaterial::Shade(double nx, double ny, double nz) const
 {
-    const CLinearRgb base = Pattern ? Base * Pattern(nx, ny, nz) : Base;
+    const CLinearRgb& base = Base;
     const CVector3 n{nx, ny, nz};
     const double key = std::clamp((n.Dot(CLighting::Key()) + 0.3) / 1.3, 0.0, 1.0);
     const double bounce = std::max(0.0, n.Dot(CLighting::Bounce()));

@@ -77,18 +77,19 @@ void CLettering::PaintMetal(QPainter& painter, const QPainterPath& path, const Q
     painter.restore();
 }
 
-QImage CLettering::Glow(const QPainterPath& path, const QSize& size, const QColor& color, int radius)
+QImage CLettering::Glow(const QPainterPath& path, const QSize& size, const QColor& color, int radius, int scale)
 {
-    QImage glow(size, QImage::Format_ARGB32_Premultiplied);
+    QImage glow(size * scale, QImage::Format_ARGB32_Premultiplied);
     glow.fill(Qt::transparent);
     {
         QPainter painter(&glow);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
         painter.setPen(QPen(color, radius, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(color);
         painter.drawPath(path);
     }
-    Blur(glow, radius);
+    Blur(glow, radius * scale);
     return glow;
 }
 

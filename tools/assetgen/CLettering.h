@@ -21,8 +21,9 @@ public:
     // light sheen across its upper half and a dark outline.
     static void PaintMetal(QPainter& painter, const QPainterPath& path, const QColor& top,
                            const QColor& bottom, const QColor& outline);
-    // A soft halo of `color` around the lettering, `radius` pixels wide.
-    static QImage Glow(const QPainterPath& path, const QSize& size, const QColor& color, int radius);
+    // A soft halo of `color` around the lettering, `radius` pixels wide, on a
+    // picture of `size` drawn with `scale` pixels per pixel.
+    static QImage Glow(const QPainterPath& path, const QSize& size, const QColor& color, int radius, int scale = 1);
     // Blurs the picture (transparency included) with three box passes.
     static void Blur(QImage& image, int radius);
 };

@@ -58,9 +58,9 @@ QImage Cell()
     });
 }
 
-double Frost(const CPeriodicNoise& noise, int x, int y)
+double Frost(const CPeriodicNoise& noise, double x, double y)
 {
-    const double lines = GridLine(x, y, CSkinArt::DialogHeight, 0.6);
+    const double lines = GridLine(static_cast<int>(x), static_cast<int>(y), CSkinArt::DialogHeight, 0.6);
     return 1.0 + 0.06 * (noise.Fractal(x, y, 4, 1, 3) - 0.5) - 0.08 * lines;
 }
 
@@ -74,7 +74,7 @@ QImage Dialog()
 CSkinArt CNeonSkin::Art()
 {
     return {.FolderName = QStringLiteral("Neon"), .Stage = {CellBlack, QColor(0, 0, 0), 0.0}, .Material = Tube,
-            .MainFrameBackground = Grid(), .FreeTile = Cell(), .DialogBackground = Dialog(),
+            .Emblem = {}, .MainFrameBackground = Grid(), .FreeTile = Cell(), .DialogBackground = Dialog(),
             .ColorsFile = QStringLiteral("; Neon: cyan digits on the night of the grid\n"
                                          "INFOFC 0 240 255\n"
                                          "INFOBC 9 6 20\n")};

@@ -2,8 +2,8 @@
 
 #include "tools/assetgen/CSkinArt.h"
 
-// "Oak": a wooden board with turned, stained red and blue balls. It leaves
-// the other balls to the built-in pictures and has no colour file.
+// "Oak": a plank floor with oak cells and turned, stained wooden balls in
+// all seven colours; amber digits on black, which the title shares.
 class COakSkin
 {
 public:

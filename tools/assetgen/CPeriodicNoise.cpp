@@ -35,15 +35,24 @@ double CPeriodicNoise::Hash(std::int64_t a, std::int64_t b, std::uint32_t seed)
 
 double CPeriodicNoise::Value(double x, double y, int cellsX, int cellsY) const
 {
-    const double gx = x / PeriodX * cellsX;
-    const double gy = y / PeriodY * cellsY;
+    const std::uint32_t layer = Seed + static_cast<std::uint32_t>(cellsX * 131 + cellsY);
+    return Lattice(x / PeriodX * cellsX, y / PeriodY * cellsY, cellsX, cellsY, layer);
+}
+
+double CPeriodicNoise::Speckle(double x, double y, std::uint32_t seed) const
+{
+    // One lattice cell per pixel of the period.
+    return Lattice(x, y, static_cast<int>(std::lround(PeriodX)), static_cast<int>(std::lround(PeriodY)), seed);
+}
+
+double CPeriodicNoise::Lattice(double gx, double gy, int cellsX, int cellsY, std::uint32_t layer)
+{
     const double fx = std::floor(gx);
     const double fy = std::floor(gy);
     const auto ix = static_cast<std::int64_t>(fx);
     const auto iy = static_cast<std::int64_t>(fy);
     const double tx = Smooth(gx - fx);
     const double ty = Smooth(gy - fy);
-    const std::uint32_t layer = Seed + static_cast<std::uint32_t>(cellsX * 131 + cellsY);
     auto corner = [&](std::int64_t dx, std::int64_t dy) {
         return Hash(Wrap(ix + dx, cellsX), Wrap(iy + dy, cellsY), layer);
     };

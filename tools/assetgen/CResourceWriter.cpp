@@ -21,10 +21,11 @@ QByteArray Encode(const QImage& image, const char* format)
 
 CResourceWriter::CResourceWriter(const QString& resourcesFolder) : Root(QDir(resourcesFolder).absolutePath()) {}
 
-bool CResourceWriter::WriteBitmap(int id, const QImage& image) const
+bool CResourceWriter::WriteBitmap(int id, const QImage& image, int scale) const
 {
     const QByteArray png = Encode(image.convertToFormat(QImage::Format_RGB888), "PNG");
-    return !png.isEmpty() && WriteFile(Root.filePath(QStringLiteral("bitmap/%1.png").arg(id)), png);
+    const QString density = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return !png.isEmpty() && WriteFile(Root.filePath(QStringLiteral("bitmap/%1%2.png").arg(id).arg(density)), png);
 }
 
 bool CResourceWriter::WriteIcon(int id, const QImage& image) const

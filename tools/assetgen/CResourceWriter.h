@@ -7,15 +7,16 @@ class QByteArray;
 class QImage;
 
 // Writes generated files into the resources folder in the layout the build
-// picks up: bitmap/<id>.png, wave/<id>.wav, icon/<id>-<size>.png and
-// Skins/<skin>/<file>. Every write reports failure by returning false.
+// picks up: bitmap/<id>.png (bitmap/<id>@2x.png for a picture drawn at twice
+// the size), wave/<id>.wav, icon/<id>-<size>.png and Skins/<skin>/<file>.
+// Every write reports failure by returning false.
 class CResourceWriter
 {
 public:
     explicit CResourceWriter(const QString& resourcesFolder);
 
-    // A 24-bit picture without alpha.
-    bool WriteBitmap(int id, const QImage& image) const;
+    // A 24-bit picture without alpha, drawn at `scale` times its size.
+    bool WriteBitmap(int id, const QImage& image, int scale = 1) const;
     // A picture with alpha, one size of a multi-size icon.
     bool WriteIcon(int id, const QImage& image) const;
     bool WriteWave(int id, const QByteArray& wave) const;

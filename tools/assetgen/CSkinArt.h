@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/assetgen/CBallEmblem.h"
 #include "tools/assetgen/CBallStage.h"
 
 #include <QImage>
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IBallMaterial;
 
@@ -17,6 +19,7 @@ class CSkinArt
 {
 public:
     using CMaterialMaker = std::function<std::unique_ptr<IBallMaterial>(int colour)>;
+    using CEmblemMaker = std::function<std::optional<CBallEmblem>(int colour)>;
 
     static constexpr int BackgroundSize = 72;
     static constexpr int DialogWidth = 188;
@@ -26,6 +29,8 @@ public:
     QString FolderName;
     CBallStage Stage;
     CMaterialMaker Material;
+    // The sign on each colour's balls; none when empty.
+    CEmblemMaker Emblem;
     QImage MainFrameBackground;
     QImage FreeTile;
     QImage DialogBackground;

@@ -15,10 +15,14 @@ QImage CTexture::Paint(int width, int height, const CPixelFunction& pixel)
     return image;
 }
 
-QImage CTexture::Relief(int width, int height, std::uint32_t seed, const QColor& base, const CReliefFunction& relief)
+QImage CTexture::Relief(int width, int height, std::uint32_t seed, const QColor& base, const CReliefFunction& relief,
+                        int scale)
 {
     const CPeriodicNoise noise(width, height, seed);
-    return Paint(width, height, [&](int x, int y) { return Scaled(base, relief(noise, x, y)); });
+    // Pixel centres in the tile's own pixels: at scale 1 exactly 0, 1, 2 ..
+    auto at = [scale](int device) { return (device + 0.5) / scale - 0.5; };
+    return Paint(width * scale, height * scale,
+                 [&](int x, int y) { return Scaled(base, relief(noise, at(x), at(y))); });
 }
 
 QColor CTexture::Scaled(const QColor& color, double factor)

@@ -14,12 +14,16 @@ class CTexture
 public:
     using CPixelFunction = std::function<QColor(int x, int y)>;
     // How much light a texel gets, a factor around 1, from seamless noise.
-    using CReliefFunction = std::function<double(const CPeriodicNoise& noise, int x, int y)>;
+    // x and y are the texel's place in the tile's own pixels; on a tile drawn
+    // at a larger scale they fall between them.
+    using CReliefFunction = std::function<double(const CPeriodicNoise& noise, double x, double y)>;
 
     // A 24-bit picture with every pixel from `pixel`.
     static QImage Paint(int width, int height, const CPixelFunction& pixel);
-    // A seamless tile of `base` lit by `relief`; the noise repeats with the tile.
-    static QImage Relief(int width, int height, std::uint32_t seed, const QColor& base, const CReliefFunction& relief);
+    // A seamless tile of `base` lit by `relief`; the noise repeats with the
+    // tile. `scale` draws it with that many pixels per pixel of the tile.
+    static QImage Relief(int width, int height, std::uint32_t seed, const QColor& base, const CReliefFunction& relief,
+                         int scale = 1);
     // `color` with its light multiplied by `factor`.
     static QColor Scaled(const QColor& color, double factor);
     // Gives a cell the look of a hollow pressed into the board: shadow along

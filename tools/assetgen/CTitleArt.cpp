@@ -42,41 +42,57 @@ QPainterPath TwinklePath(const QPointF& centre, double reach)
 
 } // namespace
 
-QImage CTitleArt::Title()
+QImage CTitleArt::Title(int scale)
 {
-    QImage title(174, 48, QImage::Format_RGB888);
+    const QSize size(174, 48);
+    QImage title = Canvas(size, scale);
     title.fill(Qt::black);
-    QPainter painter(&title);
-    painter.setRenderHint(QPainter::Antialiasing);
+    QPainter painter;
+    Begin(painter, title, scale);
     const QPainterPath name = CLettering::Fit(QStringLiteral("Zuvaltrin"), QRectF(4, 2, 166, 31), 0.18);
-    painter.drawImage(0, 0, CLettering::Glow(name, title.size(), QColor(255, 120, 0, 120), 4));
+    painter.drawImage(QRectF(QPointF(0, 0), size), CLettering::Glow(name, size, QColor(255, 120, 0, 120), 4, scale));
     CLettering::PaintMetal(painter, name, GoldTop, GoldBottom, GoldOutline);
     const QPainterPath year = CLettering::Fit(QStringLiteral("2001"), QRectF(118, 35, 50, 12), 0.18);
     CLettering::PaintMetal(painter, year, SilverTop, SilverBottom, SilverOutline);
     for (int i = 0; i < 5; ++i)
-        PaintBall(painter, QPointF(14 + i * 12.5, 41), 10, i);
+        PaintBall(painter, QPointF(14 + i * 12.5, 41), 10, i, scale);
     return title;
 }
 
-QImage CTitleArt::Splash()
+QImage CTitleArt::Splash(int scale)
 {
-    QImage splash(SplashWidth, SplashHeight, QImage::Format_RGB888);
-    QPainter painter(&splash);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QImage splash = Canvas(QSize(SplashWidth, SplashHeight), scale);
+    QPainter painter;
+    Begin(painter, splash, scale);
     PaintSplashBackdrop(painter);
-    PaintSplashBalls(painter);
-    PaintSplashLettering(painter);
+    PaintSplashBalls(painter, scale);
+    PaintSplashLettering(painter, scale);
     return splash;
 }
 
-void CTitleArt::PaintBall(QPainter& painter, const QPointF& centre, double diameter, int colour)
+QImage CTitleArt::Canvas(const QSize& size, int scale)
+{
+    return QImage(size * scale, QImage::Format_RGB888);
+}
+
+void CTitleArt::Begin(QPainter& painter, QImage& canvas, int scale)
+{
+    painter.begin(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+}
+
+void CTitleArt::PaintBall(QPainter& painter, const QPointF& centre, double diameter, int colour, int scale)
 {
     const CGlossyMaterial material(CLinearRgb::FromColor(CBallPalette::Color(colour)));
     const int side = static_cast<int>(std::ceil(diameter)) + 4;
     const QPointF corner(std::floor(centre.x() - side / 2.0), std::floor(centre.y() - side / 2.0));
     const QRectF ball(centre - corner - QPointF(diameter / 2, diameter / 2), QSizeF(diameter, diameter));
-    painter.drawImage(corner, CSphereRenderer::Render(material, QSize(side, side), ball));
+    // Rendered at the canvas's own pixels, so the ball is drawn one to one.
+    const QRectF scaledBall(ball.topLeft() * scale, ball.size() * scale);
+    const QImage picture = CSphereRenderer::Render(material, QSize(side, side) * scale, scaledBall);
+    painter.drawImage(QRectF(corner, QSizeF(side, side)), picture);
 }
 
 void CTitleArt::PaintSplashBackdrop(QPainter& painter)
@@ -112,7 +128,7 @@ void CTitleArt::PaintSplashBackdrop(QPainter& painter)
     painter.restore();
 }
 
-void CTitleArt::PaintSplashBalls(QPainter& painter)
+void CTitleArt::PaintSplashBalls(QPainter& painter, int scale)
 {
     struct CPlacedBall
     {
@@ -135,7 +151,7 @@ void CTitleArt::PaintSplashBalls(QPainter& painter)
         painter.translate(0, 2 * b.Floor);
         painter.scale(1, -1);
         painter.setOpacity(0.22);
-        PaintBall(painter, centre, b.Diameter, b.Colour);
+        PaintBall(painter, centre, b.Diameter, b.Colour, scale);
         painter.restore();
 
         QRadialGradient shadow(QPointF(b.X, b.Floor), b.Diameter * 0.5);
@@ -150,19 +166,20 @@ void CTitleArt::PaintSplashBalls(QPainter& painter)
         painter.setBrush(shadow);
         painter.drawEllipse(QPointF(b.X, b.Floor), b.Diameter * 0.5, b.Diameter * 0.5);
         painter.restore();
-        PaintBall(painter, centre, b.Diameter, b.Colour);
+        PaintBall(painter, centre, b.Diameter, b.Colour, scale);
     }
 }
 
-void CTitleArt::PaintSplashLettering(QPainter& painter)
+void CTitleArt::PaintSplashLettering(QPainter& painter, int scale)
 {
     const QSize size(SplashWidth, SplashHeight);
+    const QRectF whole(QPointF(0, 0), size);
     const QPainterPath name = CLettering::Fit(QStringLiteral("Zuvaltrin"), QRectF(22, 34, 356, 78), 0.18);
-    painter.drawImage(0, 0, CLettering::Glow(name, size, QColor(255, 130, 20, 170), 12));
+    painter.drawImage(whole, CLettering::Glow(name, size, QColor(255, 130, 20, 170), 12, scale));
     CLettering::PaintMetal(painter, name, GoldTop, GoldBottom, GoldOutline);
 
     const QPainterPath year = CLettering::Fit(QStringLiteral("2001"), QRectF(150, 122, 100, 28), 0.18);
-    painter.drawImage(0, 0, CLettering::Glow(year, size, QColor(120, 170, 255, 140), 8));
+    painter.drawImage(whole, CLettering::Glow(year, size, QColor(120, 170, 255, 140), 8, scale));
     CLettering::PaintMetal(painter, year, SilverTop, SilverBottom, SilverOutline);
 
     for (const QPointF& at : {QPointF(44, 40), QPointF(350, 108), QPointF(262, 30), QPointF(120, 124)})

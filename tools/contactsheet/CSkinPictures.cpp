@@ -2,6 +2,8 @@
 
 #include "tools/assetgen/CBallCatalog.h"
 
+#include "resources/ResourceIds.h"
+
 #include <QDir>
 
 namespace {
@@ -21,17 +23,17 @@ QImage CSkinPictures::Ball(int colour, int image) const
 
 QImage CSkinPictures::MainFrameBackground() const
 {
-    return Load(MainFrameBackgroundFile, 131);
+    return Load(MainFrameBackgroundFile, BitmapId::MainFrameBackground);
 }
 
 QImage CSkinPictures::FreeTile() const
 {
-    return Load(FreeTileFile, 132);
+    return Load(FreeTileFile, BitmapId::FreeTile);
 }
 
 QImage CSkinPictures::DialogBackground() const
 {
-    return Load(DialogBackgroundFile, 200);
+    return Load(DialogBackgroundFile, BitmapId::DialogBackground);
 }
 
 int CSkinPictures::OwnPictureCount() const

@@ -1,0 +1,161 @@
+#include "app/CCommandLine.h"
+#include "app/CSingleInstance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Request = CCommandLine::Request;
+
+struct ReadingCase
+{
+    const char* name;
+    QStringList arguments;
+    Request request;
+    QString path;
+    const char* messagePart;
+};
+
+TEST(CommandLineTest, ReadsOneGameHelpVersionOrAMistake)
+{
+    const std::vector<ReadingCase> cases = {
+        {"nothing: a new game", {}, Request::Play, QString(), ""},
+        {"a saved game", {"saved/a.zvg"}, Request::Play, "saved/a.zvg", ""},
+        {"--help", {"--help"}, Request::Help, QString(), "Usage: zuvaltrin [options] [game]"},
+        {"-h", {"-h"}, Request::Help, QString(), "-h, --help"},
+        {"--version", {"--version"}, Request::Version, QString(), "Zuvaltrin 1.02\nLicense GPL-3.0-or-later"},
+        {"-v", {"-v"}, Request::Version, QString(), "Zuvaltrin 1.02"},
+        {"help beside a game", {"a.zvg", "--help"}, Request::Help, QString(), "Usage:"},
+        {"help beside an option Qt would take", {"-style", "fusion", "--help"}, Request::Help, QString(), "Usage:"},
+        {"an unknown option", {"--bogus"}, Request::Error, QString(),
+         "zuvaltrin: Unknown option 'bogus'.\nTry 'zuvaltrin --help' for more information.\n"},
+        {"a dash-named game without --", {"-x.zvg"}, Request::Error, QString(), "Unknown option 'x.zvg'."},
+        {"two games", {"a.zvg", "b.zvg"}, Request::Error, QString(), "Only one saved game can be opened."},
+        {"-- then a dash-named game", {"--", "-x.zvg"}, Request::Play, "-x.zvg", ""},
+        {"-- then a name like an option", {"--", "--help"}, Request::Play, "--help", ""},
+        {"a game then --", {"a.zvg", "--"}, Request::Play, "a.zvg", ""},
+    };
+    for (const ReadingCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const CCommandLine line(QStringList{QStringLiteral("/usr/games/zuvaltrin")} + row.arguments);
+        EXPECT_EQ(line.What(), row.request);
+        EXPECT_EQ(line.Path(), row.path);
+        EXPECT_TRUE(line.Message().contains(QString::fromUtf8(row.messagePart))) << line.Message().toStdString();
+        EXPECT_EQ(line.ExitStatus(), row.request == Request::Error ? 2 : 0);
+    }
+}
+
+struct QtShareCase
+{
+    const char* name;
+    QStringList arguments;
+    int shown;
+};
+
+TEST(CommandLineTest, QtSeesOnlyWhatComesBeforeTheEndOfOptions)
+{
+    const std::vector<QtShareCase> cases = {
+        {"no --: everything", {"zuvaltrin", "-style", "fusion", "a.zvg"}, 4},
+        {"--: what comes before it", {"zuvaltrin", "-style", "fusion", "--", "-reverse"}, 3},
+        {"only the program", {"zuvaltrin", "--", "-x.zvg"}, 1},
+    };
+    for (const QtShareCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(CCommandLine::QtArgumentCount(row.arguments), row.shown);
+    }
+}
+
+// The real program beside a running game: this process listens where the
+// running game would, in a runtime folder of its own.
+class ProgramCommandLineTest : public testing::Test
+{
+protected:
+    ProgramCommandLineTest() : SavedRuntime(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        QFile::setPermissions(Runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", Runtime.path().toLocal8Bit());
+        Running = std::make_unique<CSingleInstance>(CSingleInstance::UserServerName());
+    }
+    ~ProgramCommandLineTest() override
+    {
+        Running.reset();
+        qputenv("XDG_RUNTIME_DIR", SavedRuntime);
+    }
+
+    // Runs the program to its end (ten seconds at most) while serving the
+    // running game's socket.
+    void Run(const QStringList& arguments)
+    {
+        Program.setWorkingDirectory(Work.path());
+        Program.start(QStringLiteral(ZV_PROGRAM), arguments);
+        ASSERT_TRUE(Program.waitForStarted());
+        for (int i = 0; i < 1000 && Program.state() != QProcess::NotRunning; ++i) {
+            QCoreApplication::processEvents();
+            Program.waitForFinished(10);
+        }
+        if (Program.state() != QProcess::NotRunning) {
+            Program.kill();
+            Program.waitForFinished();
+            FAIL() << "the program kept running";
+        }
+        QCoreApplication::processEvents();
+    }
+
+    QByteArray SavedRuntime;
+    QTemporaryDir Runtime;
+    QTemporaryDir Work;
+    std::unique_ptr<CSingleInstance> Running;
+    QProcess Program;
+};
+
+struct ProgramCase
+{
+    const char* name;
+    QStringList arguments;
+    int exitStatus;
+    const char* output;
+    const char* errors;
+    // What the running game received; null when it was not touched.
+    const char* handedOver;
+};
+
+TEST_F(ProgramCommandLineTest, AnswersWithoutTouchingTheRunningGameUnlessAGameIsMeant)
+{
+    ASSERT_TRUE(Running->Listen());
+    QSignalSpy requests(Running.get(), &CSingleInstance::OpenRequested);
+    const std::vector<ProgramCase> cases = {
+        {"--help", {"--help"}, 0, "Usage: zuvaltrin [options] [game]", "", nullptr},
+        {"--version", {"--version"}, 0, "Zuvaltrin 1.02\n", "", nullptr},
+        {"an unknown option", {"--bogus"}, 2, "", "zuvaltrin: Unknown option 'bogus'.", nullptr},
+        {"two games", {"a.zvg", "b.zvg"}, 2, "", "Only one saved game can be opened.", nullptr},
+        {"a saved game goes to the running game", {"a.zvg"}, 0, "", "", "a.zvg"},
+        {"-- then a dash-named game", {"--", "-x.zvg"}, 0, "", "", "-x.zvg"},
+        {"-- then a name Qt would take", {"--", "-reverse"}, 0, "", "", "-reverse"},
+    };
+    for (const ProgramCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        requests.clear();
+        Run(row.arguments);
+        EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(Program.exitCode(), row.exitStatus);
+        const QString output = QString::fromLocal8Bit(Program.readAllStandardOutput());
+        const QString errors = QString::fromLocal8Bit(Program.readAllStandardError());
+        EXPECT_TRUE(output.contains(QString::fromUtf8(row.output))) << output.toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(row.errors))) << errors.toStdString();
+        if (!row.handedOver) {
+            EXPECT_EQ(requests.size(), 0);
+            continue;
+        }
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_EQ(requests.at(0).at(0).toString(), QDir(Work.path()).filePath(QString::fromUtf8(row.handedOver)));
+    }
+}
+
+} // namespace

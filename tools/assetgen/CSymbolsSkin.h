@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/assetgen/CSkinArt.h"
+
+// "Symbols", for colour-blind players: every colour has its own bold sign
+// (disc, triangle, square, star, cross, diamond, ring) printed on balls of a
+// palette that stays distinct under the common colour deficiencies; balls
+// on light slate cells, a quiet dark floor.
+class CSymbolsSkin
+{
+public:
+    static CSkinArt Art();
+};
