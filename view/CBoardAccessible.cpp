@@ -21,8 +21,8 @@ void CBoardAccessible::AnnounceCursor(CZuvaltrinView* view)
 {
     if (!QAccessible::isActive())
         return;
-    auto* board = static_cast<CBoardAccessible*>(QAccessible::queryAccessibleInterface(view));
-    if (QAccessibleInterface* cell = board->CursorCell()) {
+    auto* board = dynamic_cast<CBoardAccessible*>(QAccessible::queryAccessibleInterface(view));
+    if (QAccessibleInterface* cell = board ? board->CursorCell() : nullptr) {
         QAccessibleEvent event(cell, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
