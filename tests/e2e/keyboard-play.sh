@@ -41,7 +41,7 @@ cp "$work/played.zvg" "$work/start.zvg"
 # The first key shows the cursor on the centre cell.
 focus "$main"; xdotool key --delay 5 Up "${walk[@]}"
 focus "$main"; xdotool key ctrl+s
-sleep 0.5
+for _ in $(seq 100); do cmp -s "$work/start.zvg" "$work/played.zvg" || break; sleep 0.05; done
 before=$(balls "$work/start.zvg")
 after=$(balls "$work/played.zvg")
 [ "$after" -gt "$before" ] || fail "the keys moved no ball: $before balls before, $after after"
