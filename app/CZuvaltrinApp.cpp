@@ -3,6 +3,7 @@
 #include "app/CGameEvents.h"
 #include "app/CRecentFileList.h"
 #include "app/CShellRegistration.h"
+#include "dialogs/CAboutDialog.h"
 #include "frame/CMainFrame.h"
 #include "frame/CSplashWindow.h"
 #include "framework/CClock.h"
@@ -10,17 +11,10 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/CSingleDocTemplate.h"
-#include "framework/ImageResources.h"
 #include "framework/Resources.h"
 #include "game/CGameRules.h"
 #include "resources/ResourceIds.h"
 #include "view/CZuvaltrinView.h"
-
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QPixmap>
-#include <QVBoxLayout>
 
 CZuvaltrinApp::CZuvaltrinApp()
     : TheDocument(CClock::System()), TheMusic(TheOptions),
@@ -97,6 +91,7 @@ void CZuvaltrinApp::RegisterCommands()
     OnCommand(CommandId::FileOpen, CommandId::FileOpen, [this] { OnFileOpen(); });
     // The German menu carries the English identifier of About.
     OnCommand(CommandId::About, CommandId::AboutLast, [this] { OnAbout(); });
+    OnCommand(CommandId::BestPlayers, LastOfRange(CommandId::BestPlayers), [this] { OnBestPlayers(); });
     OnCommand(CommandId::SoundToggle, LastOfRange(CommandId::SoundToggle), [this] { OnSoundToggle(); });
     OnUpdateCommand(CommandId::SoundToggle, LastOfRange(CommandId::SoundToggle),
                     [this](CCmdUI& ui) { OnUpdateSoundToggle(ui); });
@@ -149,19 +144,13 @@ void CZuvaltrinApp::OnOpenRecentFile(int index)
 
 void CZuvaltrinApp::OnAbout()
 {
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("О Zuvaltrin....."));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* picture = new QLabel(&dialog);
-    picture->setPixmap(QPixmap::fromImage(LoadBitmap(BitmapId::Splash)));
-    layout->addWidget(picture);
-    auto* version = new QLabel(QStringLiteral("Zuvaltrin 2001 версия 1.02"), &dialog);
-    version->setAlignment(Qt::AlignCenter);
-    layout->addWidget(version);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
+    CAboutDialog dialog(&TheOptions.DialogBrush, TheOptions.Language);
     dialog.exec();
+}
+
+void CZuvaltrinApp::OnBestPlayers()
+{
+    GameEndPrompts.ShowBestPlayers();
 }
 
 void CZuvaltrinApp::OnShellOpen(const QString& path)

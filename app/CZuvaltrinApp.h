@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CDefaultGameEndPrompts.h"
+#include "dialogs/CDialogGameEndPrompts.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CCommandRouter.h"
 #include "game/CZuvaltrinDoc.h"
@@ -23,9 +23,9 @@ class CSingleDocTemplate;
 // The one application object and the owner of the game's pieces: the
 // settings, the document, the rules, the music and the end-of-game prompts
 // live here for the whole run and are handed to the main frame and the
-// board view. It serves New, Open, the recent games, About and the sound
-// toggle. Commands go to the view, the document, the main frame and then
-// here.
+// board view. It serves New, Open, the recent games, Best players, About and
+// the sound toggle. Commands go to the view, the document, the main frame and
+// then here.
 class CZuvaltrinApp : public CCmdTarget
 {
 public:
@@ -62,6 +62,7 @@ protected:
     // leaves the list.
     virtual void OnOpenRecentFile(int index);
     virtual void OnAbout();
+    virtual void OnBestPlayers();
 
 private:
     void LoadSettings();
@@ -80,7 +81,7 @@ private:
     CZuvaltrinDoc TheDocument;
     CCommandRouter TheRouter;
     CBackgroundMusic TheMusic;
-    CDefaultGameEndPrompts GameEndPrompts;
+    CDialogGameEndPrompts GameEndPrompts{TheOptions};
     std::unique_ptr<CGameEvents> Events;
     std::unique_ptr<CMainFrame> Frame;
     // After the frame: the rules draw on its view, so they go first.

@@ -25,12 +25,11 @@ QString Unescape(QStringView text)
     return result;
 }
 
-QHash<int, QString> ReadStringTable()
+void ReadStringFile(const QString& path, QHash<int, QString>& table)
 {
-    QHash<int, QString> table;
-    QFile file(QStringLiteral(":/text/strings.txt"));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return table;
+        return;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
@@ -39,6 +38,14 @@ QHash<int, QString> ReadStringTable()
         if (tab > 0 && ok)
             table.insert(id, Unescape(QStringView(line).mid(tab + 1)));
     }
+}
+
+// The built-in texts, then what the build's packager supplied (the links).
+QHash<int, QString> ReadStringTable()
+{
+    QHash<int, QString> table;
+    ReadStringFile(QStringLiteral(":/text/strings.txt"), table);
+    ReadStringFile(QStringLiteral(":/text/deployment.txt"), table);
     return table;
 }
 

@@ -68,19 +68,20 @@ constexpr int FreeTile = 132;
 constexpr int Title = 183;
 constexpr int DialogBackground = 200;
 constexpr int Splash = 247;
-// Picture buttons: normal, pushed, hovered, focused, disabled.
+// Picture buttons: the idle picture, the pushed (also hovered) one and the
+// mask, black where the picture is opaque.
 constexpr int OkNormal = 192;
 constexpr int OkPushed = 191;
-constexpr int OkDisabled = 194;
+constexpr int OkMask = 194;
 constexpr int CancelNormal = 189;
 constexpr int CancelPushed = 188;
-constexpr int CancelDisabled = 190;
+constexpr int CancelMask = 190;
 constexpr int HelpNormal = 196;
 constexpr int HelpPushed = 195;
-constexpr int HelpDisabled = 197;
+constexpr int HelpMask = 197;
 constexpr int BrowseNormal = 237;
 constexpr int BrowsePushed = 238;
-constexpr int BrowseDisabled = 236;
+constexpr int BrowseMask = 236;
 } // namespace BitmapId
 
 namespace IconId {
@@ -129,6 +130,19 @@ constexpr int ToolButtonNames = 61292;  // + 3 × button (New, Open, Save, Undo,
 namespace MenuId {
 constexpr int Main = 128;  // + language
 } // namespace MenuId
+
+// Controls of the dialog templates.
+namespace ControlId {
+constexpr int Ok = 1;
+constexpr int Cancel = 2;
+constexpr int Help = 9;
+constexpr int BestPlayersList = 1013;
+constexpr int PlayerNameEdit = 1014;
+constexpr int HomeLink = 1016;
+constexpr int MailLink = 1017;
+constexpr int FeedbackGroup = 1024;
+constexpr int PlayerNamePrompt = 1025;
+} // namespace ControlId
 
 namespace DialogId {
 constexpr int About = 100;

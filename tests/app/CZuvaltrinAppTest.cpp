@@ -5,12 +5,12 @@
 #include "framework/CCmdUI.h"
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
+#include "framework/DialogLayout.h"
 #include "framework/Messages.h"
 #include "tests/support/FakeDocumentPrompts.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -63,6 +63,7 @@ protected:
     void OnFileOpen() override { Calls.push_back("Open"); }
     void OnOpenRecentFile(int index) override { Calls.push_back("Recent " + std::to_string(index)); }
     void OnAbout() override { Calls.push_back("About"); }
+    void OnBestPlayers() override { Calls.push_back("Best players"); }
 };
 
 const QString kRecentSection = QStringLiteral("Recent File List");
@@ -181,6 +182,7 @@ TEST_F(AppTest, EachApplicationCommandReachesItsHandlerFromAllItsIdentifiers)
         {"New in three languages and Ctrl+N", {32800, 32801, 32802, 57600}, "New"},
         {"Open in three languages and Ctrl+O", {32810, 32811, 32812, 57601}, "Open"},
         {"About, the German menu sharing the English id", {32900, 32901}, "About"},
+        {"Best players in three languages", {32870, 32871, 32872}, "Best players"},
     };
     for (int index = 0; index < 10; ++index)
         cases.push_back({"a recent game", {57616 + index}, "Recent " + std::to_string(index)});
@@ -236,7 +238,7 @@ TEST_F(AppTest, CommandsWithoutAHandlerAreDisabled)
         {"Status bar toggle", 32892, true},
         {"About", 32901, true},
         {"Options, until its dialog exists", 32860, false},
-        {"Best players, until its dialog exists", 32870, false},
+        {"Best players", 32872, true},
         {"Help", 57670, false},
         {"the recent-game placeholder of an empty list", 57616, false},
         {"an identifier no one knows", 40000, false},
@@ -373,7 +375,7 @@ TEST_F(AppTest, AboutShowsTheVersionAndClosesWithOk)
             return;
         for (const QLabel* label : dialog->findChildren<QLabel*>())
             texts << label->text();
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        qobject_cast<QPushButton*>(GetDlgItem(*dialog, 1))->click();
     });
     app.Router().Dispatch(32901);
     EXPECT_TRUE(texts.contains(QStringLiteral("Zuvaltrin 2001 версия 1.02")));

@@ -69,3 +69,12 @@ answer_file_dialog() {
   xdotool key Return
 }
 
+# Exit, the last item of the File menu of window $main; waits until the
+# program $app_pid has ended, and ended cleanly.
+exit_from_menu() {
+  focus "$main"; xdotool key alt+f Up Return
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit"
+  wait "$app_pid" || fail "the program ended with status $?"
+  app_pid=
+}

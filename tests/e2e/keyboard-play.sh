@@ -2,8 +2,9 @@
 # A game played with the keyboard alone until the board is full and the next
 # game begins: the arrows walk the cursor over the board row by row, Space
 # selects the ball under it or moves the selected ball to the free cell it
-# is on. A saved game before and one after the first walk show the balls
-# that the moves brought in.
+# is on; the end-of-game dialogs are answered with keys too. A saved game
+# before and one after the first walk show the balls that the moves brought
+# in.
 #   keyboard-play.sh <program> <screenshot.png>
 set -euo pipefail
 
@@ -46,11 +47,26 @@ before=$(balls "$work/start.zvg")
 after=$(balls "$work/played.zvg")
 [ "$after" -gt "$before" ] || fail "the keys moved no ball: $before balls before, $after after"
 
-# Walks until the full board ends the game and the next one starts afresh.
+# Walks until the full board ends the game: the name dialog comes up (keys
+# of the walk still on their way land in it), the best players follow, and
+# the next game starts afresh.
+name_dialog() { xdotool search --onlyvisible --name "^Zuvaltrin\$" 2>/dev/null | head -n 1 || true; }
+dialog=
 for _ in $(seq 40); do
-  [ "$(xdotool getwindowname "$main")" = "Zuvaltrin game - Zuvaltrin" ] && break
   focus "$main"; xdotool key --delay 5 "${walk[@]}"
+  for _ in $(seq 10); do
+    dialog=$(name_dialog)
+    [ -n "$dialog" ] && break 2
+    sleep 0.05
+  done
 done
-[ "$(xdotool getwindowname "$main")" = "Zuvaltrin game - Zuvaltrin" ] || fail "the game never came to its end"
+[ -n "$dialog" ] || fail "the game never came to its end"
+focus "$dialog"
+xdotool key ctrl+a
+xdotool type --delay 5 "Keyboard Player"
+xdotool key Return
+list=$(find_window --onlyvisible --name "^Best gamers\$") || fail "the best players did not appear"
+focus "$list"; xdotool key Return
+wait_for_game "Zuvaltrin game" >/dev/null
 import -window root "$screenshot"
 echo "PASS"

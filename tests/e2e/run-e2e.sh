@@ -39,11 +39,7 @@ timeout 10 "$program" "$work/second.zvg" >>"$root/program.log" 2>&1 \
 wait_for_game "second.zvg" >/dev/null
 
 # Exit, the last item of the File menu, closes the window as its close box does.
-focus "$main"; xdotool key alt+f Up Return
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit"
-wait "$app_pid" || fail "the program ended with status $?"
-app_pid=
+exit_from_menu
 
 for game in first second; do
   [ "$(stat -c %s "$work/$game.zvg" 2>/dev/null)" = 553 ] || fail "$game.zvg is not a saved game of 553 bytes"

@@ -35,10 +35,10 @@ struct CButtonIds
 };
 
 constexpr CButtonIds Buttons[] = {
-    {CButtonArt::EKind::Ok, BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkDisabled},
-    {CButtonArt::EKind::Cancel, BitmapId::CancelNormal, BitmapId::CancelPushed, BitmapId::CancelDisabled},
-    {CButtonArt::EKind::Help, BitmapId::HelpNormal, BitmapId::HelpPushed, BitmapId::HelpDisabled},
-    {CButtonArt::EKind::File, BitmapId::BrowseNormal, BitmapId::BrowsePushed, BitmapId::BrowseDisabled},
+    {CButtonArt::EKind::Ok, BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkMask},
+    {CButtonArt::EKind::Cancel, BitmapId::CancelNormal, BitmapId::CancelPushed, BitmapId::CancelMask},
+    {CButtonArt::EKind::Help, BitmapId::HelpNormal, BitmapId::HelpPushed, BitmapId::HelpMask},
+    {CButtonArt::EKind::File, BitmapId::BrowseNormal, BitmapId::BrowsePushed, BitmapId::BrowseMask},
 };
 
 // The formats and exact file sizes the game's sounds have.

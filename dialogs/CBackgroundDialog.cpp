@@ -1,0 +1,23 @@
+#include "dialogs/CBackgroundDialog.h"
+
+#include "framework/DialogLayout.h"
+
+#include <QBrush>
+#include <QPainter>
+
+CBackgroundDialog::CBackgroundDialog(int templateId, const QBrush* background, QWidget* parent)
+    : QDialog(parent), Background(background)
+{
+    CreateDialogControls(*this, templateId);
+}
+
+void CBackgroundDialog::paintEvent(QPaintEvent* event)
+{
+    if (!Background || Background->style() == Qt::NoBrush) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setBrushOrigin(0, 0);
+    painter.fillRect(rect(), *Background);
+}

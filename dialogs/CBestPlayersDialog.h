@@ -1,0 +1,28 @@
+#pragma once
+
+#include "controls/CSkinButton.h"
+#include "dialogs/CBackgroundDialog.h"
+#include "dialogs/CBestPlayersModel.h"
+
+class CGameOptions;
+class QTreeView;
+
+// The fifteen best results in four columns, highest score first, in the
+// language of the settings and painted with their dialog brush.
+class CBestPlayersDialog : public CBackgroundDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CBestPlayersDialog(const CGameOptions& options, QWidget* parent = nullptr);
+
+    QTreeView& List() const { return *TheList; }
+    const CBestPlayersModel& Model() const { return TheModel; }
+
+private:
+    void InsertColumns();
+
+    CSkinButton OkButton;
+    QTreeView* TheList;
+    CBestPlayersModel TheModel;
+};

@@ -1,0 +1,17 @@
+#include "dialogs/CDialogGameEndPrompts.h"
+
+#include "dialogs/CBestPlayersDialog.h"
+#include "dialogs/CPlayerNameDialog.h"
+#include "settings/CGameOptions.h"
+
+bool CDialogGameEndPrompts::AskPlayerName(QString& name)
+{
+    CPlayerNameDialog dialog(name, &Options.DialogBrush, Options.Language);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CDialogGameEndPrompts::ShowBestPlayers()
+{
+    CBestPlayersDialog dialog(Options);
+    dialog.exec();
+}

@@ -1,0 +1,132 @@
+#include "dialogs/OpenLink.h"
+
+#include "framework/Resources.h"
+#include "resources/ResourceIds.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+#include <map>
+
+namespace {
+
+constexpr int kNotFound = 2;
+constexpr int kAccessDenied = 5;
+constexpr int kNoAssociation = 31;
+constexpr int kUnknownFailure = -1;
+
+const std::map<int, const char*>& Messages()
+{
+    static const std::map<int, const char*> messages = {
+        {0, "The operating system is out\nof memory or resources."},
+        {2, "The specified file was not found."},
+        {3, "The specified path was not found."},
+        {5, "The operating system denied\naccess to the specified file."},
+        {8, "There was not enough memory to complete the operation."},
+        {11, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
+        {26, "A sharing violation occurred. "},
+        {27, "The filename association is\nincomplete or invalid."},
+        {28, "The DDE transaction could not\nbe completed because the request timed out."},
+        {29, "The DDE transaction failed."},
+        {30, "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed."},
+        {31, "There is no application associated\nwith the given filename extension."},
+        {32, "The specified dynamic-link library was not found."},
+    };
+    return messages;
+}
+
+bool IsOpenableScheme(const QString& scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+// The opener's exit status: 2 a file is missing, 3 a needed tool is
+// missing, 4 the action failed (no handler took it).
+int ExitCode(int status)
+{
+    switch (status) {
+    case 0: return kLinkOpened;
+    case 3:
+    case 4: return kNoAssociation;
+    default: return status;
+    }
+}
+
+// Why `program` didn't start: no such file on PATH, or one that may not
+// be run.
+int StartFailure(const QString& program)
+{
+    const QStringList folders = QDir::isAbsolutePath(program)
+                                    ? QStringList{QString()}
+                                    : qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& folder : folders) {
+        const QFileInfo file(folder.isEmpty() ? program : QDir(folder).filePath(program));
+        if (file.isFile())
+            return file.isExecutable() ? kUnknownFailure : kAccessDenied;
+    }
+    return kNotFound;
+}
+
+} // namespace
+
+SLinkLauncher DesktopLinkLauncher()
+{
+    return {[](const QUrl& url) { return QDesktopServices::openUrl(url); },
+            [](const QString& program, const QStringList& arguments) { return RunLinkOpener(program, arguments); }};
+}
+
+int OpenLink(const QString& target, const SLinkLauncher& launcher)
+{
+    const QUrl url(target, QUrl::StrictMode);
+    if (target.isEmpty() || !url.isValid() || url.scheme().isEmpty())
+        return kNotFound;
+    if (!IsOpenableScheme(url.scheme().toLower()))
+        return kAccessDenied;
+    if (launcher.OpenUrl(url))
+        return kLinkOpened;
+    return launcher.Run(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+}
+
+int RunLinkOpener(const QString& program, const QStringList& arguments, int waitMilliseconds)
+{
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return StartFailure(program);
+    }
+    if (!process->waitForFinished(waitMilliseconds)) {
+        // Still running: it has taken the link; it tidies up when it ends.
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return kLinkOpened;
+    }
+    const int code = process->exitStatus() == QProcess::NormalExit ? ExitCode(process->exitCode()) : kUnknownFailure;
+    delete process;
+    return code;
+}
+
+QString OpenErrorMessage(int code)
+{
+    const auto found = Messages().find(code);
+    if (found != Messages().end())
+        return QString::fromLatin1(found->second);
+    return QStringLiteral("Unknown Error (%1) occurred.").arg(code);
+}
+
+QString OpenErrorText(int code)
+{
+    return QStringLiteral("Unable to open hyperlink:\n\n") + OpenErrorMessage(code);
+}
+
+void ShowOpenError(int code, QWidget* parent)
+{
+    QMessageBox::warning(parent, LoadString(StringId::AppTitle), OpenErrorText(code));
+}

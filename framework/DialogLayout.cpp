@@ -1,0 +1,180 @@
+#include "framework/DialogLayout.h"
+
+#include "framework/DialogTemplate.h"
+#include "framework/ImageResources.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+const char* const kIdProperty = "dialogItemId";
+const char* const kStyleProperty = "dialogItemStyle";
+
+// a × b / c rounded half away from zero, as dialog units are converted.
+int MulDiv(int a, int b, int c)
+{
+    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
+}
+
+Qt::Alignment TextAlignment(uint32_t style)
+{
+    const Qt::Alignment across = (style & ControlStyle::Center) ? Qt::AlignHCenter
+                                 : (style & ControlStyle::Right) ? Qt::AlignRight
+                                                                 : Qt::AlignLeft;
+    return across | ((style & ControlStyle::CenterImage) ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+QWidget* CreateLabel(const SDialogControl& control, const QString& text, QWidget& dialog)
+{
+    auto* label = new QLabel(text, &dialog);
+    label->setAlignment(TextAlignment(control.Style));
+    label->setWordWrap(true);
+    return label;
+}
+
+QWidget* CreatePicture(const SDialogControl& control, QWidget& dialog)
+{
+    auto* picture = new QLabel(&dialog);
+    picture->setPixmap(QPixmap::fromImage(LoadBitmap(control.Bitmap)));
+    return picture;
+}
+
+QWidget* CreateButton(const SDialogControl& control, const QString& text, QWidget& dialog)
+{
+    auto* button = new QPushButton(text, &dialog);
+    button->setDefault(control.Style & ControlStyle::DefaultButton);
+    return button;
+}
+
+QWidget* CreateListView(QWidget& dialog)
+{
+    auto* list = new QTreeView(&dialog);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->header()->setSectionsMovable(false);
+    return list;
+}
+
+QWidget* CreateControl(const SDialogControl& control, QWidget& dialog)
+{
+    const QString text = QString::fromUtf8(control.Text);
+    switch (control.Kind) {
+    case EDialogControl::Label: return CreateLabel(control, text, dialog);
+    case EDialogControl::Picture: return CreatePicture(control, dialog);
+    case EDialogControl::GroupBox: return new QGroupBox(text, &dialog);
+    case EDialogControl::Edit: return new QLineEdit(text, &dialog);
+    case EDialogControl::Button: return CreateButton(control, text, dialog);
+    case EDialogControl::CheckBox: return new QCheckBox(text, &dialog);
+    case EDialogControl::ComboBox: return new QComboBox(&dialog);
+    case EDialogControl::ListView: return CreateListView(dialog);
+    }
+    return nullptr;
+}
+
+QRect ControlGeometry(const SDialogControl& control, const QWidget& widget, const QSize& baseUnits)
+{
+    const QRect rect = MapDialogRect(QRect(control.X, control.Y, control.Width, control.Height), baseUnits);
+    switch (control.Kind) {
+    case EDialogControl::Picture: return {rect.topLeft(), widget.sizeHint()};
+    // The template gives a combo box the height of its open list.
+    case EDialogControl::ComboBox: return {rect.topLeft(), QSize(rect.width(), widget.sizeHint().height())};
+    default: return rect;
+    }
+}
+
+void CopyProperty(const QWidget& from, QWidget& to, const char* name)
+{
+    const QVariant value = from.property(name);
+    if (value.isValid() && to.metaObject()->indexOfProperty(name) >= 0)
+        to.setProperty(name, value);
+}
+
+} // namespace
+
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QSize DialogBaseUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+QRect MapDialogRect(const QRect& units, const QSize& baseUnits)
+{
+    const int left = MulDiv(units.x(), baseUnits.width(), 4);
+    const int top = MulDiv(units.y(), baseUnits.height(), 8);
+    const int right = MulDiv(units.x() + units.width(), baseUnits.width(), 4);
+    const int bottom = MulDiv(units.y() + units.height(), baseUnits.height(), 8);
+    return {left, top, right - left, bottom - top};
+}
+
+bool CreateDialogControls(QWidget& dialog, int templateId)
+{
+    const SDialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
+    if (!dialogTemplate)
+        return false;
+    dialog.setWindowTitle(QString::fromUtf8(dialogTemplate->Caption));
+    dialog.setFont(DialogFont());
+    const QSize baseUnits = DialogBaseUnits(dialog.font());
+    dialog.setFixedSize(MapDialogRect(QRect(0, 0, dialogTemplate->Width, dialogTemplate->Height), baseUnits).size());
+    for (const SDialogControl& control : dialogTemplate->Controls) {
+        QWidget* widget = CreateControl(control, dialog);
+        widget->setProperty(kIdProperty, control.Id);
+        widget->setProperty(kStyleProperty, control.Style);
+        widget->setGeometry(ControlGeometry(control, *widget, baseUnits));
+    }
+    return true;
+}
+
+QWidget* GetDlgItem(const QWidget& dialog, int id)
+{
+    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant value = child->property(kIdProperty);
+        if (value.isValid() && value.toInt() == id)
+            return child;
+    }
+    return nullptr;
+}
+
+uint32_t DialogItemStyle(const QWidget& control)
+{
+    return control.property(kStyleProperty).toUInt();
+}
+
+bool SubclassDlgItem(QWidget& control, QWidget& dialog, int id)
+{
+    QWidget* placeholder = GetDlgItem(dialog, id);
+    if (!placeholder || placeholder == &control)
+        return false;
+    control.setParent(&dialog);
+    control.setGeometry(placeholder->geometry());
+    for (const char* name : {"text", "alignment", "wordWrap", "default"})
+        CopyProperty(*placeholder, control, name);
+    control.setProperty(kIdProperty, id);
+    control.setProperty(kStyleProperty, placeholder->property(kStyleProperty));
+    control.stackUnder(placeholder);
+    QWidget::setTabOrder(placeholder, &control);
+    control.setVisible(!placeholder->isHidden());
+    delete placeholder;
+    return true;
+}

@@ -1,0 +1,13 @@
+#include "framework/Resources.h"
+#include "resources/DeploymentData.h"
+#include "resources/ResourceIds.h"
+
+#include <gtest/gtest.h>
+
+TEST(DeploymentDataTest, LinkStringsComeFromTheBuildsDeploymentData)
+{
+    EXPECT_EQ(LoadString(StringId::HomePageLink), QString::fromUtf8(Deployment::HomePageUrl));
+    const QString address = QString::fromUtf8(Deployment::FeedbackAddress);
+    EXPECT_EQ(LoadString(StringId::FeedbackLink), address.isEmpty() ? QString() : QStringLiteral("mailto:") + address);
+    EXPECT_FALSE(LoadString(StringId::HomePageLink).isEmpty()) << "the build's default is a page of our own";
+}
