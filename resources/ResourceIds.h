@@ -125,6 +125,8 @@ constexpr int ScoreName = 61265;
 constexpr int PlayTimeName = 61268;
 constexpr int BallNames = 61271;        // + 3 × colour + language
 constexpr int ToolButtonNames = 61292;  // + 3 × button (New, Open, Save, Undo, sound, About) + language
+constexpr int DialogButtonNames = 61310;         // + 3 × button (OK, Cancel, Help) + language
+constexpr int DialogButtonDescriptions = 61319;  // the same order
 } // namespace StringId
 
 namespace MenuId {
