@@ -4,6 +4,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CShellRegistration.h"
 #include "dialogs/CAboutDialog.h"
+#include "dialogs/COptionsSheet.h"
 #include "frame/CMainFrame.h"
 #include "frame/CSplashWindow.h"
 #include "framework/CClock.h"
@@ -14,7 +15,10 @@
 #include "framework/Resources.h"
 #include "game/CGameRules.h"
 #include "resources/ResourceIds.h"
+#include "skins/SkinFolder.h"
 #include "view/CZuvaltrinView.h"
+
+#include <QCoreApplication>
 
 CZuvaltrinApp::CZuvaltrinApp()
     : TheDocument(CClock::System()), TheMusic(TheOptions),
@@ -91,6 +95,7 @@ void CZuvaltrinApp::RegisterCommands()
     OnCommand(CommandId::FileOpen, CommandId::FileOpen, [this] { OnFileOpen(); });
     // The German menu carries the English identifier of About.
     OnCommand(CommandId::About, CommandId::AboutLast, [this] { OnAbout(); });
+    OnCommand(CommandId::Options, LastOfRange(CommandId::Options), [this] { OnOptions(); });
     OnCommand(CommandId::BestPlayers, LastOfRange(CommandId::BestPlayers), [this] { OnBestPlayers(); });
     OnCommand(CommandId::SoundToggle, LastOfRange(CommandId::SoundToggle), [this] { OnSoundToggle(); });
     OnUpdateCommand(CommandId::SoundToggle, LastOfRange(CommandId::SoundToggle),
@@ -146,6 +151,30 @@ void CZuvaltrinApp::OnAbout()
 {
     CAboutDialog dialog(&TheOptions.DialogBrush, TheOptions.Language);
     dialog.exec();
+}
+
+void CZuvaltrinApp::OnOptions()
+{
+    const bool onMusicBefore = TheOptions.OnMusic != 0;
+    if (!RunOptionsSheet())
+        return;
+    Frame->SwitchLanguage();
+    CZuvaltrinView& view = Frame->View();
+    // Also when the skin stayed: its pictures may have changed on disk.
+    view.LoadBallImages(TheOptions.SkinName);
+    view.RecolorDisplays();
+    view.RepaintAll();
+    Frame->TrayNotify(false);
+    if (TheOptions.IconOnTray)
+        Frame->TrayNotify(true);
+    TheMusic.OnOptionsConfirmed(onMusicBefore);
+}
+
+bool CZuvaltrinApp::RunOptionsSheet()
+{
+    COptionsSheet sheet(StringId::OptionsCaption, TheOptions, &Frame->View(),
+                        SkinsFolders(QCoreApplication::applicationDirPath()));
+    return sheet.DoModal() == ControlId::Ok;
 }
 
 void CZuvaltrinApp::OnBestPlayers()

@@ -62,6 +62,11 @@ protected:
     // leaves the list.
     virtual void OnOpenRecentFile(int index);
     virtual void OnAbout();
+    // The Options sheet; once it is confirmed, the new language, skin, tray
+    // icon and music take effect at once.
+    void OnOptions();
+    // Shows the Options sheet over the settings; true when it is confirmed.
+    virtual bool RunOptionsSheet();
     virtual void OnBestPlayers();
 
 private:

@@ -18,9 +18,8 @@ CFrameStatusBar::CFrameStatusBar(QWidget* parent) : QStatusBar(parent)
     setObjectName(QStringLiteral("StatusBar"));
     // The window has one size.
     setSizeGripEnabled(false);
-    // A prompt is a temporary message that covers this label; clearing it
-    // brings the idle text back.
-    addWidget(new QLabel(LoadString(StringId::Idle), this), 1);
+    MessagePane = new QLabel(LoadString(StringId::Idle), this);
+    addWidget(MessagePane, 1);
     for (size_t i = 0; i < Indicators.size(); ++i) {
         auto* indicator = new QLabel(this);
         indicator->setAlignment(Qt::AlignCenter);
@@ -38,4 +37,14 @@ void CFrameStatusBar::ShowKeyLocks(const KeyLocks& locks)
     const std::array<bool, 3> on = {locks.Caps, locks.Num, locks.Scroll};
     for (size_t i = 0; i < Indicators.size(); ++i)
         Indicators[i]->setText(on[i] ? LoadString(kIndicatorTextIds[i]) : QString());
+}
+
+void CFrameStatusBar::ShowPrompt(const QString& prompt)
+{
+    MessagePane->setText(prompt);
+}
+
+void CFrameStatusBar::ShowIdle()
+{
+    MessagePane->setText(LoadString(StringId::Idle));
 }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QProxyStyle>
 
 namespace {
 
@@ -20,11 +21,33 @@ QString RecentFileText(int index, const QString& path)
     return number + QLatin1Char(' ') + shown;
 }
 
+// The menu bar puts the popups after a separator at its right end where the
+// style asks for menu-bar separators, as the classic desktop style does.
+class RightEndStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DrawMenuBarSeparator)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 CLanguageMenu::CLanguageMenu(int menuId, const QStringList& recentFiles, QWidget* parent) : QMenuBar(parent)
 {
-    for (const PopupTemplate& popupTemplate : FindMenuTemplate(menuId)->Popups) {
+    // The style of the application, followed when it changes.
+    auto* style = new RightEndStyle;
+    style->setParent(this);
+    setStyle(style);
+    const std::vector<PopupTemplate>& popups = FindMenuTemplate(menuId)->Popups;
+    for (const PopupTemplate& popupTemplate : popups) {
+        // The last popup, Help, stands at the right end.
+        if (&popupTemplate == &popups.back())
+            addSeparator();
         QMenu* popup = addMenu(QString::fromUtf8(popupTemplate.Title));
         connect(popup, &QMenu::aboutToShow, this, &CLanguageMenu::PopupAboutToShow);
         for (const MenuItemTemplate& item : popupTemplate.Items)
@@ -78,9 +101,12 @@ void CLanguageMenu::SetRecentFiles(const QStringList& paths)
 QList<QAction*> CLanguageMenu::CommandActions() const
 {
     QList<QAction*> commands;
-    for (const QAction* title : actions())
+    for (const QAction* title : actions()) {
+        if (!title->menu())
+            continue;  // the separator before the right end
         for (QAction* item : title->menu()->actions())
             if (ActionCommandId(item) != 0 && item != Placeholder)
                 commands.append(item);
+    }
     return commands;
 }

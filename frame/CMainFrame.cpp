@@ -26,15 +26,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
 #include <QSystemTrayIcon>
+#include <QTimerEvent>
+#include <QToolButton>
+#include <QWindow>
 
 namespace {
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 650;
+// A window manager takes a minimised window away within a few frames.
+constexpr int kMinimiseAnswerMs = 400;
 const char* const kTrayTooltip = "Zuvaltrin v 1.02";
 const char* const kBarStateSection = "ToolBars";
 const char* const kBarStateEntry = "State";
@@ -229,6 +235,21 @@ void CMainFrame::UpdateKeyLocks()
         StatusBar->ShowKeyLocks(*locks);
 }
 
+void CMainFrame::ShowStatusTip(const QString& tip)
+{
+    // Menus report leaving an item and entering one without a prompt alike;
+    // while one is open, both leave the pane empty.
+    if (!tip.isEmpty() || QApplication::activePopupWidget())
+        StatusBar->ShowPrompt(tip);
+    else
+        StatusBar->ShowIdle();
+}
+
+bool CMainFrame::IsToolbarButton(const QObject* object) const
+{
+    return object->parent() == ToolBar && qobject_cast<const QToolButton*>(object);
+}
+
 void CMainFrame::TrayNotify(bool add)
 {
     if (!add) {
@@ -270,16 +291,71 @@ void CMainFrame::OnBossKey()
 {
     if (!Options.BossKey)
         return;
-    Music.OnBossKey();
-    // Without a tray icon nothing could bring a hidden window back.
-    if (CanHideToTray())
+    // Without a tray icon nothing could bring a hidden window back; the
+    // minimise stops the music once the window has really gone.
+    if (CanHideToTray()) {
+        Music.OnBossKey();
         hide();
-    else
+    } else {
         showMinimized();
+    }
+}
+
+void CMainFrame::FitIntoFrame()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize client = QSize(kFrameWidth, kFrameHeight).shrunkBy(frame);
+    if (minimumSize() != client || maximumSize() != client)
+        setFixedSize(client);
+}
+
+bool CMainFrame::WindowLeftScreen() const
+{
+    return !windowHandle() || !windowHandle()->isExposed();
+}
+
+void CMainFrame::OnMinimiseAsked()
+{
+    if (WindowLeftScreen())
+        OnWindowMinimised();
+    else
+        MinimiseAnswer.start(kMinimiseAnswerMs, this);
+}
+
+void CMainFrame::OnWindowExposure()
+{
+    FitIntoFrame();
+    if (MinimiseAnswer.isActive() && isMinimized() && WindowLeftScreen()) {
+        MinimiseAnswer.stop();
+        OnWindowMinimised();
+    }
+}
+
+void CMainFrame::OnMinimiseUnanswered()
+{
+    MinimiseAnswer.stop();
+    if (isMinimized() && !Minimised)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+void CMainFrame::OnMinimiseEnded()
+{
+    MinimiseAnswer.stop();
+    if (Minimised)
+        OnWindowRestored();
+}
+
+void CMainFrame::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == MinimiseAnswer.timerId())
+        OnMinimiseUnanswered();
+    else
+        QMainWindow::timerEvent(event);
 }
 
 void CMainFrame::OnWindowMinimised()
 {
+    Minimised = true;
     Document.BankPlayTime();
     Music.OnWindowMinimised();
     // Deferred: showMinimized() shows the window again after this change.
@@ -289,8 +365,17 @@ void CMainFrame::OnWindowMinimised()
 
 void CMainFrame::OnWindowRestored()
 {
+    Minimised = false;
     Document.StartTime = Document.Clock().Now();
     Music.OnWindowRestored();
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() != QEvent::StatusTip)
+        return QMainWindow::event(event);
+    ShowStatusTip(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
 }
 
 void CMainFrame::changeEvent(QEvent* event)
@@ -306,9 +391,9 @@ void CMainFrame::changeEvent(QEvent* event)
     // window restored keeps its stretch of play time.
     const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
     if (isMinimized() && !wasMinimised)
-        OnWindowMinimised();
+        OnMinimiseAsked();
     else if (!isMinimized() && wasMinimised)
-        OnWindowRestored();
+        OnMinimiseEnded();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -336,10 +421,28 @@ void CMainFrame::showEvent(QShowEvent* event)
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Expose:
+        if (watched == windowHandle())
+            OnWindowExposure();
+        break;
     case QEvent::MouseButtonPress:
         // After the view has handled the press or key (a move may end a game).
         if (watched == BoardView)
             QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
+        break;
+    // A button without a prompt reports neither entering nor leaving.
+    case QEvent::Enter:
+        if (IsToolbarButton(watched))
+            StatusBar->ShowPrompt(static_cast<QWidget*>(watched)->statusTip());
+        break;
+    case QEvent::Leave:
+        if (IsToolbarButton(watched))
+            ShowStatusTip(QString());
+        break;
+    // Once the last menu has closed.
+    case QEvent::Hide:
+        if (qobject_cast<QMenu*>(watched))
+            QMetaObject::invokeMethod(this, [this] { ShowStatusTip(QString()); }, Qt::QueuedConnection);
         break;
     case QEvent::KeyPress:
         if (watched == BoardView)

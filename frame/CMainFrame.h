@@ -3,6 +3,7 @@
 #include "framework/CCmdTarget.h"
 #include "framework/Messages.h"
 
+#include <QBasicTimer>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -56,14 +57,19 @@ signals:
     void FilesDropped(const QStringList& paths);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     // Whether the desktop shows tray icons at all.
     virtual bool SystemTrayAvailable() const;
+    // Whether the window is off the screen: a window manager has taken a
+    // minimised window away. Without one, a minimised window stays.
+    virtual bool WindowLeftScreen() const;
 
 private:
     void CreateToolBar();
@@ -75,8 +81,21 @@ private:
     void ApplyCommandUI(QAction* action);
     void UpdateCaption();
     void UpdateKeyLocks();
+    // The message pane: the prompt of the item under the pointer, nothing
+    // for one without a prompt, the idle text once no item is.
+    void ShowStatusTip(const QString& tip);
+    bool IsToolbarButton(const QObject* object) const;
     // A tray icon that can bring a hidden window back.
     bool CanHideToTray() const;
+    // The outer window, frame included, keeps its one size: the client area
+    // is what the window manager's frame leaves of it.
+    void FitIntoFrame();
+    // A minimise counts once the window has left the screen; one that no
+    // window manager answers is taken back, as if it never happened.
+    void OnMinimiseAsked();
+    void OnWindowExposure();
+    void OnMinimiseUnanswered();
+    void OnMinimiseEnded();
     void OnWindowMinimised();
     void OnWindowRestored();
     void OnTrayActivated(int reason);
@@ -95,4 +114,7 @@ private:
     QSystemTrayIcon* TrayIcon = nullptr;
     QStringList RecentFiles;
     MessageHandler PreviousMessageHandler;
+    // Runs from a minimise request until the window leaves the screen.
+    QBasicTimer MinimiseAnswer;
+    bool Minimised = false;
 };

@@ -58,6 +58,19 @@ QWidget* CreateButton(const SDialogControl& control, const QString& text, QWidge
     return button;
 }
 
+// A frame whose top line runs through the middle of its title, the title
+// breaking it: the controls a template places below the title stay clear of
+// the line whatever the style would draw.
+QWidget* CreateGroupBox(const QString& text, QWidget& dialog)
+{
+    auto* box = new QGroupBox(text, &dialog);
+    const int halfTitle = QFontMetrics(dialog.font()).height() / 2;
+    box->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
+                                      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }")
+                           .arg(halfTitle));
+    return box;
+}
+
 QWidget* CreateListView(QWidget& dialog)
 {
     auto* list = new QTreeView(&dialog);
@@ -75,7 +88,7 @@ QWidget* CreateControl(const SDialogControl& control, QWidget& dialog)
     switch (control.Kind) {
     case EDialogControl::Label: return CreateLabel(control, text, dialog);
     case EDialogControl::Picture: return CreatePicture(control, dialog);
-    case EDialogControl::GroupBox: return new QGroupBox(text, &dialog);
+    case EDialogControl::GroupBox: return CreateGroupBox(text, dialog);
     case EDialogControl::Edit: return new QLineEdit(text, &dialog);
     case EDialogControl::Button: return CreateButton(control, text, dialog);
     case EDialogControl::CheckBox: return new QCheckBox(text, &dialog);
@@ -154,6 +167,11 @@ QWidget* GetDlgItem(const QWidget& dialog, int id)
             return child;
     }
     return nullptr;
+}
+
+void SetDlgCtrlID(QWidget& control, int id)
+{
+    control.setProperty(kIdProperty, id);
 }
 
 uint32_t DialogItemStyle(const QWidget& control)

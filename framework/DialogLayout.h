@@ -26,6 +26,9 @@ bool CreateDialogControls(QWidget& dialog, int templateId);
 
 // The control with `id` that CreateDialogControls placed; null if none.
 QWidget* GetDlgItem(const QWidget& dialog, int id);
+// Gives `control`, made by code rather than by a template, the id that
+// GetDlgItem and SubclassDlgItem find it by.
+void SetDlgCtrlID(QWidget& control, int id);
 // The template's style bits of a placed control (0 for any other widget).
 uint32_t DialogItemStyle(const QWidget& control);
 

@@ -144,6 +144,28 @@ constexpr int HomeLink = 1016;
 constexpr int MailLink = 1017;
 constexpr int FeedbackGroup = 1024;
 constexpr int PlayerNamePrompt = 1025;
+// The View page of the Options sheet.
+constexpr int SkinList = 1000;
+constexpr int IconOnTray = 1001;
+constexpr int BossKey = 1011;
+constexpr int ShowNextStep = 1015;
+constexpr int ShowMove = 1021;
+constexpr int SleepMove = 1022;
+constexpr int SleepJump = 1023;
+constexpr int SleepBorn = 1024;
+constexpr int SleepExplosion = 1025;
+// The Sound page.
+constexpr int PlayEvents = 1001;
+constexpr int SoundSelect = 1007;
+constexpr int SoundRemove = 1008;
+constexpr int SoundMove = 1009;
+constexpr int BrowseMusic = 1018;
+constexpr int MusicFileLabel = 1019;
+constexpr int PlayMusic = 1020;
+// The Language page.
+constexpr int LanguageList = 1023;
+// The help of the Options sheet.
+constexpr int HelpText = 1000;
 } // namespace ControlId
 
 namespace DialogId {
@@ -153,6 +175,7 @@ constexpr int PlayerName = 246;
 constexpr int LanguagePage = 255;
 constexpr int SoundPage = 260;  // + language
 constexpr int ViewPage = 270;   // + language
+constexpr int Help = 290;       // + language: Russian and English only
 } // namespace DialogId
 
 // The twelve pictures of a ball colour, in list order.

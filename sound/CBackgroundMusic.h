@@ -3,15 +3,18 @@
 #include <QObject>
 #include <QString>
 
-#include <chrono>
 #include <memory>
 
 class CGameOptions;
 
 // The looping background music: a file opened by path and played once from
 // its beginning; when a piece ends while the music is meant to play, the
-// file is opened anew and played again. The end-of-piece notification
-// arrives on the user-interface thread.
+// file is opened anew and played again. A MIDI piece ends when the mixer has
+// played its own length (the synthesiser itself lets it ring for seconds);
+// other formats end when their decoder runs out. Shortly before a MIDI piece
+// ends, the file is opened for the next pass, so the next pass starts at once
+// (a path changed after that is opened at the end itself). The end-of-piece
+// notification arrives on the user-interface thread.
 class CBackgroundMusic : public QObject
 {
     Q_OBJECT
@@ -48,10 +51,11 @@ signals:
     void PieceEnded();
 
 private:
-    using Clock = std::chrono::steady_clock;
-
-    // `piece` is the number of the piece whose end the mixer reported.
-    void OnPieceEnded(unsigned piece, Clock::time_point ended);
+    // `piece` is the number of the piece whose end the mixer reported after
+    // playing `playedMs` of it.
+    void OnPieceEnded(unsigned piece, long long playedMs);
+    // The piece will end soon: its next pass is opened now.
+    void OnPieceEnding(unsigned piece);
     // Open, then play whatever the open returned (a failed open leaves no
     // device, so the play fails and clears MusicPlaying).
     void OpenAndPlay();
@@ -61,7 +65,9 @@ private:
     const CGameOptions& Options;
     bool Playing = false;
     unsigned Piece = 0;
-    Clock::time_point Started;
     struct Device;
+    static std::unique_ptr<Device> LoadDevice(const QString& path);
     std::unique_ptr<Device> Open;
+    // The next pass, opened shortly before the end of the playing piece.
+    std::unique_ptr<Device> Next;
 };

@@ -63,6 +63,11 @@ protected:
     void OnFileOpen() override { Calls.push_back("Open"); }
     void OnOpenRecentFile(int index) override { Calls.push_back("Recent " + std::to_string(index)); }
     void OnAbout() override { Calls.push_back("About"); }
+    bool RunOptionsSheet() override
+    {
+        Calls.push_back("Options");
+        return false;
+    }
     void OnBestPlayers() override { Calls.push_back("Best players"); }
 };
 
@@ -182,6 +187,7 @@ TEST_F(AppTest, EachApplicationCommandReachesItsHandlerFromAllItsIdentifiers)
         {"New in three languages and Ctrl+N", {32800, 32801, 32802, 57600}, "New"},
         {"Open in three languages and Ctrl+O", {32810, 32811, 32812, 57601}, "Open"},
         {"About, the German menu sharing the English id", {32900, 32901}, "About"},
+        {"Options in three languages", {32860, 32861, 32862}, "Options"},
         {"Best players in three languages", {32870, 32871, 32872}, "Best players"},
     };
     for (int index = 0; index < 10; ++index)
@@ -237,7 +243,7 @@ TEST_F(AppTest, CommandsWithoutAHandlerAreDisabled)
         {"Toolbar toggle", 32880, true},
         {"Status bar toggle", 32892, true},
         {"About", 32901, true},
-        {"Options, until its dialog exists", 32860, false},
+        {"Options", 32860, true},
         {"Best players", 32872, true},
         {"Help", 57670, false},
         {"the recent-game placeholder of an empty list", 57616, false},

@@ -33,11 +33,20 @@ void FrameFixture::ShowActive()
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
 }
 
+std::vector<QMenu*> Popups(const QMenuBar& menu)
+{
+    std::vector<QMenu*> popups;
+    for (const QAction* title : menu.actions())
+        if (title->menu())
+            popups.push_back(title->menu());
+    return popups;
+}
+
 std::vector<QAction*> MenuItems(const QMenuBar& menu)
 {
     std::vector<QAction*> items;
-    for (const QAction* title : menu.actions())
-        for (QAction* item : title->menu()->actions())
+    for (const QMenu* popup : Popups(menu))
+        for (QAction* item : popup->actions())
             if (ActionCommandId(item) != 0)
                 items.push_back(item);
     return items;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QToolBar;
 
@@ -26,15 +27,19 @@ public:
     std::vector<int> Received;
 };
 
-// A frame whose desktop has a system tray or not, as the test says.
+// A frame whose desktop has a system tray or not, and a window manager that
+// takes a minimised window off the screen at once or none, as the test says.
+// The test platform itself has no window manager.
 class TestFrame : public CMainFrame
 {
 public:
     using CMainFrame::CMainFrame;
     bool TrayAvailable = true;
+    bool WindowManager = true;
 
 protected:
     bool SystemTrayAvailable() const override { return TrayAvailable; }
+    bool WindowLeftScreen() const override { return WindowManager || CMainFrame::WindowLeftScreen(); }
 };
 
 class FrameFixture : public testing::Test
@@ -54,6 +59,8 @@ protected:
     std::unique_ptr<TestFrame> Frame;
 };
 
+// The popups of the menu bar, left to right.
+std::vector<QMenu*> Popups(const QMenuBar& menu);
 // Every menu item with a command id, in menu order.
 std::vector<QAction*> MenuItems(const QMenuBar& menu);
 std::vector<int> CommandIds(const std::vector<QAction*>& actions);

@@ -4,7 +4,10 @@
 #include "frame/CFrameToolBar.h"
 #include "framework/CDocumentPrompts.h"
 #include "resources/ResourceIds.h"
+#include "sound/AudioDevice.h"
+#include "sound/CBackgroundMusic.h"
 #include "sound/PlayWaveResource.h"
+#include "tests/sound/TestAudioFiles.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QAction>
@@ -13,8 +16,10 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <SDL_mixer.h>
 
 #include <functional>
@@ -48,6 +53,18 @@ TEST_F(FrameWindowTest, TheBoardHasTheKeyboardFromTheStart)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), &Frame->View());
+}
+
+TEST_F(FrameWindowTest, TheOuterWindowFrameIncludedIs700By650)
+{
+    CreateFrame(1);
+    ShowActive();
+    const QMargins frame = Frame->windowHandle()->frameMargins();
+    ASSERT_FALSE(frame.isNull()) << "the test platform draws a frame";
+    EXPECT_EQ(Frame->frameGeometry().size(), QSize(700, 650));
+    EXPECT_EQ(Frame->size(), QSize(700, 650).shrunkBy(frame));
+    EXPECT_EQ(Frame->minimumSize(), Frame->size());
+    EXPECT_EQ(Frame->maximumSize(), Frame->size());
 }
 
 TEST_F(FrameWindowTest, MinimisedTimeStaysOutOfThePlayClock)
@@ -122,6 +139,57 @@ TEST_F(FrameWindowTest, BossKeyHidesBehindTheTrayIconOrElseMinimises)
         Settle();
         EXPECT_EQ(Frame->isHidden(), row.hidden);
         EXPECT_EQ(Frame->isMinimized(), row.minimised);
+    }
+}
+
+struct UnansweredCase
+{
+    const char* name;
+    std::function<void(TestFrame&)> minimise;
+};
+
+// Without a window manager a minimised window stays on the screen; the game
+// must not go on as if it had gone.
+TEST_F(FrameWindowTest, AMinimiseNoWindowManagerAnswersLeavesEverythingAsItWas)
+{
+    const std::vector<UnansweredCase> cases = {
+        {"boss key", [](TestFrame& frame) { QTest::mousePress(&frame.View(), Qt::RightButton); }},
+        {"minimise", [](TestFrame& frame) { frame.showMinimized(); }},
+    };
+    OpenAudio();
+    ASSERT_TRUE(AudioIsOpen());
+    QTemporaryDir folder;
+    const QString tune = folder.filePath(QStringLiteral("tune.wav"));
+    ASSERT_TRUE(WriteFile(tune, ToneWave(3000, 330)));
+    for (const UnansweredCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.BossKey = 1;
+        Options.IconOnTray = 0;
+        Options.OnMusic = 1;
+        Options.Mute = 0;
+        Options.BackgroundMusic = tune;
+        CreateFrame(1);
+        Frame->WindowManager = false;
+        ShowActive();
+        CBackgroundMusic& music = Music;
+        music.Restart();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Mix_GetMusicPosition(nullptr) > 0.1; }, 2000));
+        Document.PlayTime = 100;
+        Document.StartTime = Clock.Seconds;
+        Clock.Seconds += 60;
+
+        row.minimise(*Frame);
+        const double position = Mix_GetMusicPosition(nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Frame->isMinimized(); }, 2000));
+        EXPECT_TRUE(Frame->isVisible());
+        EXPECT_TRUE(music.MusicPlaying());
+        EXPECT_GT(Mix_GetMusicPosition(nullptr), position) << "the piece plays on, not from its beginning";
+        EXPECT_EQ(Document.StartTime, Clock.Seconds - 60) << "the play clock runs on";
+        EXPECT_EQ(Document.PlayTime, 100);
+        Mix_HaltChannel(kEventSoundChannel);
+        PlayWaveResource(SoundId::Move);
+        EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1) << "event sounds are heard";
+        music.CloseMusic();
     }
 }
 

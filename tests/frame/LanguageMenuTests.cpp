@@ -6,10 +6,14 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCursor>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -41,8 +45,8 @@ const std::vector<LanguageCase> kLanguages = {
 QStringList Titles(const QMenuBar& menu)
 {
     QStringList titles;
-    for (const QAction* title : menu.actions())
-        titles.append(title->text());
+    for (const QMenu* popup : Popups(menu))
+        titles.append(popup->title());
     return titles;
 }
 
@@ -64,6 +68,25 @@ TEST_F(LanguageMenuTest, MenuAndToolbarFollowTheLanguageAtCreation)
         SCOPED_TRACE(row.name);
         CreateFrame(row.language);
         ExpectLanguage(row);
+    }
+}
+
+TEST_F(LanguageMenuTest, HelpStandsLastAtTheRightEndOfTheMenuBar)
+{
+    for (const LanguageCase& row : kLanguages) {
+        SCOPED_TRACE(row.name);
+        CreateFrame(row.language);
+        ShowActive();
+        const QMenuBar& menu = *Frame->menuBar();
+        const std::vector<QMenu*> popups = Popups(menu);
+        ASSERT_EQ(popups.size(), 4u);
+        EXPECT_EQ(popups.back()->title(), row.titles.back());
+        EXPECT_EQ(menu.actions().back(), popups.back()->menuAction());
+        const QRect help = menu.actionGeometry(popups.back()->menuAction());
+        const QRect view = menu.actionGeometry(popups[2]->menuAction());
+        EXPECT_GE(help.right(), menu.width() - 8) << "at the right end";
+        EXPECT_GT(help.left() - view.right(), menu.width() / 2) << "apart from the other popups";
+        EXPECT_EQ(help.top(), view.top()) << "on the same line";
     }
 }
 
@@ -110,6 +133,84 @@ TEST_F(LanguageMenuTest, GermanCommandsShowNoPromptsButSoundAndAbout)
     }
     EXPECT_EQ(buttonPrompts, (std::vector<int>{32777, 32901}));
     EXPECT_EQ(buttonTooltips, (std::vector<int>{32777, 32901}));
+}
+
+enum class Pointer { OnMenuItem, OnToolbarButton };
+
+struct PaneCase
+{
+    const char* name;
+    int language;
+    Pointer pointer;
+    int id;
+    std::string pane;
+};
+
+class MessagePaneTest : public LanguageMenuTest
+{
+protected:
+    std::string Pane() const { return Frame->findChild<QLabel*>()->text().toStdString(); }
+
+    // Opens the item's popup from the menu bar and walks down to the item
+    // with the arrow key, which skips items without a handler.
+    void SelectMenuItem(int id)
+    {
+        QMenuBar& menu = *Frame->menuBar();
+        QAction* item = FindMenuItem(menu, id);
+        auto* popup = qobject_cast<QMenu*>(item->parent());
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(popup->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        for (int step = 0; step < 10 && popup->activeAction() != item; ++step)
+            QTest::keyClick(popup, Qt::Key_Down);
+        ASSERT_EQ(popup->activeAction(), item);
+    }
+    static void Leave(QWidget* widget)
+    {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget, &leave);
+    }
+    QWidget* ToolbarButton(int id) const
+    {
+        auto* toolbar = Frame->findChild<CFrameToolBar*>();
+        for (QAction* button : toolbar->actions())
+            if (ActionCommandId(button) == id)
+                return toolbar->widgetForAction(button);
+        return nullptr;
+    }
+};
+
+TEST_F(MessagePaneTest, ItShowsThePromptUnderThePointerAndNothingForAnItemWithout)
+{
+    const std::vector<PaneCase> cases = {
+        {"English menu item", 1, Pointer::OnMenuItem, 32801, "Create new game."},
+        {"German menu item without a prompt", 2, Pointer::OnMenuItem, 32802, ""},
+        {"German About with the English prompt", 2, Pointer::OnMenuItem, 32901, "About..."},
+        {"English toolbar button", 1, Pointer::OnToolbarButton, 32811, "Open saved game."},
+        {"German toolbar button without a prompt", 2, Pointer::OnToolbarButton, 32802, ""},
+        {"German sound toggle", 2, Pointer::OnToolbarButton, 32777, "Sound and music ON/OFF"},
+    };
+    RecordingTarget handlers({32801, 32802, 32901});
+    for (const PaneCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QCursor::setPos(0, 0);  // away from the window
+        CreateFrame(row.language, {&handlers});
+        ShowActive();
+        ASSERT_EQ(Pane(), "Жду приказа. ");
+        if (row.pointer == Pointer::OnMenuItem) {
+            SelectMenuItem(row.id);
+            EXPECT_EQ(Pane(), row.pane);
+            QApplication::activePopupWidget()->close();
+        } else {
+            QWidget* button = ToolbarButton(row.id);
+            ASSERT_NE(button, nullptr);
+            QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
+            QApplication::sendEvent(button, &enter);
+            EXPECT_EQ(Pane(), row.pane);
+            Leave(button);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Pane(), "Жду приказа. ") << "once no item is under the pointer";
+    }
 }
 
 TEST_F(LanguageMenuTest, PromptAndTooltipComeFromTheCommandString)

@@ -40,15 +40,26 @@ TEST(FrameStatusBarTest, IndicatorsShowTheirTextWhileTheLockIsOn)
     }
 }
 
-TEST(FrameStatusBarTest, APromptCoversTheIdleTextUntilItIsCleared)
+struct PromptCase
 {
+    const char* name;
+    QString prompt;
+};
+
+TEST(FrameStatusBarTest, APromptCoversTheIdleTextUntilNoItemIsUnderThePointer)
+{
+    const std::vector<PromptCase> cases = {
+        {"an item with a prompt", QStringLiteral("Create new game.")},
+        {"an item without a prompt empties the pane", QString()},
+    };
     CFrameStatusBar bar;
-    bar.show();
-    QLabel* idle = bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly).at(0);
-    bar.showMessage(QStringLiteral("Create new game."));
-    EXPECT_TRUE(idle->isHidden());
-    bar.clearMessage();
-    EXPECT_FALSE(idle->isHidden());
+    for (const PromptCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        bar.ShowPrompt(row.prompt);
+        EXPECT_EQ(PaneTexts(bar).at(0), row.prompt);
+        bar.ShowIdle();
+        EXPECT_EQ(PaneTexts(bar).at(0), "Жду приказа. ");
+    }
 }
 
 TEST(KeyLocksTest, NothingIsReadWithoutAnXServer)

@@ -10,6 +10,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -36,9 +38,10 @@ protected:
     {
         ASSERT_TRUE(AudioIsOpen());
         ASSERT_TRUE(Folder.isValid());
-        ASSERT_TRUE(WriteFile(ShortWave, ToneWave(600, 440)));
+        // Just longer than the shortest piece that may loop.
+        ASSERT_TRUE(WriteFile(ShortWave, ToneWave(320, 440)));
         ASSERT_TRUE(WriteFile(LongWave, ToneWave(2000, 330)));
-        ASSERT_TRUE(WriteFile(Midi, ShortMidi()));
+        ASSERT_TRUE(WriteFile(Midi, PianoMidi(3)));
         Options.OnMusic = 1;
         Options.Mute = 0;
         Options.BackgroundMusic = ShortWave;
@@ -182,7 +185,7 @@ TEST_F(BackgroundMusicTest, TheEndReadsTheMusicPathAgain)
         Options.BackgroundMusic = ShortWave;
         Music.Restart();
         Options.BackgroundMusic = row.path;
-        EXPECT_DOUBLE_EQ(PlayingDuration(), 0.6) << "a new path waits for the end of the piece";
+        EXPECT_DOUBLE_EQ(PlayingDuration(), 0.32) << "a new path waits for the end of the piece";
 
         Ends.clear();
         ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
@@ -253,6 +256,88 @@ TEST_F(MidiMusicTest, APieceThatEndsAtOnceIsNotLooped)
     QTest::qWait(300);
     EXPECT_FALSE(Music.MusicPlaying());
     EXPECT_FALSE(Sounding());
+}
+
+// Listens to what the mixer sends to the device and keeps the longest run of
+// silence after the first sound, in frames of the device's rate.
+class SilenceMeter
+{
+public:
+    SilenceMeter()
+    {
+        Uint16 format = 0;
+        int channels = 0;
+        Mix_QuerySpec(&Rate, &format, &channels);
+        Channels = channels;
+        Mix_SetPostMix(&SilenceMeter::Mixed, this);
+    }
+    ~SilenceMeter() { Stop(); }
+    // The mixer calls no more once this returns.
+    void Stop() { Mix_SetPostMix(nullptr, nullptr); }
+
+    int LongestSilenceMs() const { return static_cast<int>(LongestSilence * 1000 / Rate); }
+    int SoundingMs() const { return static_cast<int>((Frames - FirstSound) * 1000 / Rate); }
+
+private:
+    // About -54 dB: a note's sound, not the synthesiser's floor.
+    static constexpr int kAudible = 64;
+
+    static void SDLCALL Mixed(void* self, Uint8* stream, int bytes)
+    {
+        static_cast<SilenceMeter*>(self)->Listen(reinterpret_cast<const Sint16*>(stream), bytes / 2);
+    }
+    void Listen(const Sint16* samples, int count)
+    {
+        for (int i = 0; i + Channels <= count; i += Channels, ++Frames) {
+            if (std::abs(samples[i]) < kAudible)
+                continue;
+            if (FirstSound < 0)
+                FirstSound = Frames;
+            else
+                LongestSilence = std::max(LongestSilence, Frames - LastSound - 1);
+            LastSound = Frames;
+        }
+    }
+
+    int Rate = 0;
+    int Channels = 2;
+    long long Frames = 0;
+    long long FirstSound = -1;
+    long long LastSound = -1;
+    long long LongestSilence = 0;
+};
+
+TEST_F(MidiMusicTest, APieceFollowsItsLastNoteWithoutAGap)
+{
+    // Five notes, each sounding until the next begins: all silence is the loop's.
+    const QString tune = Folder.filePath(QStringLiteral("scale.mid"));
+    ASSERT_TRUE(WriteFile(tune, PianoMidi(5)));
+    Options.BackgroundMusic = tune;
+    SilenceMeter meter;
+    Music.Restart();
+    // The spy's own event loop wakes for the end at once, as the game's does.
+    ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
+    ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
+    QTest::qWait(100);
+    meter.Stop();
+
+    EXPECT_TRUE(Music.MusicPlaying());
+    EXPECT_GE(meter.SoundingMs(), 1000) << "two passes and the start of the third were heard";
+    EXPECT_LT(meter.LongestSilenceMs(), 100);
+    RecordProperty("LongestSilenceMs", meter.LongestSilenceMs());
+}
+
+TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
+{
+    // The three notes are shorter than the time the next pass is opened
+    // ahead, so it is opened at once.
+    Options.BackgroundMusic = Midi;
+    Music.Restart();
+    QTest::qWait(100);
+    Options.BackgroundMusic = LongWave;
+    ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
+    EXPECT_TRUE(Music.MusicPlaying());
+    EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_WAV);
 }
 
 // What each moment does to a MIDI piece that plays (or to silence), once the

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
 
 namespace {
@@ -54,12 +55,15 @@ QByteArray ToneWave(int milliseconds, int frequency)
     return wave;
 }
 
-QByteArray ShortMidi()
+QByteArray PianoMidi(int notes)
 {
     // Tempo 500000 us per quarter at 96 ticks per quarter: 20 ticks are 0.1 s.
     QByteArray track = Bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC0, 0x00});
-    for (const uint8_t note : {60, 64, 67})
+    constexpr uint8_t kScale[] = {60, 62, 64, 65, 67, 69, 71, 72};
+    for (int i = 0; i < notes; ++i) {
+        const uint8_t note = kScale[i % std::size(kScale)];
         track += Bytes({0x00, 0x90, note, 0x64, 20, 0x80, note, 0x00});
+    }
     track += Bytes({0x00, 0xFF, 0x2F, 0x00});
     QByteArray midi("MThd");
     PutBig(midi, 6, 4);

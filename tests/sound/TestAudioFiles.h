@@ -6,7 +6,8 @@ class QString;
 
 // A mono 16-bit 22050 Hz WAVE file holding a sine tone.
 QByteArray ToneWave(int milliseconds, int frequency);
-// A Standard MIDI File of three short piano notes, about 0.3 s long.
-QByteArray ShortMidi();
+// A Standard MIDI File of `notes` piano notes of 0.1 s each, back to back,
+// the track ending with the last one.
+QByteArray PianoMidi(int notes);
 // False when the file can't be written.
 bool WriteFile(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,43 @@
+#include "framework/CPropertyPage.h"
+
+#include "framework/CDataExchange.h"
+#include "framework/DialogLayout.h"
+#include "framework/DialogTemplate.h"
+
+CPropertyPage::CPropertyPage(int templateId, QWidget* parent) : QWidget(parent), Template(templateId) {}
+
+QString CPropertyPage::Caption() const
+{
+    const SDialogTemplate* pageTemplate = FindDialogTemplate(Template);
+    return pageTemplate ? QString::fromUtf8(pageTemplate->Caption) : QString();
+}
+
+void CPropertyPage::Create()
+{
+    if (Created)
+        return;
+    Created = true;
+    CreateDialogControls(*this, Template);
+    // The page keeps the standard dialog background whatever the sheet paints.
+    setAutoFillBackground(true);
+    OnInitDialog();
+}
+
+bool CPropertyPage::OnKillActive()
+{
+    return UpdateData(true);
+}
+
+void CPropertyPage::OnInitDialog()
+{
+    UpdateData(false);
+}
+
+void CPropertyPage::DoDataExchange(CDataExchange&) {}
+
+bool CPropertyPage::UpdateData(bool saveAndValidate)
+{
+    CDataExchange exchange(*this, saveAndValidate);
+    DoDataExchange(exchange);
+    return !exchange.Failed();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class CDataExchange;
+
+// One tab of a property sheet, laid out from its dialog template. Its
+// controls are created and filled the first time it is shown; a page never
+// shown neither reads nor writes anything.
+class CPropertyPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CPropertyPage(int templateId, QWidget* parent = nullptr);
+
+    int TemplateId() const { return Template; }
+    // The caption of the template, shown on the page's tab.
+    QString Caption() const;
+    bool IsCreated() const { return Created; }
+    // The controls of the template, then OnInitDialog; only the first time.
+    void Create();
+
+    // The page is left for another one, or the sheet is confirmed with the
+    // page on top: its data is saved. False keeps the page on top.
+    virtual bool OnKillActive();
+
+protected:
+    // Fills the controls from the fields.
+    virtual void OnInitDialog();
+    virtual void DoDataExchange(CDataExchange& exchange);
+    // False when a control refused its value.
+    bool UpdateData(bool saveAndValidate);
+
+private:
+    const int Template;
+    bool Created = false;
+};

@@ -1,0 +1,211 @@
+#include "sound/MidiPieceLength.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace {
+
+constexpr qint64 kLargestTune = 4 * 1024 * 1024;
+constexpr uint32_t kDefaultTempo = 500000;  // microseconds per quarter note
+
+// Reads a stretch of the file front to back; a read past its end marks it
+// damaged.
+class ByteReader
+{
+public:
+    ByteReader(const QByteArray& bytes, qsizetype begin, qsizetype end) : Bytes(bytes), Pos(begin), End(end) {}
+
+    bool AtEnd() const { return Pos >= End; }
+    bool Failed() const { return Broken; }
+    qsizetype Position() const { return Pos; }
+
+    uint8_t Byte()
+    {
+        if (Pos >= End) {
+            Broken = true;
+            return 0;
+        }
+        return static_cast<uint8_t>(Bytes[Pos++]);
+    }
+    uint32_t BigEndian(int count)
+    {
+        uint32_t value = 0;
+        for (int i = 0; i < count; ++i)
+            value = value << 8 | Byte();
+        return value;
+    }
+    uint32_t LittleEndian32()
+    {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value |= static_cast<uint32_t>(Byte()) << (8 * i);
+        return value;
+    }
+    // A variable-length quantity: seven bits a byte, at most four bytes.
+    uint32_t Quantity()
+    {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const uint8_t byte = Byte();
+            value = value << 7 | (byte & 0x7F);
+            if (!(byte & 0x80))
+                return value;
+        }
+        Broken = true;
+        return value;
+    }
+    void Skip(uint64_t count)
+    {
+        if (count > static_cast<uint64_t>(std::max<qsizetype>(End - Pos, 0))) {
+            Broken = true;
+            Pos = End;
+            return;
+        }
+        Pos += static_cast<qsizetype>(count);
+    }
+    bool Tag(const char (&tag)[5])
+    {
+        bool same = true;
+        for (int i = 0; i < 4; ++i)
+            same = Byte() == static_cast<uint8_t>(tag[i]) && same;
+        return same && !Broken;
+    }
+
+private:
+    const QByteArray& Bytes;
+    qsizetype Pos;
+    qsizetype End;
+    bool Broken = false;
+};
+
+// Tick -> microseconds per quarter note, from every track.
+using TempoMap = std::map<uint64_t, uint32_t>;
+
+// Walks the events of one track to its end-of-track event (or its last
+// event), collecting its tempo changes. Empty for a damaged track.
+std::optional<uint64_t> ReadTrack(ByteReader& in, TempoMap& tempos)
+{
+    uint64_t tick = 0;
+    uint8_t status = 0;
+    while (!in.AtEnd()) {
+        tick += in.Quantity();
+        const uint8_t byte = in.Byte();
+        if (byte == 0xFF) {
+            const uint8_t type = in.Byte();
+            const uint32_t length = in.Quantity();
+            if (type == 0x2F)
+                break;
+            if (type == 0x51 && length == 3)
+                tempos[tick] = in.BigEndian(3);
+            else
+                in.Skip(length);
+        } else if (byte == 0xF0 || byte == 0xF7) {
+            in.Skip(in.Quantity());
+        } else {
+            // A data byte repeats the last status.
+            if (byte & 0x80)
+                status = byte;
+            else if (status == 0)
+                return std::nullopt;
+            const int dataBytes = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
+            in.Skip(byte & 0x80 ? dataBytes : dataBytes - 1);
+        }
+        if (in.Failed())
+            return std::nullopt;
+    }
+    return in.Failed() ? std::nullopt : std::optional<uint64_t>(tick);
+}
+
+// Where the standard file lies: inside a RIFF "RMID" wrapper's data chunk,
+// or the whole file.
+std::pair<qsizetype, qsizetype> StandardFileRange(const QByteArray& file)
+{
+    ByteReader in(file, 0, file.size());
+    if (!in.Tag("RIFF"))
+        return {0, file.size()};
+    in.Skip(4);
+    if (!in.Tag("RMID"))
+        return {0, 0};
+    while (!in.AtEnd() && !in.Failed()) {
+        const bool data = in.Tag("data");
+        const uint32_t size = in.LittleEndian32();
+        if (data)
+            return {in.Position(), std::min<qsizetype>(file.size(), in.Position() + size)};
+        in.Skip(uint64_t{size} + (size & 1));
+    }
+    return {0, 0};
+}
+
+std::chrono::microseconds TimeAt(uint64_t endTick, const TempoMap& tempos, uint32_t division)
+{
+    double micros = 0;
+    uint64_t tick = 0;
+    uint32_t tempo = kDefaultTempo;
+    for (const auto& [at, next] : tempos) {
+        if (at >= endTick)
+            break;
+        micros += double(at - tick) * tempo / division;
+        tick = at;
+        tempo = next;
+    }
+    micros += double(endTick - tick) * tempo / division;
+    return std::chrono::microseconds(static_cast<long long>(micros));
+}
+
+} // namespace
+
+std::optional<std::chrono::microseconds> MidiPieceLength(const QByteArray& file)
+{
+    const auto [begin, end] = StandardFileRange(file);
+    ByteReader in(file, begin, end);
+    if (!in.Tag("MThd"))
+        return std::nullopt;
+    const uint32_t headerSize = in.BigEndian(4);
+    in.Skip(2);  // the format: every track starts with the piece
+    in.Skip(2);  // the track count: the chunks themselves count
+    const uint32_t division = in.BigEndian(2);
+    in.Skip(headerSize >= 6 ? headerSize - 6 : 0);
+    if (in.Failed() || headerSize < 6 || division == 0 || (division & 0x8000))
+        return std::nullopt;
+
+    TempoMap tempos;
+    std::optional<uint64_t> endTick;
+    while (!in.AtEnd()) {
+        const bool track = in.Tag("MTrk");
+        const uint32_t size = in.BigEndian(4);
+        if (in.Failed())
+            return std::nullopt;
+        if (track) {
+            ByteReader events(file, in.Position(), std::min<qsizetype>(end, in.Position() + size));
+            const std::optional<uint64_t> trackEnd = ReadTrack(events, tempos);
+            if (!trackEnd)
+                return std::nullopt;
+            endTick = std::max(endTick.value_or(0), *trackEnd);
+        }
+        in.Skip(size);
+    }
+    if (!endTick)
+        return std::nullopt;
+    return TimeAt(*endTick, tempos, division);
+}
+
+std::optional<std::chrono::microseconds> ReadMidiPieceLength(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kLargestTune)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(kLargestTune + 1);
+    if (bytes.size() > kLargestTune)
+        return std::nullopt;
+    return MidiPieceLength(bytes);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class CGameOptions;
+
+// The settings of a first run (no profile), without touching a profile or
+// the score file.
+CGameOptions FirstRunOptions();
