@@ -229,17 +229,18 @@ void CZuvaltrinView::DrawBoard()
 
 void CZuvaltrinView::PaintCell(BoardPoint cell, int code, int image)
 {
-    // Ball over tile is composed apart, so the cell changes in one copy.
-    QImage picture = NewSurface(QSize(kCellSize, kCellSize));
-    {
-        QPainter painter(&picture);
-        painter.drawImage(0, 0, OnScreen(Options.FreeTile));
-        if (IsBall(code))
-            painter.drawImage(0, 0, OnScreen(BallImages.Image(code, image)));
-        if (Rules && Rules->Cursor().Frames(cell))
-            DrawCursorFrame(painter);
-    }
-    QPainter(&TheSurface).drawImage(CellRect(cell).topLeft(), picture);
+    // The surface reaches the screen only once the cell is complete, so the
+    // ball is drawn over the tile in place; the clip keeps a larger tile of
+    // a skin out of the gaps.
+    const QRect place = CellRect(cell);
+    QPainter painter(&TheSurface);
+    painter.setClipRect(place);
+    painter.translate(place.topLeft());
+    painter.drawImage(0, 0, OnScreen(Options.FreeTile));
+    if (IsBall(code))
+        painter.drawImage(0, 0, OnScreen(BallImages.Image(code, image)));
+    if (Rules && Rules->Cursor().Frames(cell))
+        DrawCursorFrame(painter);
 }
 
 void CZuvaltrinView::Flush(const QRect& area)

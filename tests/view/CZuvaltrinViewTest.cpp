@@ -342,3 +342,16 @@ TEST_F(ViewTest, KeysPlayOnTheBoardAndAMousePressHidesTheFrame)
     EXPECT_FALSE(rules.Cursor().Shown());
     EXPECT_EQ(CellOnSurface(4, 5), ExpectedCell());
 }
+
+TEST_F(ViewTest, ALargerTileStaysInsideItsCell)
+{
+    view.RepaintAll();
+    const QRgb gap = view.Surface().pixel(kOrigin + QPoint(50, 10));
+    QImage large(60, 60, QImage::Format_RGB32);
+    large.fill(qRgb(250, 10, 10));
+    options.FreeTile = large;
+    view.RepaintAll();
+    EXPECT_EQ(view.Surface().pixel(kOrigin + QPoint(49, 10)), qRgb(250, 10, 10));
+    EXPECT_EQ(view.Surface().pixel(kOrigin + QPoint(50, 10)), gap);
+    EXPECT_EQ(view.Surface().pixel(kOrigin + QPoint(10, 50)), gap);
+}
