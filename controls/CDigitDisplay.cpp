@@ -50,6 +50,8 @@ CDigitDisplay::CDigitDisplay(QWidget* parent) : QWidget(parent)
 void CDigitDisplay::SetText(const QString& text)
 {
     TheText = text;
+    // A screen reader reads the digits without their padding.
+    setAccessibleDescription(text.trimmed());
     update();
 }
 
@@ -127,7 +129,11 @@ std::vector<int> CDigitDisplay::CellOrigins() const
 
 void CDigitDisplay::paintEvent(QPaintEvent*)
 {
-    QImage picture(size(), QImage::Format_RGB32);
+    // At the screen's resolution, so the segments keep sharp edges at any
+    // scale; their sizes stay in points.
+    const qreal ratio = devicePixelRatioF();
+    QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Background);
     if (!SizesValid) {
         const SegmentSizes sizes = SizesForHeight(height(), LevelBarShown, kLevelBarHeight);

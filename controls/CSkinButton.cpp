@@ -34,12 +34,31 @@ bool IsTransparent(const QImage& mask, int x, int y)
 QImage ApplyMask(const QImage& picture, const QImage& mask)
 {
     QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(picture.devicePixelRatio());
     result.fill(Qt::transparent);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (!mask.valid(x, y) || !IsTransparent(mask, x, y))
                 result.setPixel(x, y, picture.pixel(x, y) | 0xFF000000u);
     return result;
+}
+
+// `picture` at `size` points, keeping its pixels per point.
+QImage Stretched(const QImage& picture, const QSize& size)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    QImage stretched = picture.scaled((QSizeF(size) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    stretched.setDevicePixelRatio(ratio);
+    return stretched;
+}
+
+// One mask pixel per point, as the window's shape counts them; a mask drawn
+// at twice the size is read at every second pixel.
+QImage MaskInPoints(const QImage& mask)
+{
+    if (mask.devicePixelRatio() == 1.0)
+        return mask;
+    return mask.scaled(mask.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 enum class EEdge { Raised, Sunken };
@@ -108,14 +127,14 @@ void CSkinButton::SetBitmaps(unsigned normalId, unsigned pushedId, unsigned hove
     if (ResourceId(maskId) == 0)
         return;
     MaskPicture = LoadButtonPicture(ResourceId(maskId));
-    const QRegion shape = ShapeFromMask(MaskPicture);
+    const QRegion shape = ShapeFromMask(MaskInPoints(MaskPicture));
     if (!shape.isEmpty()) {
         WindowShape = shape;
         setMask(WindowShape);
         update();
     }
     if (Mode == 0 && !MaskPicture.isNull())
-        resize(MaskPicture.size());
+        resize(MaskPicture.deviceIndependentSize().toSize());
 }
 
 QRegion CSkinButton::ShapeFromMask(const QImage& mask)
@@ -142,11 +161,8 @@ void CSkinButton::DrawPicture(QPainter& painter, const QImage& picture) const
         painter.drawImage(0, 0, MaskPicture.isNull() ? picture : ApplyMask(picture, MaskPicture));
         break;
     case 1: {
-        const QImage stretched = picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        painter.drawImage(0, 0, MaskPicture.isNull()
-                                    ? stretched
-                                    : ApplyMask(stretched, MaskPicture.scaled(size(), Qt::IgnoreAspectRatio,
-                                                                              Qt::FastTransformation)));
+        const QImage stretched = Stretched(picture, size());
+        painter.drawImage(0, 0, MaskPicture.isNull() ? stretched : ApplyMask(stretched, Stretched(MaskPicture, size())));
         break;
     }
     default:

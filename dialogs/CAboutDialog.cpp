@@ -14,7 +14,7 @@ CAboutDialog::CAboutDialog(const QBrush* background, int language, QWidget* pare
     HomeLink.Attach(*this, ControlId::HomeLink);
     HomeLink.SetLink(LoadString(StringId::HomePageLink));
     MailLink.SetLink(LoadString(StringId::FeedbackLink));
-    AttachDialogButton(OkButton, *this, EDialogButton::Ok);
+    AttachDialogButton(OkButton, *this, EDialogButton::Ok, language);
     qobject_cast<QGroupBox*>(GetDlgItem(*this, ControlId::FeedbackGroup))
         ->setTitle(LoadString(ForLanguage(StringId::FeedbackGroup, language)));
     OkButton.setFocus();

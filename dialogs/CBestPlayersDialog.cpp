@@ -15,7 +15,7 @@ CBestPlayersDialog::CBestPlayersDialog(const CGameOptions& options, QWidget* par
       TheList(qobject_cast<QTreeView*>(GetDlgItem(*this, ControlId::BestPlayersList))),
       TheModel(options, options.Language)
 {
-    AttachDialogButton(OkButton, *this, EDialogButton::Ok);
+    AttachDialogButton(OkButton, *this, EDialogButton::Ok, options.Language);
     InsertColumns();
     setWindowTitle(LoadString(ForLanguage(StringId::BestPlayersCaption, options.Language)));
     OkButton.setFocus();

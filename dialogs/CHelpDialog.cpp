@@ -21,7 +21,7 @@ CHelpDialog::CHelpDialog(int language, const QBrush* background, QWidget* parent
     : CBackgroundDialog(ForLanguage(DialogId::Help, HelpLanguage(language)), background, parent),
       TextView(new QTextBrowser(this))
 {
-    AttachDialogButton(OkButton, *this, EDialogButton::Ok);
+    AttachDialogButton(OkButton, *this, EDialogButton::Ok, language);
     SubclassDlgItem(*TextView, *this, ControlId::HelpText);
     TextView->setOpenLinks(false);
     TextView->setMarkdown(HelpText(language));

@@ -19,9 +19,9 @@ COptionsSheet::COptionsSheet(int captionId, CGameOptions& options, QWidget* pare
 
 void COptionsSheet::OnInitDialog()
 {
-    AttachDialogButton(OkButton, *this, EDialogButton::Ok);
-    AttachDialogButton(CancelButton, *this, EDialogButton::Cancel);
-    AttachDialogButton(HelpButton, *this, EDialogButton::Help);
+    AttachDialogButton(OkButton, *this, EDialogButton::Ok, Options.Language);
+    AttachDialogButton(CancelButton, *this, EDialogButton::Cancel, Options.Language);
+    AttachDialogButton(HelpButton, *this, EDialogButton::Help, Options.Language);
     // The pictures carry the words.
     for (CSkinButton* button : {&OkButton, &CancelButton, &HelpButton})
         button->setText(QString());

@@ -12,8 +12,8 @@ CPlayerNameDialog::CPlayerNameDialog(QString& name, const QBrush* background, in
     : CBackgroundDialog(DialogId::PlayerName, background, parent), Name(name),
       Edit(qobject_cast<QLineEdit*>(GetDlgItem(*this, ControlId::PlayerNameEdit)))
 {
-    AttachDialogButton(OkButton, *this, EDialogButton::Ok);
-    AttachDialogButton(CancelButton, *this, EDialogButton::Cancel);
+    AttachDialogButton(OkButton, *this, EDialogButton::Ok, language);
+    AttachDialogButton(CancelButton, *this, EDialogButton::Cancel, language);
     // The prompt keeps its leading and trailing blanks.
     qobject_cast<QLabel*>(GetDlgItem(*this, ControlId::PlayerNamePrompt))
         ->setText(LoadString(ForLanguage(StringId::PlayerNamePrompt, language)));

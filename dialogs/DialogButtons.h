@@ -9,4 +9,5 @@ enum class EDialogButton { Ok, Cancel, Help };
 // Puts `button` in the place of the dialog's OK (1), Cancel (2) or Help (9)
 // button with its pictures, at the size of its mask with a raised edge and
 // the focus rectangle one pixel in. OK accepts a QDialog, Cancel rejects it.
-void AttachDialogButton(CSkinButton& button, QWidget& dialog, EDialogButton kind);
+// A screen reader hears its name and what it does in `language` (0..2).
+void AttachDialogButton(CSkinButton& button, QWidget& dialog, EDialogButton kind, int language);

@@ -2,6 +2,8 @@
 
 #include <QToolBar>
 
+class QAction;
+
 // The eight slots of toolbar 128: New, Open, Save, a separator, Undo, the
 // sound toggle, a separator, About. The pictures stay; the command ids,
 // prompts and tooltips follow the interface language.
@@ -16,4 +18,7 @@ public:
 
     // `language` is 0, 1 or 2.
     void SetLanguage(int language);
+
+private:
+    void NameButton(QAction* action, int button, int language);
 };

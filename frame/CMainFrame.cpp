@@ -84,6 +84,8 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgrou
     CSplashWindow::ShowSplash(this);
     BoardView = new CZuvaltrinView(document, options, this);
     setCentralWidget(BoardView);
+    // The board takes the keys from the start: the arrows, Space, Enter, Escape.
+    BoardView->setFocus();
     setFixedSize(kFrameWidth, kFrameHeight);
     CentreOnScreen(*this);
     CreateToolBar();
@@ -186,6 +188,7 @@ void CMainFrame::SwitchLanguage()
 {
     SetLanguageMenu();
     SetToolbarLanguage(Options.Language);
+    BoardView->NameDisplays();
     UpdateCommandUI();
 }
 
@@ -423,7 +426,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
             OnWindowExposure();
         break;
     case QEvent::MouseButtonPress:
-        // After the view has handled the press (a move may end a game).
+        // After the view has handled the press or key (a move may end a game).
         if (watched == BoardView)
             QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
         break;
@@ -442,6 +445,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(this, [this] { ShowStatusTip(QString()); }, Qt::QueuedConnection);
         break;
     case QEvent::KeyPress:
+        if (watched == BoardView)
+            QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
+        if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))
+            UpdateKeyLocks();
+        break;
     case QEvent::KeyRelease:
         if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))
             UpdateKeyLocks();

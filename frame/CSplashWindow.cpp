@@ -57,7 +57,8 @@ CSplashWindow::CSplashWindow(QImage picture, QWidget* owner)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(Picture.size());
+    // A picture drawn at twice the size still covers the same area.
+    setFixedSize(Picture.deviceIndependentSize().toSize());
     CentreOnScreen(*this);
     Timer.start(static_cast<int>(SplashDuration.count()), Qt::PreciseTimer, this);
 }

@@ -1,12 +1,35 @@
 #include "framework/ImageResources.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 
+namespace {
+
+constexpr double kDoubledRatio = 2.0;
+
+} // namespace
+
 QImage LoadBitmap(int id)
 {
-    return QImage(QStringLiteral(":/bitmap/%1.png").arg(id));
+    // The highest ratio among the screens: a picture shrinks more gracefully
+    // on a plain screen than it grows on a sharp one.
+    const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return LoadBitmapFrom(QStringLiteral(":/bitmap"), id, ratio);
+}
+
+QImage LoadBitmapFrom(const QString& folder, int id, double devicePixelRatio)
+{
+    const QDir dir(folder);
+    if (devicePixelRatio > 1.0) {
+        QImage doubled(dir.filePath(QStringLiteral("%1@2x.png").arg(id)));
+        if (!doubled.isNull()) {
+            doubled.setDevicePixelRatio(kDoubledRatio);
+            return doubled;
+        }
+    }
+    return QImage(dir.filePath(QStringLiteral("%1.png").arg(id)));
 }
 
 QIcon LoadIcon(int id)

@@ -1,5 +1,7 @@
 #include "framework/Resources.h"
 
+#include "resources/ResourceIds.h"
+
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -53,6 +55,11 @@ QString LoadString(int id)
 {
     static const QHash<int, QString> table = ReadStringTable();
     return table.value(id);
+}
+
+QString LoadLanguageString(int base, int language)
+{
+    return LoadString(ForLanguage(base, language));
 }
 
 QString LoadStringField(int id, int field)

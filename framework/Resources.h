@@ -6,6 +6,8 @@
 // Built-in texts and sounds, found by their numeric ids in the program's
 // resources. A missing id gives an empty result.
 QString LoadString(int id);
+// The string of `base` + `language` (0..2).
+QString LoadLanguageString(int base, int language);
 QByteArray LoadWave(int id);
 
 // One line-feed separated field of a string resource (the document string

@@ -1,6 +1,7 @@
 #include "game/CGameRules.h"
 
 #include "framework/CClock.h"
+#include "game/BoardKey.h"
 #include "game/CRuleSettings.h"
 #include "game/CZuvaltrinDoc.h"
 #include "game/IBoardView.h"
@@ -144,6 +145,7 @@ void CGameRules::OnInitialUpdate()
             PlaceRandomBall(slot);
     }
     TakeSnapshot();
+    TheCursor.Reset();
     ClockTimer = Board.SetTimer(TimerId::PlayClock, kClockPeriod);
     Board.RepaintAll();
 }
@@ -155,6 +157,61 @@ void CGameRules::OnLButtonDown(BoardPoint cell)
         Select(cell);
     else if (IsFree(code))
         MoveSelectedTo(cell);
+}
+
+void CGameRules::OnKeyDown(BoardKey key)
+{
+    if (key == BoardKey::Cancel)
+        CancelSelection();
+    if (!TheCursor.Shown()) {
+        TheCursor.SetShown(true);
+        RedrawCell(TheCursor.Cell());
+        return;
+    }
+    switch (key) {
+    case BoardKey::Left: MoveCursor(0, -1); break;
+    case BoardKey::Right: MoveCursor(0, 1); break;
+    case BoardKey::Up: MoveCursor(-1, 0); break;
+    case BoardKey::Down: MoveCursor(1, 0); break;
+    case BoardKey::Press: OnLButtonDown(TheCursor.Cell()); break;
+    case BoardKey::Cancel: break;
+    }
+}
+
+void CGameRules::HideCursor()
+{
+    if (!TheCursor.Shown())
+        return;
+    TheCursor.SetShown(false);
+    RedrawCell(TheCursor.Cell());
+}
+
+void CGameRules::MoveCursor(int dRow, int dCol)
+{
+    const BoardPoint left = TheCursor.Cell();
+    if (!TheCursor.Move(dRow, dCol))
+        return;
+    RedrawCell(left);
+    RedrawCell(TheCursor.Cell());
+}
+
+void CGameRules::RedrawCell(BoardPoint cell)
+{
+    const int code = Doc.Cell(ToGrid(cell));
+    if (!IsBall(code))
+        RedrawFreeCell(ToGrid(cell), code);
+    else if (Doc.Selected && cell == Doc.Selection())
+        Board.DrawCell(cell, code, std::max(JumpFrame, int{BallImage::Resting}));
+    else
+        Board.DrawCell(cell, code, BallImage::Resting);
+}
+
+void CGameRules::CancelSelection()
+{
+    if (!Doc.Selected)
+        return;
+    EndSelection();
+    RestSelectedBall();
 }
 
 void CGameRules::RestSelectedBall()
@@ -240,7 +297,7 @@ void CGameRules::AnimateMove(const std::vector<GridPoint>& path)
     EndSelection();
     int left = color;
     for (size_t i = 1; i < path.size(); ++i) {
-        RedrawLeftCell(path[i - 1], left);
+        RedrawFreeCell(path[i - 1], left);
         Board.DrawCell(ToBoard(path[i]), color, BallImage::Resting);
         Board.Sleep(Settings.SleepMove);
         left = Doc.Cell(path[i]);
@@ -248,8 +305,9 @@ void CGameRules::AnimateMove(const std::vector<GridPoint>& path)
     Board.EndWaitCursor();
 }
 
-// A walk over a reserved cell leaves its preview behind.
-void CGameRules::RedrawLeftCell(GridPoint cell, int code)
+// A free cell of code `code`: a reserved one shows its preview when previews
+// are on, so a walk over it leaves the preview behind.
+void CGameRules::RedrawFreeCell(GridPoint cell, int code)
 {
     if (code != CELL_PREVIEW || !Settings.ShowNextStep) {
         Board.DrawFreeTile(ToBoard(cell));

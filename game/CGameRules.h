@@ -2,10 +2,12 @@
 
 #include "framework/CView.h"
 #include "game/BoardPoint.h"
+#include "game/CBoardCursor.h"
 
 #include <cstdint>
 #include <vector>
 
+enum class BoardKey;
 class CZuvaltrinDoc;
 struct CRuleSettings;
 class IBoardView;
@@ -27,6 +29,15 @@ public:
     // The bounce and the clock of the game being emptied stop.
     void OnContentsDeleted() override;
     void OnLButtonDown(BoardPoint cell);
+    // A key on the board. A hidden cursor first shows itself where it is;
+    // then the arrows move it, Press acts as a left press on its cell, and
+    // Cancel ends the selection (and shows the cursor too).
+    void OnKeyDown(BoardKey key);
+    // A mouse press anywhere on the view hides the cursor.
+    void HideCursor();
+    const CBoardCursor& Cursor() const { return TheCursor; }
+    // The selected ball comes to rest and is no longer selected.
+    void CancelSelection();
     void OnUndo();
     // A tick of timer 1: the next image of the bounce.
     void OnJumpTimer();
@@ -58,7 +69,10 @@ private:
     bool MarkRuns();
     void AnimateRemoval();
     void DrawPreview(const NextBall& ball);
-    void RedrawLeftCell(GridPoint cell, int code);
+    void RedrawFreeCell(GridPoint cell, int code);
+    // `cell` as it looks now, so the cursor's frame follows.
+    void RedrawCell(BoardPoint cell);
+    void MoveCursor(int dRow, int dCol);
     void RestSelectedBall();
     void PlayIfAllowed(int32_t eventSetting, int id);
 
@@ -72,4 +86,5 @@ private:
     int JumpFrame = -1;
     int JumpStep = 1;
     int ClockTimer = 0;
+    CBoardCursor TheCursor;
 };

@@ -115,6 +115,18 @@ constexpr int DateColumn = 61224;
 constexpr int GameTimeColumn = 61227;
 constexpr int BestPlayersCaption = 61230;
 constexpr int OptionsCaption = 61240;
+// What a screen reader tells, + language.
+constexpr int BoardName = 61250;
+constexpr int CellDescription = 61253;  // row %1, column %2: %3 (what the cell holds)
+constexpr int FreeCell = 61256;
+constexpr int ComingBall = 61259;       // a free cell with the preview of ball %1
+constexpr int SelectedBall = 61262;     // ball %1 bouncing
+constexpr int ScoreName = 61265;
+constexpr int PlayTimeName = 61268;
+constexpr int BallNames = 61271;        // + 3 × colour + language
+constexpr int ToolButtonNames = 61292;  // + 3 × button (New, Open, Save, Undo, sound, About) + language
+constexpr int DialogButtonNames = 61310;         // + 3 × button (OK, Cancel, Help) + language
+constexpr int DialogButtonDescriptions = 61319;  // the same order
 } // namespace StringId
 
 namespace MenuId {

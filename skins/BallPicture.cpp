@@ -27,9 +27,11 @@ QImage MakeBallPicture(const QImage& picture)
 {
     if (picture.isNull())
         return {};
-    const QImage keyed = KeyedOut(picture);
-    if (keyed.width() == kBallImageSize && keyed.height() == kBallImageSize)
+    QImage keyed = KeyedOut(picture);
+    // A built-in picture drawn at twice the size is 50 × 50 on screen too.
+    if (keyed.deviceIndependentSize() == QSizeF(kBallImageSize, kBallImageSize))
         return keyed;
+    keyed.setDevicePixelRatio(1.0);
     return keyed.scaled(kBallImageSize, kBallImageSize, Qt::IgnoreAspectRatio,
                         Qt::SmoothTransformation);
 }

@@ -2,6 +2,8 @@
 
 #include "framework/CMonotonicClock.h"
 #include "framework/ImageResources.h"
+#include "framework/Resources.h"
+#include "game/BoardKey.h"
 #include "game/CellCodes.h"
 #include "game/CGameRules.h"
 #include "game/CZuvaltrinDoc.h"
@@ -11,10 +13,15 @@
 #include "skins/SkinColors.h"
 #include "skins/SkinFolder.h"
 #include "sound/PlayWaveResource.h"
+#include "view/CBoardAccessible.h"
+#include "view/CellDescription.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -34,9 +41,48 @@ constexpr QRect kTimeDisplayPlace(200, 15, 250, 30);
 constexpr QRgb kBarColor = qRgb(0, 100, 0);
 // The gaps between the cells: a dark seam that frames every tile.
 constexpr QRgb kGridColor = qRgb(0, 0, 0);
+// The keyboard's frame: a light band between two dark lines, seen on light
+// and dark skins alike.
+constexpr QRgb kCursorDark = qRgb(0, 0, 0);
+constexpr QRgb kCursorLight = qRgb(255, 255, 255);
 // A zero period would spin the event loop; the bounce then runs as fast as
 // a timer sensibly can.
 constexpr uint32_t kShortestTimerPeriod = 10;
+
+std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event)
+{
+    // Keys with Ctrl, Alt or Shift belong to the menus and shortcuts.
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left: return BoardKey::Left;
+    case Qt::Key_Right: return BoardKey::Right;
+    case Qt::Key_Up: return BoardKey::Up;
+    case Qt::Key_Down: return BoardKey::Down;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return BoardKey::Press;
+    case Qt::Key_Escape: return BoardKey::Cancel;
+    default: return std::nullopt;
+    }
+}
+
+// The band of the cell between `inset` and `inset + width` pixels from its edge.
+void FillRing(QPainter& painter, int inset, int width, QRgb color)
+{
+    QPainterPath ring;
+    ring.addRect(inset, inset, kCellSize - 2 * inset, kCellSize - 2 * inset);
+    const int inner = inset + width;
+    ring.addRect(inner, inner, kCellSize - 2 * inner, kCellSize - 2 * inner);
+    painter.fillPath(ring, QColor(color));
+}
+
+void DrawCursorFrame(QPainter& painter)
+{
+    FillRing(painter, 0, 1, kCursorDark);
+    FillRing(painter, 1, 3, kCursorLight);
+    FillRing(painter, 4, 1, kCursorDark);
+}
 
 } // namespace
 
@@ -46,12 +92,19 @@ CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, Q
       PauseClock(&CMonotonicClock::System()), WavePlayer([](int id) { ::PlayWaveResource(id); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    static const bool accessible = [] {
+        QAccessible::installFactory(&CBoardAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     LoadBallImages(Options.SkinName);
     for (CDigitDisplay* display : {&TheScoreDisplay, &TheTimeDisplay})
         display->ShowLevelBar(false);
     TheScoreDisplay.setGeometry(kScoreDisplayPlace);
     TheTimeDisplay.setGeometry(kTimeDisplayPlace);
     RecolorDisplays();
+    NameDisplays();
     const auto undo = [this] { OnUndo(); };
     OnCommand(CommandId::Undo, LastOfRange(CommandId::Undo), undo);
     OnCommand(CommandId::UndoKey, CommandId::UndoKey, undo);
@@ -60,6 +113,7 @@ CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, Q
 void CZuvaltrinView::LoadBallImages(const QString& skinName)
 {
     const QString folder = SkinFolder(skinName);
+    ScreenPictures.Clear();
     BallImages.Load(folder);
     LoadSkinColors(folder, InfoFore, InfoBack);
     Options.LoadSkinBackgrounds();
@@ -75,6 +129,25 @@ void CZuvaltrinView::RecolorDisplays()
         display->SetColors(InfoFore, InfoBack);
         display->SetBarColor(kBarColor);
     }
+}
+
+void CZuvaltrinView::NameDisplays()
+{
+    const int language = KnownLanguage(Options.Language);
+    TheScoreDisplay.setAccessibleName(LoadLanguageString(StringId::ScoreName, language));
+    TheTimeDisplay.setAccessibleName(LoadLanguageString(StringId::PlayTimeName, language));
+}
+
+QString CZuvaltrinView::CellDescription(BoardPoint cell) const
+{
+    return ::CellDescription(Document, Options.ShowNextStep, KnownLanguage(Options.Language), cell);
+}
+
+std::optional<BoardPoint> CZuvaltrinView::CursorCell() const
+{
+    if (!Rules)
+        return std::nullopt;
+    return Rules->Cursor().Cell();
 }
 
 void CZuvaltrinView::OnUndo()
@@ -102,18 +175,38 @@ std::optional<BoardPoint> CZuvaltrinView::HitTest(const QPoint& point) const
     return std::nullopt;
 }
 
+QImage CZuvaltrinView::NewSurface(const QSize& size) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage surface((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    return surface;
+}
+
+bool CZuvaltrinView::SurfaceFits() const
+{
+    return TheSurface.deviceIndependentSize().toSize() == size() &&
+           TheSurface.devicePixelRatio() == devicePixelRatioF();
+}
+
+// Pictures of fewer pixels than the screen are scaled up smoothly once.
+const QImage& CZuvaltrinView::OnScreen(const QImage& picture)
+{
+    return ScreenPictures.At(picture, devicePixelRatioF());
+}
+
 void CZuvaltrinView::DrawBoard()
 {
-    if (TheSurface.size() != size())
-        TheSurface = QImage(size(), QImage::Format_RGB32);
+    if (!SurfaceFits())
+        TheSurface = NewSurface(size());
     DrawingBoard = true;
     const QPoint origin = BoardOrigin();
     {
         QPainter painter(&TheSurface);
-        painter.fillRect(TheSurface.rect(), QColor(InfoBack));
+        painter.fillRect(rect(), QColor(InfoBack));
         if (!Options.MainFrameBackground.isNull())
             painter.fillRect(QRect(0, origin.y() - 1, width(), height() - origin.y() + 1),
-                             QBrush(Options.MainFrameBackground));
+                             QBrush(OnScreen(Options.MainFrameBackground)));
         // One-pixel lines fill the gaps, from just above the board to just
         // short of its far edge.
         for (int k = 0; k < kBoardSize - 1; ++k) {
@@ -127,21 +220,27 @@ void CZuvaltrinView::DrawBoard()
             PaintCell({row, col}, Document.Cell(ToGrid({row, col})), BallImage::Resting);
     if (Rules)
         Rules->DrawNextBalls(3);
-    QPainter(&TheSurface).drawImage(QPoint(width() - kTitleFromRight, 0), TitlePicture, QRect(QPoint(0, 0), kTitleSize));
+    const QImage& title = OnScreen(TitlePicture);
+    QPainter(&TheSurface)
+        .drawImage(QPointF(width() - kTitleFromRight, 0), title,
+                   QRectF(QPointF(0, 0), QSizeF(kTitleSize) * title.devicePixelRatio()));
     DrawingBoard = false;
 }
 
 void CZuvaltrinView::PaintCell(BoardPoint cell, int code, int image)
 {
-    // Ball over tile is composed apart, so the cell changes in one copy.
-    QImage picture(kCellSize, kCellSize, QImage::Format_RGB32);
-    {
-        QPainter painter(&picture);
-        painter.drawImage(0, 0, Options.FreeTile);
-        if (IsBall(code))
-            painter.drawImage(0, 0, BallImages.Image(code, image));
-    }
-    QPainter(&TheSurface).drawImage(CellRect(cell).topLeft(), picture);
+    // The surface reaches the screen only once the cell is complete, so the
+    // ball is drawn over the tile in place; the clip keeps a larger tile of
+    // a skin out of the gaps.
+    const QRect place = CellRect(cell);
+    QPainter painter(&TheSurface);
+    painter.setClipRect(place);
+    painter.translate(place.topLeft());
+    painter.drawImage(0, 0, OnScreen(Options.FreeTile));
+    if (IsBall(code))
+        painter.drawImage(0, 0, OnScreen(BallImages.Image(code, image)));
+    if (Rules && Rules->Cursor().Frames(cell))
+        DrawCursorFrame(painter);
 }
 
 void CZuvaltrinView::Flush(const QRect& area)
@@ -152,7 +251,7 @@ void CZuvaltrinView::Flush(const QRect& area)
 
 void CZuvaltrinView::DrawCell(BoardPoint cell, int code, int image)
 {
-    if (TheSurface.size() != size())
+    if (!SurfaceFits())
         DrawBoard();
     PaintCell(cell, code, image);
     Flush(CellRect(cell));
@@ -271,9 +370,13 @@ void CZuvaltrinView::timerEvent(QTimerEvent* event)
 
 void CZuvaltrinView::paintEvent(QPaintEvent* event)
 {
+    // The window may have moved to a screen of another resolution.
+    if (!SurfaceFits())
+        DrawBoard();
     QPainter painter(this);
+    const qreal ratio = TheSurface.devicePixelRatio();
     for (const QRect& area : event->region())
-        painter.drawImage(area, TheSurface, area);
+        painter.drawImage(area, TheSurface, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void CZuvaltrinView::resizeEvent(QResizeEvent*)
@@ -281,8 +384,22 @@ void CZuvaltrinView::resizeEvent(QResizeEvent*)
     DrawBoard();
 }
 
+void CZuvaltrinView::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<BoardKey> key = BoardKeyOf(*event);
+    if (!key || !Rules) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Keys wait in the queue while an animation runs, as clicks do.
+    Rules->OnKeyDown(*key);
+    CBoardAccessible::AnnounceCursor(this);
+}
+
 void CZuvaltrinView::mousePressEvent(QMouseEvent* event)
 {
+    if (Rules)
+        Rules->HideCursor();
     if (event->button() == Qt::RightButton) {
         emit BossKeyPressed();
         return;

@@ -4,6 +4,7 @@
 #include "framework/CCmdTarget.h"
 #include "game/IBoardView.h"
 #include "skins/CBallImages.h"
+#include "view/CScreenPictures.h"
 
 #include <QBasicTimer>
 #include <QImage>
@@ -23,7 +24,8 @@ class CZuvaltrinDoc;
 // the title picture. Everything is drawn into an off-screen surface that
 // paint events only copy; a drawing the rules make is flushed to the screen
 // at once, so an animation is seen frame by frame while the rules sleep.
-// Clicks and timer ticks go to the rules.
+// Clicks, keys and timer ticks go to the rules. The surface has the
+// screen's resolution, so a sharp screen shows every picture in full.
 class CZuvaltrinView : public QWidget, public IBoardView, public CCmdTarget
 {
     Q_OBJECT
@@ -45,10 +47,19 @@ public:
 
     // The board cell under `point`; none in a gap or off the board.
     std::optional<BoardPoint> HitTest(const QPoint& point) const;
+    QRect CellRect(BoardPoint cell) const;
+    // What `cell` holds, in the interface language, for screen readers.
+    QString CellDescription(BoardPoint cell) const;
+    // Names the displays in the interface language for screen readers.
+    void NameDisplays();
+    const CGameOptions& GameOptions() const { return Options; }
+    // The keyboard's cell; none before the rules are set.
+    std::optional<BoardPoint> CursorCell() const;
     // A tick of timer `id` (1 the bounce, 2 the play clock).
     void OnTimer(int id);
     bool TimerActive(int id) const;
 
+    // At the screen's device pixel ratio.
     const QImage& Surface() const { return TheSurface; }
     const CBallImages& BallPictures() const { return BallImages; }
     const CDigitDisplay& ScoreDisplay() const { return TheScoreDisplay; }
@@ -76,6 +87,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
@@ -84,7 +96,10 @@ private:
     void OnClockTick();
 
     QPoint BoardOrigin() const;
-    QRect CellRect(BoardPoint cell) const;
+    // An image of `size` points at the screen's resolution.
+    QImage NewSurface(const QSize& size) const;
+    bool SurfaceFits() const;
+    const QImage& OnScreen(const QImage& picture);
     // Draws the whole board into the surface, sized to the widget.
     void DrawBoard();
     void PaintCell(BoardPoint cell, int code, int image);
@@ -102,6 +117,7 @@ private:
     QRgb InfoBack;
     CBallImages BallImages;
     QImage TitlePicture;
+    CScreenPictures ScreenPictures;
     QImage TheSurface;
     bool DrawingBoard = false;
     const CMonotonicClock* PauseClock;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -34,6 +35,9 @@ struct ShownGame
         QCoreApplication::processEvents();
     }
 
+    // The screen's device pixels per point, shown beside every figure.
+    std::string Scale() const { return QString::number(view.devicePixelRatioF()).toStdString() + "x"; }
+
     CClock clock;
     CGameOptions options;
     CZuvaltrinDoc document{clock};
@@ -45,6 +49,7 @@ struct ShownGame
 void FullRepaint(benchmark::State& state)
 {
     ShownGame game;
+    state.SetLabel(game.Scale());
     for (auto _ : state)
         game.view.RepaintAll();
 }
@@ -53,6 +58,7 @@ BENCHMARK(FullRepaint)->Unit(benchmark::kMicrosecond);
 void DrawOneCell(benchmark::State& state)
 {
     ShownGame game;
+    state.SetLabel(game.Scale());
     int frame = 0;
     for (auto _ : state)
         game.view.DrawCell({4, 4}, 2, frame++ % 6);
@@ -64,6 +70,7 @@ BENCHMARK(DrawOneCell)->Unit(benchmark::kMicrosecond);
 void WaitingGame(benchmark::State& state)
 {
     ShownGame game;
+    state.SetLabel(game.Scale());
     game.rules.OnInitialUpdate();
     for (auto _ : state) {
         QEventLoop loop;
@@ -75,14 +82,29 @@ BENCHMARK(WaitingGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// Without a scale of its own the benchmark runs at one device pixel per
+// point, then once more at two, as on a sharp screen.
 int main(int argc, char** argv)
 {
+    const bool scaleGiven = !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
+    if (!scaleGiven)
+        qputenv("QT_SCALE_FACTOR", "1");
     PrepareIsolatedTestEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    if (scaleGiven)
+        return 0;
+    QProcess sharp;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    sharp.setProcessEnvironment(environment);
+    sharp.setProcessChannelMode(QProcess::ForwardedChannels);
+    sharp.start(QCoreApplication::applicationFilePath(), arguments);
+    sharp.waitForFinished(-1);
+    return sharp.exitCode();
 }

@@ -4,10 +4,14 @@
 #include "framework/DialogLayout.h"
 #include "resources/ResourceIds.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -94,6 +98,36 @@ TEST(CPlayerNameDialogTest, PictureButtonsSitWhereTheTemplatePutsThem)
     }
     EXPECT_FALSE(Button(dialog, ControlId::Ok).geometry().intersects(Button(dialog, ControlId::Cancel).geometry()));
     EXPECT_TRUE(dialog.NameEdit().hasSelectedText() || dialog.NameEdit().text().isEmpty());
+}
+
+TEST(CPlayerNameDialogTest, PictureButtonsTellScreenReadersWhatTheyDo)
+{
+    struct Row
+    {
+        const char* name;
+        int language;
+        QString ok;
+        QString cancel;
+        QString cancelDescription;
+    };
+    const std::vector<Row> rows = {
+        {"Russian", Language::Russian, "ОК", "Отмена", "Закрыть окно без изменений"},
+        {"English", Language::English, "OK", "Cancel", "Close the window without changes"},
+        {"German", Language::German, "OK", "Abbrechen", "Das Fenster ohne Änderungen schließen"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QString name;
+        CPlayerNameDialog dialog(name, nullptr, row.language);
+        QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(&Button(dialog, ControlId::Ok));
+        QAccessibleInterface* cancel = QAccessible::queryAccessibleInterface(&Button(dialog, ControlId::Cancel));
+        ASSERT_TRUE(ok && cancel);
+        EXPECT_EQ(ok->text(QAccessible::Name), row.ok);
+        EXPECT_FALSE(ok->text(QAccessible::Description).isEmpty());
+        EXPECT_EQ(cancel->text(QAccessible::Name), row.cancel);
+        EXPECT_EQ(cancel->text(QAccessible::Description), row.cancelDescription);
+        EXPECT_EQ(cancel->role(), QAccessible::Button);
+    }
 }
 
 } // namespace

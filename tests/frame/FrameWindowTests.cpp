@@ -44,6 +44,17 @@ TEST_F(FrameWindowTest, WindowHasTheFixedSizeAndTheDocumentsCaption)
     EXPECT_EQ(Frame->windowTitle(), "saved.zvg - Zuvaltrin");
 }
 
+TEST_F(FrameWindowTest, TheBoardHasTheKeyboardFromTheStart)
+{
+    CreateFrame(1);
+    ShowActive();
+    EXPECT_EQ(QApplication::focusWidget(), &Frame->View());
+    // Arrow keys stay on the board instead of walking the focus away.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), &Frame->View());
+}
+
 TEST_F(FrameWindowTest, TheOuterWindowFrameIncludedIs700By650)
 {
     CreateFrame(1);
@@ -331,6 +342,7 @@ TEST_F(FrameWindowTest, UpdateHandlersRunAtMenusCommandsAndPressesOnTheBoard)
         {"a menu opens", [](CMainFrame& frame) { emit frame.menuBar()->actions().at(0)->menu()->aboutToShow(); }},
         {"a command was sent", [](CMainFrame& frame) { FindMenuItem(*frame.menuBar(), 32891)->trigger(); }},
         {"a press on the board", [](CMainFrame& frame) { QTest::mousePress(&frame.View(), Qt::RightButton); }},
+        {"a key on the board", [](CMainFrame& frame) { QTest::keyClick(&frame.View(), Qt::Key_Space); }},
     };
     CountingTarget counter;
     CreateFrame(1, {&counter});

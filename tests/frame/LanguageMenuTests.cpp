@@ -3,6 +3,8 @@
 #include "frame/CFrameToolBar.h"
 #include "frame/CommandActions.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -219,6 +221,47 @@ TEST_F(LanguageMenuTest, PromptAndTooltipComeFromTheCommandString)
     EXPECT_EQ(newGame->toolTip(), "Новая игра.");
     const QAction* toolbarToggle = FindMenuItem(*Frame->menuBar(), 32880);
     EXPECT_EQ(toolbarToggle->statusTip(), "Показать\\Убрать панель инструментов.");
+}
+
+TEST_F(LanguageMenuTest, ToolbarButtonsTellScreenReadersTheirNames)
+{
+    struct Row
+    {
+        const char* name;
+        int language;
+        QStringList names;
+        QString newGameDescription;
+    };
+    const std::vector<Row> rows = {
+        {"Russian", 0,
+         {"Новая игра", "Загрузить игру", "Сохранить игру", "Отменить ход", "Звук и музыка вкл./выкл.",
+          "Об игре Zuvaltrin"},
+         "Создать новую игру."},
+        {"English", 1,
+         {"New game", "Open game", "Save game", "Undo", "Sound and music on/off", "About Zuvaltrin"},
+         "Create new game."},
+        // Without a German prompt the name describes the button too.
+        {"German", 2,
+         {"Neues Spiel", "Spiel laden", "Spiel speichern", "Zug zurücknehmen", "Ton und Musik ein/aus",
+          "Über Zuvaltrin"},
+         "Neues Spiel"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CreateFrame(row.language == 0 ? 1 : 0);
+        Options.Language = row.language;
+        Frame->SwitchLanguage();
+        const CFrameToolBar& toolbar = *Frame->findChild<CFrameToolBar*>();
+        QStringList names;
+        for (QAction* button : toolbar.actions())
+            if (ActionCommandId(button) != 0)
+                names.append(QAccessible::queryAccessibleInterface(toolbar.widgetForAction(button))
+                                 ->text(QAccessible::Name));
+        EXPECT_EQ(names, row.names);
+        QAccessibleInterface* newGame = QAccessible::queryAccessibleInterface(
+            toolbar.widgetForAction(toolbar.actions().at(0)));
+        EXPECT_EQ(newGame->text(QAccessible::Description), row.newGameDescription);
+    }
 }
 
 QString CancelText(const QDialogButtonBox& box)

@@ -129,4 +129,18 @@ TEST_F(CBallImagesTest, PictureOfAnotherSizeIsScaled)
     EXPECT_EQ(scaled.pixel(40, 25), qRgb(0, 0, 255));
 }
 
+TEST_F(CBallImagesTest, PictureAtTwiceTheSizeKeepsItsPixels)
+{
+    // A built-in picture for a sharp screen: 100 pixels square, 50 on screen.
+    QImage doubled = Filled(100, 100, qRgb(0, 0, 255));
+    for (int x = 0; x < 100; ++x)
+        doubled.setPixel(x, 0, kKey);
+    doubled.setDevicePixelRatio(2);
+    const QImage ball = MakeBallPicture(doubled);
+    EXPECT_EQ(ball.size(), QSize(100, 100));
+    EXPECT_EQ(ball.devicePixelRatio(), 2.0);
+    EXPECT_EQ(qAlpha(ball.pixel(50, 0)), 0);
+    EXPECT_EQ(ball.pixel(50, 1), qRgb(0, 0, 255));
+}
+
 } // namespace

@@ -42,7 +42,8 @@ protected:
         ASSERT_TRUE(AudioIsOpen());
         ASSERT_TRUE(WakeAudio());
         ASSERT_TRUE(Folder.isValid());
-        ASSERT_TRUE(WriteFile(ShortWave, ToneWave(600, 440)));
+        // Just longer than the shortest piece that may loop.
+        ASSERT_TRUE(WriteFile(ShortWave, ToneWave(320, 440)));
         ASSERT_TRUE(WriteFile(LongWave, ToneWave(2000, 330)));
         ASSERT_TRUE(WriteFile(Midi, PianoMidi(3)));
         Options.OnMusic = 1;
@@ -247,7 +248,7 @@ TEST_F(BackgroundMusicTest, TheEndReadsTheMusicPathAgain)
         Options.BackgroundMusic = ShortWave;
         Music.Restart();
         Options.BackgroundMusic = row.path;
-        EXPECT_DOUBLE_EQ(PlayingDuration(), 0.6) << "a new path waits for the end of the piece";
+        EXPECT_DOUBLE_EQ(PlayingDuration(), 0.32) << "a new path waits for the end of the piece";
 
         Ends.clear();
         ASSERT_TRUE(Ends.wait(kEndTimeoutMs));

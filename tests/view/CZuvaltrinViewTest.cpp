@@ -313,3 +313,45 @@ TEST_F(ViewTest, AnimationPausesKeepTheirPaceWhileFramesTakeTimeToDraw)
     board.Sleep(100);
     EXPECT_EQ(duration_cast<milliseconds>(pauseClock.Now() - later).count(), 100);
 }
+
+TEST_F(ViewTest, KeysPlayOnTheBoardAndAMousePressHidesTheFrame)
+{
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    SetBoard(kSampleBoard);
+    rules.OnInitialUpdate();
+    const QImage plain = CellOnSurface(4, 4);
+    ASSERT_EQ(plain, ExpectedCell(1));
+    QTest::keyClick(&view, Qt::Key_Up);
+    // The frame lies over the cell's edge; the ball inside stays as it was.
+    const QImage framed = CellOnSurface(4, 4);
+    EXPECT_NE(framed, plain);
+    EXPECT_EQ(framed.copy(5, 5, 40, 40), plain.copy(5, 5, 40, 40));
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_TRUE(document.Selected);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_FALSE(document.Selected);
+    // Keys of the shortcuts are not the board's.
+    QTest::keyClick(&view, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_FALSE(document.Selected);
+    QTest::keyClick(&view, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(document.Selected);
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_NE(CellOnSurface(4, 5), ExpectedCell());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, CellRect(0, 0).center());
+    EXPECT_FALSE(rules.Cursor().Shown());
+    EXPECT_EQ(CellOnSurface(4, 5), ExpectedCell());
+}
+
+TEST_F(ViewTest, ALargerTileStaysInsideItsCell)
+{
+    view.RepaintAll();
+    const QRgb gap = view.Surface().pixel(kOrigin + QPoint(50, 10));
+    QImage large(60, 60, QImage::Format_RGB32);
+    large.fill(qRgb(250, 10, 10));
+    options.FreeTile = large;
+    view.RepaintAll();
+    EXPECT_EQ(view.Surface().pixel(kOrigin + QPoint(49, 10)), qRgb(250, 10, 10));
+    EXPECT_EQ(view.Surface().pixel(kOrigin + QPoint(50, 10)), gap);
+    EXPECT_EQ(view.Surface().pixel(kOrigin + QPoint(10, 50)), gap);
+}

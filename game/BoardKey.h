@@ -1,0 +1,14 @@
+#pragma once
+
+// The keys that play on the board: four arrows, one that acts as a left
+// press on the cursor's cell (Space or Enter) and one that ends a selection
+// (Escape).
+enum class BoardKey
+{
+    Left,
+    Right,
+    Up,
+    Down,
+    Press,
+    Cancel,
+};

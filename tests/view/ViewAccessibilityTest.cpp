@@ -1,0 +1,140 @@
+#include "view/CZuvaltrinView.h"
+
+#include "game/BoardKey.h"
+#include "game/CellCodes.h"
+#include "game/CGameRules.h"
+#include "game/CZuvaltrinDoc.h"
+#include "settings/CGameOptions.h"
+#include "tests/support/BoardRecorder.h"
+#include "tests/support/FakeClock.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ViewAccessibilityTest : public testing::Test
+{
+protected:
+    ViewAccessibilityTest()
+    {
+        options.ShowNextStep = 1;
+        view.SetRules(&rules);
+        view.resize(684, 570);
+        view.show();
+        view.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
+        view.setFocus();
+        // Row 3, column 5 is board point (2, 4).
+        document.Board[GridIndex(3, 5)] = 0;
+        document.Board[GridIndex(4, 5)] = 5;
+        document.Board[GridIndex(5, 5)] = CELL_PREVIEW;
+        document.Next[0] = {5, 5, 6};
+    }
+
+    QAccessibleInterface* Board() { return QAccessible::queryAccessibleInterface(&view); }
+    QString FocusedCell()
+    {
+        QAccessibleInterface* cell = Board()->focusChild();
+        return cell ? cell->text(QAccessible::Name) : QStringLiteral("no focused cell");
+    }
+
+    FakeClock clock;
+    CGameOptions options;
+    CZuvaltrinDoc document{clock};
+    CZuvaltrinView view{document, options};
+    BoardRecorder events;
+    CGameRules rules{document, options, view, events};
+};
+
+} // namespace
+
+TEST_F(ViewAccessibilityTest, TheFocusedCellIsToldInTheInterfaceLanguage)
+{
+    struct Row
+    {
+        std::string name;
+        int language;
+        std::string keys;  // U up, P press
+        QString board;
+        QString cell;
+    };
+    const std::vector<Row> rows = {
+        {"English, a ball", 1, "UUU", "Board", "row 3, column 5: red ball"},
+        {"Russian, a ball", 0, "UUU", "Игровое поле", "строка 3, столбец 5: красный шар"},
+        {"German, a ball", 2, "UUU", "Spielfeld", "Zeile 3, Spalte 5: roter Ball"},
+        {"a selected ball", 1, "UUP", "Board", "row 4, column 5: violet ball, selected"},
+        {"a coming ball", 1, "U", "Board", "row 5, column 5: free, a turquoise ball is coming"},
+        {"a free cell", 2, "UUUU", "Spielfeld", "Zeile 2, Spalte 5: frei"},
+        {"an unknown language reads English", 7, "UUUU", "Board", "row 2, column 5: free"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        options.Language = row.language;
+        document.Selected = 0;
+        rules.OnInitialUpdate();
+        rules.HideCursor();
+        for (const char key : row.keys)
+            rules.OnKeyDown(key == 'U' ? BoardKey::Up : BoardKey::Press);
+        ASSERT_NE(Board(), nullptr);
+        EXPECT_EQ(Board()->text(QAccessible::Name), row.board);
+        EXPECT_EQ(FocusedCell(), row.cell);
+        EXPECT_EQ(Board()->text(QAccessible::Description), row.cell);
+        ASSERT_NE(Board()->focusChild(), nullptr);
+        EXPECT_TRUE(Board()->focusChild()->state().focused);
+        EXPECT_EQ(Board()->focusChild()->role(), QAccessible::Cell);
+    }
+}
+
+TEST_F(ViewAccessibilityTest, CellsAreChildrenOfTheBoardAtTheirPlace)
+{
+    QAccessibleInterface* board = Board();
+    ASSERT_NE(board, nullptr);
+    // The two displays, then 81 cells.
+    ASSERT_EQ(board->childCount(), 2 + 81);
+    QAccessibleInterface* cell = board->child(2 + 2 * 9 + 4);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("row 3, column 5: red ball"));
+    EXPECT_EQ(board->indexOfChild(cell), 2 + 2 * 9 + 4);
+    EXPECT_EQ(cell->parent(), board);
+    const QPoint middle = cell->rect().center();
+    EXPECT_EQ(board->childAt(middle.x(), middle.y()), cell);
+    EXPECT_EQ(cell->rect().size(), QSize(50, 50));
+}
+
+TEST_F(ViewAccessibilityTest, DisplaysTellTheirNameAndCurrentText)
+{
+    struct Row
+    {
+        std::string name;
+        int language;
+        QString score;
+        QString time;
+    };
+    const std::vector<Row> rows = {
+        {"Russian", 0, "Счёт", "Время игры"},
+        {"English", 1, "Score", "Play time"},
+        {"German", 2, "Punkte", "Spielzeit"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        options.Language = row.language;
+        view.NameDisplays();
+        view.ShowScore(42);
+        document.StartTime = clock.Seconds - 65;
+        view.ShowPlayTime();
+        QAccessibleInterface* score =
+            QAccessible::queryAccessibleInterface(const_cast<CDigitDisplay*>(&view.ScoreDisplay()));
+        QAccessibleInterface* time =
+            QAccessible::queryAccessibleInterface(const_cast<CDigitDisplay*>(&view.TimeDisplay()));
+        EXPECT_EQ(score->text(QAccessible::Name), row.score);
+        EXPECT_EQ(score->text(QAccessible::Description), QStringLiteral("42"));
+        EXPECT_EQ(time->text(QAccessible::Name), row.time);
+        EXPECT_EQ(time->text(QAccessible::Description), QStringLiteral("0:01:05"));
+    }
+}

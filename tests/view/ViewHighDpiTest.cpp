@@ -1,0 +1,161 @@
+// Runs on a screen of two device pixels per point (QT_SCALE_FACTOR=2).
+#include "view/CZuvaltrinView.h"
+
+#include "game/BoardKey.h"
+#include "game/CellCodes.h"
+#include "game/CGameRules.h"
+#include "game/CZuvaltrinDoc.h"
+#include "settings/CGameOptions.h"
+#include "tests/support/BoardRecorder.h"
+#include "tests/support/FakeClock.h"
+#include "view/CScreenPictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr QSize kClient(684, 570);
+constexpr QPoint kOrigin(164, 56);
+
+class ViewHighDpiTest : public testing::Test
+{
+protected:
+    ViewHighDpiTest()
+    {
+        view.SetRules(&rules);
+        view.resize(kClient);
+        document.Board[GridIndex(5, 5)] = 2;
+        view.RepaintAll();
+    }
+
+    // The pixels of board cell (row, col) on the surface.
+    QImage Cell(int row, int col) const
+    {
+        const QRect cell(kOrigin + QPoint(51 * col, 51 * row), QSize(50, 50));
+        return view.Surface().copy(QRect(cell.topLeft() * 2, cell.size() * 2));
+    }
+
+    FakeClock clock;
+    CGameOptions options;
+    CZuvaltrinDoc document{clock};
+    CZuvaltrinView view{document, options};
+    BoardRecorder events;
+    CGameRules rules{document, options, view, events};
+};
+
+// The share of the aligned 2 × 2 blocks of `picture` inside `area` whose
+// four pixels are not all alike: 0 for a picture doubled pixel by pixel.
+double MixedBlocks(const QImage& picture, const QRect& area)
+{
+    int mixed = 0;
+    int blocks = 0;
+    for (int y = area.top(); y < area.bottom(); y += 2)
+        for (int x = area.left(); x < area.right(); x += 2) {
+            const QRgb first = picture.pixel(x, y);
+            mixed += picture.pixel(x + 1, y) != first || picture.pixel(x, y + 1) != first ||
+                     picture.pixel(x + 1, y + 1) != first;
+            ++blocks;
+        }
+    return static_cast<double>(mixed) / blocks;
+}
+
+// A skin folder beside the program whose tile and blue ball are smooth
+// gradients of 50 × 50 pixels, as a skin's pictures are.
+class GradientSkin
+{
+public:
+    GradientSkin()
+    {
+        const QString skins = QCoreApplication::applicationDirPath() + QStringLiteral("/Skins");
+        QDir().mkpath(skins);
+        Folder = std::make_unique<QTemporaryDir>(skins + QStringLiteral("/gradient-XXXXXX"));
+        QImage tile(50, 50, QImage::Format_RGB32);
+        QImage ball(50, 50, QImage::Format_RGB32);
+        ball.fill(qRgb(206, 199, 206));
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x) {
+                tile.setPixel(x, y, qRgb(4 * x, 4 * y, 100));
+                if ((x - 25) * (x - 25) + (y - 25) * (y - 25) < 400)
+                    ball.setPixel(x, y, qRgb(20, 5 * x, 5 * y));
+            }
+        tile.save(QDir(Folder->path()).filePath(QStringLiteral("FreeTile.bmp")), "BMP");
+        ball.save(QDir(Folder->path()).filePath(QStringLiteral("Blue1.bmp")), "BMP");
+    }
+
+    QString Name() const { return QDir(Folder->path()).dirName(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> Folder;
+};
+
+} // namespace
+
+TEST_F(ViewHighDpiTest, SurfaceHasTheScreensResolution)
+{
+    ASSERT_EQ(view.devicePixelRatioF(), 2.0);
+    EXPECT_EQ(view.Surface().size(), kClient * 2);
+    EXPECT_EQ(view.Surface().devicePixelRatio(), 2.0);
+}
+
+TEST_F(ViewHighDpiTest, BuiltInBallsShowTheirPicturesAtTwiceTheSize)
+{
+    const QImage& ball = view.BallPictures().Image(2, 0);
+    ASSERT_EQ(ball.devicePixelRatio(), 2.0);
+    ASSERT_EQ(ball.size(), QSize(100, 100));
+    // Tile and ball pixel for pixel, as the pictures hold them.
+    QImage expected(100, 100, QImage::Format_RGB32);
+    expected.setDevicePixelRatio(2);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, options.FreeTile);
+        painter.drawImage(0, 0, ball);
+    }
+    const QImage cell = Cell(4, 4);
+    for (const QPoint p : {QPoint(50, 50), QPoint(36, 30), QPoint(61, 70), QPoint(45, 22)})
+        EXPECT_EQ(cell.pixel(p), expected.pixel(p)) << p.x() << "," << p.y();
+    EXPECT_EQ(cell, expected);
+    // Doubled pixels would make every 2 × 2 block of the ball one colour.
+    EXPECT_GT(MixedBlocks(cell, QRect(30, 30, 40, 40)), 0.3);
+}
+
+TEST_F(ViewHighDpiTest, SkinFolderPicturesAreScaledSmoothly)
+{
+    // Pictures doubled pixel by pixel would give no mixed block at all.
+    const GradientSkin gradient;
+    options.SkinName = gradient.Name();
+    view.LoadBallImages(gradient.Name());
+    view.RepaintAll();
+    EXPECT_GT(MixedBlocks(Cell(4, 4), QRect(30, 30, 40, 40)), 0.9);
+    EXPECT_GT(MixedBlocks(Cell(0, 0), QRect(10, 10, 80, 80)), 0.9);
+}
+
+TEST_F(ViewHighDpiTest, BackgroundTilesRepeatAtTheirSizeInPoints)
+{
+    const QImage tile = CScreenPictures().At(options.MainFrameBackground, 2.0);
+    ASSERT_EQ(tile.deviceIndependentSize(), options.MainFrameBackground.deviceIndependentSize());
+    const QImage& surface = view.Surface();
+    // Left of the board and below it, in device pixels.
+    for (const QPoint p : {QPoint(20, 2 * kOrigin.y()), QPoint(2 * 100, 2 * 400), QPoint(1367, 1139)})
+        EXPECT_EQ(surface.pixel(p), tile.pixel(p.x() % tile.width(), p.y() % tile.height())) << p.x() << "," << p.y();
+}
+
+TEST_F(ViewHighDpiTest, CursorFrameHasSharpEdgesOfWholePoints)
+{
+    rules.OnKeyDown(BoardKey::Down);
+    const QImage cell = Cell(4, 4);
+    // Each band of the frame is twice as many pixels wide as at one pixel per point.
+    for (const int x : {0, 1})
+        EXPECT_EQ(cell.pixel(x, 50), qRgb(0, 0, 0)) << x;
+    for (const int x : {2, 3, 4, 5, 6, 7})
+        EXPECT_EQ(cell.pixel(x, 50), qRgb(255, 255, 255)) << x;
+    for (const int x : {8, 9})
+        EXPECT_EQ(cell.pixel(x, 50), qRgb(0, 0, 0)) << x;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/BoardPoint.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <array>
+
+class CZuvaltrinView;
+
+// The board view as a screen reader sees it: named in the interface
+// language, its children the two displays and then the 81 cells, the
+// keyboard's cell the focused one; its description tells that cell. Before
+// the rules are set no cell has the focus.
+class CBoardAccessible : public QAccessibleWidget
+{
+public:
+    explicit CBoardAccessible(CZuvaltrinView* view);
+
+    // Gives every board view this interface; for QAccessible::installFactory.
+    static QAccessibleInterface* Factory(const QString& className, QObject* object);
+    // Tells a listening screen reader that the keyboard's cell has the focus.
+    static void AnnounceCursor(CZuvaltrinView* view);
+
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+private:
+    CZuvaltrinView* View() const;
+    int WidgetChildren() const;
+    QAccessibleInterface* Cell(BoardPoint cell) const;
+    QAccessibleInterface* CursorCell() const;
+
+    // Registered with the accessibility cache at first use, 0 before.
+    mutable std::array<QAccessible::Id, 81> CellIds{};
+};
