@@ -7,8 +7,8 @@ import sys
 
 path, score = sys.argv[1], int(sys.argv[2])
 balls = {}
-for spec in sys.argv[3:]:
-    row, col, colour = (int(x) for x in spec.split(","))
+for ball in sys.argv[3:]:
+    row, col, colour = (int(x) for x in ball.split(","))
     balls[(row + 1, col + 1)] = colour
 coming = [(9, 1, 1), (9, 5, 2), (9, 9, 3)]
 for row, col, _ in coming:
