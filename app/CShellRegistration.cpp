@@ -44,9 +44,15 @@ QByteArray ReadAll(const QString& path)
     return ReadWholeFile(path, kMaxEntrySize).value_or(QByteArray());
 }
 
-bool WriteAll(const QString& path, const QByteArray& bytes)
+// False with the file and the reason in `error`.
+bool WriteAll(const QString& path, const QByteArray& bytes, QString* error)
 {
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && WriteFileReplacing(path, bytes);
+    QString reason = QStringLiteral("its folder could not be made");
+    if (QDir().mkpath(QFileInfo(path).absolutePath()) && WriteFileReplacing(path, bytes, &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("\"%1\": %2").arg(path, reason);
+    return false;
 }
 
 // A line feed or another control character in the program's path would
@@ -120,28 +126,31 @@ bool CShellRegistration::IsRegistered() const
     return ReadAll(home.filePath(DesktopFile())) == DesktopEntry().toUtf8() && home.exists(MimeFile());
 }
 
-bool CShellRegistration::Register() const
+bool CShellRegistration::Register(QString* error) const
 {
-    if (HasControlCharacter(Program))
+    if (HasControlCharacter(Program)) {
+        if (error)
+            *error = QStringLiteral("the program's path holds a control character");
         return false;
+    }
     // The desktop entry comes last: while it is missing, the next start
     // tries again.
     const QDir home(DataHome);
-    const bool written = WriteAll(home.filePath(MimeFile()), ReadResource(QStringLiteral(":/desktop/%1.xml").arg(kAppId)))
-                         && WriteIcons()
-                         && WriteAll(home.filePath(DesktopFile()), DesktopEntry().toUtf8());
+    const bool written =
+        WriteAll(home.filePath(MimeFile()), ReadResource(QStringLiteral(":/desktop/%1.xml").arg(kAppId)), error)
+        && WriteIcons(error) && WriteAll(home.filePath(DesktopFile()), DesktopEntry().toUtf8(), error);
     RefreshCaches();
     return written;
 }
 
-bool CShellRegistration::WriteIcons() const
+bool CShellRegistration::WriteIcons(QString* error) const
 {
     // The built-in icon 128 in every size, named "128-<size>.png".
     const QDir icons(QStringLiteral(":/icon"));
     for (const QString& name : icons.entryList({QStringLiteral("128-*.png")}, QDir::Files)) {
         const QString size = QFileInfo(name).completeBaseName().section(QLatin1Char('-'), 1);
         const QString target = QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size, kAppId);
-        if (!WriteAll(QDir(DataHome).filePath(target), ReadResource(icons.filePath(name))))
+        if (!WriteAll(QDir(DataHome).filePath(target), ReadResource(icons.filePath(name)), error))
             return false;
     }
     return true;

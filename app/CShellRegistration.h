@@ -21,14 +21,14 @@ public:
     // Writes the files, then starts the tools that refresh the desktop's
     // caches without waiting for them; false when a file could not be
     // written, and for a program path with a control character (nothing is
-    // written then).
-    bool Register() const;
+    // written then); `error` then names the file and the reason.
+    bool Register(QString* error = nullptr) const;
 
     // The shipped desktop entry with its Exec line naming `program`.
     QString DesktopEntry() const;
 
 private:
-    bool WriteIcons() const;
+    bool WriteIcons(QString* error) const;
     void RefreshCaches() const;
 
     QString DataHome;

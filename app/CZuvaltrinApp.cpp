@@ -44,8 +44,9 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
     LoadSettings();
     CreateDocumentWindow();
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
-    if (!registration.IsRegistered())
-        registration.Register();
+    QString failure;
+    if (!registration.IsRegistered() && !registration.Register(&failure))
+        std::fprintf(stderr, "Saved games are not registered with the desktop: %s.\n", failure.toLocal8Bit().constData());
     if (!(path.isEmpty() ? Template->OnFileNew() : Template->OpenDocumentFile(path)))
         return false;
     Frame->show();

@@ -130,11 +130,14 @@ TEST_F(ShellRegistrationTest, AFullDiskKeepsTheOldEntry)
     ASSERT_TRUE(CShellRegistration(DataHome.path(), Program).Register());
     const QString old = ReadText(File(kDesktopFile));
     const CShellRegistration moved(DataHome.path(), QStringLiteral("/home/p/zv/zuvaltrin"));
+    QString error;
     {
         const FullDisk full(10);
-        EXPECT_FALSE(moved.Register());
+        EXPECT_FALSE(moved.Register(&error));
     }
     EXPECT_EQ(ReadText(File(kDesktopFile)), old);
+    EXPECT_TRUE(error.contains(QLatin1String("No space left"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(DataHome.path())) << "the file is named";
 }
 
 struct ExecCase
