@@ -1,9 +1,6 @@
 #include "sound/MidiPieceLength.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-#include <QString>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +9,6 @@
 
 namespace {
 
-constexpr qint64 kLargestTune = 4 * 1024 * 1024;
 constexpr uint32_t kDefaultTempo = 500000;  // microseconds per quarter note
 
 // Reads a stretch of the file front to back; a read past its end marks it
@@ -194,18 +190,4 @@ std::optional<std::chrono::microseconds> MidiPieceLength(const QByteArray& file)
     if (!endTick)
         return std::nullopt;
     return TimeAt(*endTick, tempos, division);
-}
-
-std::optional<std::chrono::microseconds> ReadMidiPieceLength(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kLargestTune)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(kLargestTune + 1);
-    if (bytes.size() > kLargestTune)
-        return std::nullopt;
-    return MidiPieceLength(bytes);
 }

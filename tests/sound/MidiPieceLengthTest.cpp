@@ -1,8 +1,6 @@
 #include "sound/MidiPieceLength.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -104,27 +102,6 @@ TEST(MidiPieceLengthTest, ThePieceLastsToItsLatestTrackEnd)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(MidiPieceLength(row.file), row.length);
     }
-}
-
-TEST(MidiPieceLengthTest, OnlyRegularFilesOfATunesSizeAreRead)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString tune = folder.filePath(QStringLiteral("tune.mid"));
-    const QString huge = folder.filePath(QStringLiteral("huge.mid"));
-    QFile tuneFile(tune);
-    ASSERT_TRUE(tuneFile.open(QIODevice::WriteOnly));
-    tuneFile.write(MidiFile(96, {kQuarterNote + kEnd}));
-    tuneFile.close();
-    QFile hugeFile(huge);
-    ASSERT_TRUE(hugeFile.open(QIODevice::WriteOnly));
-    hugeFile.write(MidiFile(96, {kQuarterNote + kEnd}) + QByteArray(5 * 1024 * 1024, '\0'));
-    hugeFile.close();
-
-    EXPECT_EQ(ReadMidiPieceLength(tune), microseconds(500000));
-    EXPECT_EQ(ReadMidiPieceLength(huge), std::nullopt);
-    EXPECT_EQ(ReadMidiPieceLength(folder.path()), std::nullopt) << "a folder";
-    EXPECT_EQ(ReadMidiPieceLength(folder.filePath(QStringLiteral("gone.mid"))), std::nullopt);
 }
 
 } // namespace
