@@ -54,6 +54,21 @@ find_window() {
 wait_for_game() {
   find_window --onlyvisible --name "^$1 - Zuvaltrin\$" || fail "the caption never showed \"$1\""
 }
+# The splash lies over the board for 2.3 seconds from the first turn of the
+# program's event loop, which may come after the caption is set: waits for it
+# to show (three seconds at most), then to go. At start no other window of
+# the program is called "Zuvaltrin".
+wait_for_splash() {
+  for _ in $(seq 60); do
+    xdotool search --onlyvisible --name '^Zuvaltrin$' >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible --name '^Zuvaltrin$' >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  fail "the splash never went"
+}
 # The window may be mapped a moment after its caption is set.
 focus() {
   for _ in $(seq 100); do

@@ -75,7 +75,7 @@ write_nearly_full_game "$work/last-move.zvg"
 app_pid=$!
 main=$(wait_for_game "last-move.zvg")
 focus "$main"
-sleep 2.5  # the splash window has gone
+wait_for_splash
 read -r origin_x origin_y < <(board_origin)
 click_cell 8 7
 sleep 0.3

@@ -17,7 +17,7 @@ cp "$work/A.zvg" "$root/A-before.zvg"
 "$program" "$work/A.zvg" >"$root/program.log" 2>&1 &
 app_pid=$!
 main=$(wait_for_game "A.zvg")
-sleep 2.5  # the splash window lies over the board for its 2.3 seconds
+wait_for_splash
 focus "$main"
 
 # The board's cell (row, col) in screen coordinates: the board sits in the
