@@ -51,7 +51,9 @@ python3 - "$work/A.zvg" <<'PY' || fail "A.zvg does not hold the move made in A"
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 cell = lambda row, col: struct.unpack_from("<i", data, 29 + 4 * ((row + 1) * 11 + col + 1))[0]
-sys.exit(0 if len(data) == 553 and cell(4, 5) == 0 and cell(4, 4) == 9 else 1)
+# The cell the ball left is free (9), or reserved (12) when a coming ball
+# happened to be given it.
+sys.exit(0 if len(data) == 553 and cell(4, 5) == 0 and cell(4, 4) in (9, 12) else 1)
 PY
 kill -TERM "$app_pid"; wait "$app_pid" || fail "the program ended with status $?"
 app_pid=
