@@ -52,7 +52,8 @@ find_window() {
 }
 # Waits until the main window's caption shows game $1; prints the window.
 wait_for_game() {
-  find_window --onlyvisible --name "^$1 - Zuvaltrin\$" || fail "the caption never showed \"$1\""
+  find_window --onlyvisible --name "^$1 - Zuvaltrin\$" ||
+    fail "the caption never showed \"$1\"; the program said: $(tail -n 20 "$root/program.log" 2>/dev/null)"
 }
 # The splash lies over the board for 2.3 seconds from the first turn of the
 # program's event loop, which may come after the caption is set: waits for it
