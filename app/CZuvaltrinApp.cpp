@@ -16,6 +16,7 @@
 #include "game/CGameRules.h"
 #include "resources/ResourceIds.h"
 #include "skins/SkinFolder.h"
+#include "sound/AudioDevice.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,8 @@
 #include <cstdio>
 
 CZuvaltrinApp::CZuvaltrinApp()
-    : TheDocument(CClock::System()), TheMusic(TheOptions),
+    : TheDocument(CClock::System()),
+      TheMusic({TheOptions.OnMusic, TheOptions.Mute, TheOptions.BackgroundMusic}),
       Events(std::make_unique<CGameEvents>(TheDocument, TheOptions, TheMusic, GameEndPrompts, TheRouter))
 {
     RegisterCommands();
@@ -42,6 +44,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
 {
     CSplashWindow::EnableSplash(true);
     LoadSettings();
+    ReportMissingSoundFont();
     CreateDocumentWindow();
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     QString failure;
@@ -64,6 +67,15 @@ void CZuvaltrinApp::LoadSettings()
     Profile = std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(StringId::AppTitle));
     Recent = std::make_unique<CRecentFileList>(*Profile, CommandId::RecentFileCount);
     TheOptions.Load(*Profile);
+}
+
+// One line in the interface language; the game plays on without music.
+void CZuvaltrinApp::ReportMissingSoundFont() const
+{
+    if (SoundFontPlaces().isEmpty() || !GeneralMidiSoundFont().isEmpty())
+        return;
+    const QString line = LoadLanguageString(StringId::NoSoundFont, KnownLanguage(TheOptions.Language)).arg(SoundFontPlaces());
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
 // The view, created with the frame, loads the skin with its backgrounds.

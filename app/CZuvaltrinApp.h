@@ -78,6 +78,7 @@ private:
     bool OpenFile(const QString& path);
     void OnFileUsed(const QString& path);
     void ShowRecentFiles();
+    void ReportMissingSoundFont() const;
     void RaiseMainFrame();
 
     CGameOptions TheOptions;

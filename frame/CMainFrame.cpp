@@ -20,7 +20,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "sound/CBackgroundMusic.h"
-#include "sound/PlayWaveResource.h"
+#include "sound/AudioDevice.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QAction>
@@ -105,8 +105,9 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgrou
     Document.TitleChanged = [this] { UpdateCaption(); };
     PreviousMessageHandler = SetMessageHandler(
         [this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); });
-    // The event sounds fall silent while this window is minimised or hidden.
-    SetSoundGate([this] { return isVisible() && !isMinimized(); });
+    // Pointer motion over the board wakes the sound device, so the sound of
+    // the click that follows starts whole.
+    BoardView->setMouseTracking(true);
     UpdateCaption();
     UpdateKeyLocks();
     UpdateCommandUI();
@@ -115,7 +116,6 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgrou
 CMainFrame::~CMainFrame()
 {
     SetMessageHandler(std::move(PreviousMessageHandler));
-    SetSoundGate(nullptr);
     Document.TitleChanged = nullptr;
 }
 
@@ -357,6 +357,7 @@ void CMainFrame::OnWindowMinimised()
 {
     Minimised = true;
     Document.BankPlayTime();
+    BoardView->PauseTimers(true);
     Music.OnWindowMinimised();
     // Deferred: showMinimized() shows the window again after this change.
     if (CanHideToTray())
@@ -367,6 +368,7 @@ void CMainFrame::OnWindowRestored()
 {
     Minimised = false;
     Document.StartTime = Document.Clock().Now();
+    BoardView->PauseTimers(false);
     Music.OnWindowRestored();
 }
 
@@ -418,8 +420,21 @@ void CMainFrame::showEvent(QShowEvent* event)
     UpdateCommandUI();
 }
 
+// The player's input comes just before a sound may be asked for; a device
+// woken only then would lose the sound's first milliseconds.
+void CMainFrame::WakeSoundOnInput(const QObject* watched, QEvent::Type type)
+{
+    if (!Options.OnSound || Options.Mute)
+        return;
+    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::KeyPress;
+    const bool overBoard = type == QEvent::MouseMove && watched == BoardView;
+    if ((pressed && watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == this) || overBoard)
+        WakeAudio();
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    WakeSoundOnInput(watched, event->type());
     switch (event->type()) {
     case QEvent::Expose:
         if (watched == windowHandle())

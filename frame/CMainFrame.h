@@ -2,8 +2,10 @@
 
 #include "framework/CCmdTarget.h"
 #include "framework/Messages.h"
+#include "sound/CSoundGate.h"
 
 #include <QBasicTimer>
+#include <QEvent>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -100,6 +102,8 @@ private:
     void OnWindowRestored();
     void OnTrayActivated(int reason);
     void OnBossKey();
+    // Input on this window wakes the sound device (while sounds may play).
+    void WakeSoundOnInput(const QObject* watched, QEvent::Type type);
 
     CGameOptions& Options;
     CZuvaltrinDoc& Document;
@@ -117,4 +121,7 @@ private:
     // Runs from a minimise request until the window leaves the screen.
     QBasicTimer MinimiseAnswer;
     bool Minimised = false;
+    // The event sounds fall silent while this window is minimised or hidden,
+    // and once it is gone.
+    const CSoundGate SoundGate{[this] { return isVisible() && !isMinimized(); }};
 };

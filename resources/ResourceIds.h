@@ -127,6 +127,8 @@ constexpr int BallNames = 61271;        // + 3 × colour + language
 constexpr int ToolButtonNames = 61292;  // + 3 × button (New, Open, Save, Undo, sound, About) + language
 constexpr int DialogButtonNames = 61310;         // + 3 × button (OK, Cancel, Help) + language
 constexpr int DialogButtonDescriptions = 61319;  // the same order
+// Standard error at start-up: no sound font in any of the places %1.
+constexpr int NoSoundFont = 61580;
 } // namespace StringId
 
 namespace MenuId {

@@ -1,11 +1,11 @@
 #include "sound/CBackgroundMusic.h"
 
-#include "settings/CGameOptions.h"
 #include "sound/AudioDevice.h"
 #include "sound/MidiPieceLength.h"
 
 #include "framework/BoundedRead.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -92,6 +92,7 @@ struct CBackgroundMusic::Device
     // may have become a FIFO since it was checked) and decodes it.
     bool Decode()
     {
+        Stamp = FileStamp(Path);
         std::optional<QByteArray> bytes = ReadWholeFile(Path, kMaxMusicFileSize);
         if (!bytes || !WakeAudio())
             return false;
@@ -182,14 +183,28 @@ struct CBackgroundMusic::Device
         QMetaObject::invokeMethod(owner, [owner, piece] { owner->OnPieceEnding(piece); }, Qt::QueuedConnection);
     }
 
+    // The file's size and time of change, which a rewrite changes.
+    static std::pair<qint64, QDateTime> FileStamp(const QString& path)
+    {
+        const QFileInfo info(path);
+        return {info.size(), info.lastModified()};
+    }
+
+    // Decoded from `path`, and the file still the one that was read.
+    bool IsCurrent(const QString& path) const
+    {
+        return Music && path == Path && IsReadableFile(path, kMaxMusicFileSize) && FileStamp(path) == Stamp;
+    }
+
     const QString Path;
+    std::pair<qint64, QDateTime> Stamp;
     QByteArray Bytes;  // the decoder reads from here while the piece lives
     Mix_Music* Music = nullptr;
     std::optional<std::chrono::microseconds> Length;
 };
 
-CBackgroundMusic::CBackgroundMusic(const CGameOptions& options, QObject* parent)
-    : QObject(parent), Options(options)
+CBackgroundMusic::CBackgroundMusic(const CMusicSettings& settings, QObject* parent)
+    : QObject(parent), Settings(settings)
 {
     Mix_HookMusicFinished(&Device::PieceFinished);
 }
@@ -207,16 +222,31 @@ CBackgroundMusic::~CBackgroundMusic()
 
 std::unique_ptr<CBackgroundMusic::Device> CBackgroundMusic::LoadDevice(const QString& path, bool decode)
 {
-    if (!AudioIsOpen() || !IsReadableFile(path, kMaxMusicFileSize))
+    // A failed device is tried again by decoding, not by a mere check.
+    if (!IsReadableFile(path, kMaxMusicFileSize) || (!decode && !AudioIsOpen()))
         return nullptr;
     auto device = std::make_unique<Device>(path);
-    if (decode && !device->Decode())
+    if (!decode)
+        return device;
+    if (!device->Decode())
         return nullptr;
+    ++DecodeCount;
     return device;
+}
+
+bool CBackgroundMusic::OpenIsCurrent(const QString& path) const
+{
+    return Open && Open->IsCurrent(path);
 }
 
 bool CBackgroundMusic::OpenMusic(const QString& path)
 {
+    if (OpenIsCurrent(path)) {
+        Playing = false;
+        Next.reset();
+        Mix_HaltMusic();
+        return true;
+    }
     // The file is read while the old piece still sounds, so at the end of a
     // piece its last note rings through the load instead of silence.
     // A piece that won't play now is only checked; PlayMusic decodes it.
@@ -244,8 +274,12 @@ void CBackgroundMusic::CloseMusic()
 
 bool CBackgroundMusic::StartPiece()
 {
-    if (!Open->Music && !Open->Decode())
-        return false;
+    if (!Open->Music) {
+        if (!Open->Decode())
+            return false;
+        ++DecodeCount;
+    }
+    Device::CountPlayedFrames();
     {
         Stream& stream = TheStream();
         std::lock_guard lock(stream.Lock);
@@ -261,8 +295,8 @@ bool CBackgroundMusic::StartPiece()
 
 void CBackgroundMusic::OnPieceEnding(unsigned piece)
 {
-    if (Playing && piece == Piece)
-        Next = LoadDevice(Options.BackgroundMusic, true);
+    if (Playing && piece == Piece && !OpenIsCurrent(Settings.BackgroundMusic))
+        Next = LoadDevice(Settings.BackgroundMusic, true);
 }
 
 void CBackgroundMusic::OnPieceEnded(unsigned piece, long long playedMs)
@@ -278,24 +312,24 @@ void CBackgroundMusic::OnPieceEnded(unsigned piece, long long playedMs)
 }
 bool CBackgroundMusic::MusicEnabled() const
 {
-    return Options.OnMusic && !Options.Mute;
+    return Settings.OnMusic && !Settings.Mute;
 }
 
 void CBackgroundMusic::Restart()
 {
-    if (OpenMusic(Options.BackgroundMusic))
+    if (OpenMusic(Settings.BackgroundMusic))
         PlayMusic();
 }
 
 void CBackgroundMusic::OpenAndPlay()
 {
-    OpenMusic(Options.BackgroundMusic);
+    OpenMusic(Settings.BackgroundMusic);
     PlayMusic();
 }
 
 void CBackgroundMusic::OnSoundToggled()
 {
-    if (Options.OnMusic)
+    if (Settings.OnMusic)
         Restart();
     else
         CloseMusic();
@@ -303,8 +337,8 @@ void CBackgroundMusic::OnSoundToggled()
 
 void CBackgroundMusic::OnOptionsConfirmed(bool onMusicBefore)
 {
-    const bool onMusic = Options.OnMusic != 0;
-    if (Options.Mute || onMusic == onMusicBefore)
+    const bool onMusic = Settings.OnMusic != 0;
+    if (Settings.Mute || onMusic == onMusicBefore)
         return;
     if (onMusic)
         OpenAndPlay();

@@ -327,6 +327,8 @@ int CZuvaltrinView::SetTimer(int id, uint32_t periodMilliseconds)
     // The bounce keeps an even beat; the clock may drift within its second.
     const Qt::TimerType type = id == TimerId::Bounce ? Qt::PreciseTimer : Qt::CoarseTimer;
     timer->start(static_cast<int>(std::max(periodMilliseconds, kShortestTimerPeriod)), type, this);
+    TimerPeriods[id] = periodMilliseconds;
+    PausedTimers.erase(id);
     return id;
 }
 
@@ -334,6 +336,19 @@ void CZuvaltrinView::KillTimer(int id)
 {
     if (QBasicTimer* timer = Timer(id))
         timer->stop();
+    PausedTimers.erase(id);
+}
+
+void CZuvaltrinView::PauseTimers(bool paused)
+{
+    for (const int id : {TimerId::Bounce, TimerId::PlayClock}) {
+        if (paused && TimerActive(id)) {
+            Timer(id)->stop();
+            PausedTimers.insert(id);
+        } else if (!paused && PausedTimers.contains(id)) {
+            SetTimer(id, TimerPeriods[id]);
+        }
+    }
 }
 
 bool CZuvaltrinView::TimerActive(int id) const

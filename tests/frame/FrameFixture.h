@@ -53,7 +53,7 @@ protected:
     FakeClock Clock;
     CZuvaltrinDoc Document{Clock};
     CGameOptions Options;
-    CBackgroundMusic Music{Options};
+    CBackgroundMusic Music{{Options.OnMusic, Options.Mute, Options.BackgroundMusic}};
     CCommandRouter Router;
     CProfile Profile{QStringLiteral("ZuvaltrinTest"), QStringLiteral("Frame")};
     std::unique_ptr<TestFrame> Frame;
