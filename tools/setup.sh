@@ -16,7 +16,7 @@ packages=(
   libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils shared-mime-info appstream libxml2-utils groff-base
-  xvfb xdotool x11-utils imagemagick sox twm
+  xvfb xdotool x11-utils imagemagick sox twm pulseaudio pulseaudio-utils
 )
 
 # Stops with the packages still to install and how to go on.

@@ -1,4 +1,3 @@
-#include "settings/CGameOptions.h"
 #include "sound/AudioDevice.h"
 #include "sound/CBackgroundMusic.h"
 #include "tests/sound/TestAudioFiles.h"
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -31,6 +31,38 @@ double PlayingDuration()
 {
     return Mix_MusicDuration(nullptr);
 }
+
+// Counts the mixer's passes over the device's buffer.
+class MixerPasses
+{
+public:
+    MixerPasses() { Mix_RegisterEffect(MIX_CHANNEL_POST, &MixerPasses::Mixed, nullptr, this); }
+    ~MixerPasses() { Mix_UnregisterEffect(MIX_CHANNEL_POST, &MixerPasses::Mixed); }
+
+    // Waits until the mixer has passed `count` more times, then handles what
+    // it reported meanwhile: an end it found is heard by then.
+    bool WaitFor(int count)
+    {
+        const int until = Passes + count;
+        const bool passed = QTest::qWaitFor([&] { return Passes >= until; }, kWaitMs);
+        QCoreApplication::processEvents();
+        return passed;
+    }
+
+private:
+    static constexpr int kWaitMs = 10000;
+    static void SDLCALL Mixed(int, void*, int, void* self) { ++static_cast<MixerPasses*>(self)->Passes; }
+
+    std::atomic<int> Passes = 0;
+};
+
+// The settings the music reads, set by each test.
+struct MusicOptions
+{
+    int32_t OnMusic = 0;
+    int32_t Mute = 0;
+    QString BackgroundMusic;
+};
 
 class BackgroundMusicTest : public testing::Test
 {
@@ -64,8 +96,9 @@ protected:
     const QString ShortWave = Folder.filePath(QStringLiteral("short.wav"));
     const QString LongWave = Folder.filePath(QStringLiteral("long.wav"));
     const QString Midi = Folder.filePath(QStringLiteral("tune.mid"));
-    CGameOptions Options;
-    CBackgroundMusic Music{Options};
+    MusicOptions Options;
+    CBackgroundMusic Music{{Options.OnMusic, Options.Mute, Options.BackgroundMusic}};
+    MixerPasses Mixer;
     QSignalSpy Ends{&Music, &CBackgroundMusic::PieceEnded};
 };
 
@@ -145,7 +178,8 @@ TEST_F(BackgroundMusicTest, AFileIsDecodedOnlyWhenItIsAboutToPlay)
 
 TEST_F(BackgroundMusicTest, TheDeviceStaysOpenWhileMusicIsHeldAndRestsAfterIt)
 {
-    SetAudioRestAfter(std::chrono::milliseconds(50));
+    using namespace std::chrono_literals;
+    SetAudioRestAfter(200ms);
     const auto awakeAfter = [](int milliseconds, bool awake) {
         QElapsedTimer timer;
         timer.start();
@@ -155,7 +189,10 @@ TEST_F(BackgroundMusicTest, TheDeviceStaysOpenWhileMusicIsHeldAndRestsAfterIt)
     };
     ASSERT_TRUE(Music.OpenMusic(LongWave));
     ASSERT_TRUE(Music.PlayMusic());
-    EXPECT_TRUE(awakeAfter(300, false)) << "the music keeps the device open";
+    // The rest period runs out and starts again.
+    ASSERT_TRUE(QTest::qWaitFor([] { return AudioRestsIn() < 50ms; }, kEndTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return AudioRestsIn() > 100ms; }, kEndTimeoutMs));
+    EXPECT_TRUE(AudioIsAwake()) << "the music keeps the device open";
     EXPECT_TRUE(Sounding());
     Music.CloseMusic();
     EXPECT_FALSE(awakeAfter(2000, false)) << "without music the device rests";
@@ -225,6 +262,12 @@ TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
     EXPECT_TRUE(Music.MusicPlaying());
     EXPECT_TRUE(Sounding());
     EXPECT_EQ(Mix_GetMusicType(nullptr), GetParam().type);
+    EXPECT_EQ(Music.Decodes(), 1) << "the unchanged file plays again as it was decoded";
+
+    ASSERT_TRUE(WriteFile(Options.BackgroundMusic, GetParam().midi ? PianoMidi(4) : ToneWave(400, 440)));
+    ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
+    EXPECT_TRUE(Music.MusicPlaying());
+    EXPECT_EQ(Music.Decodes(), 2) << "a rewritten file is decoded anew";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EndOfPieceTest,
@@ -258,7 +301,7 @@ TEST_F(BackgroundMusicTest, TheEndReadsTheMusicPathAgain)
             EXPECT_DOUBLE_EQ(PlayingDuration(), 2.0);
         }
     }
-    QTest::qWait(200);
+    ASSERT_TRUE(Mixer.WaitFor(3));
     EXPECT_EQ(Ends.count(), 1) << "a piece that didn't start never ends";
 }
 
@@ -281,7 +324,7 @@ TEST_F(BackgroundMusicTest, AnEndReportedAfterTheMusicChangedIsIgnored)
         ASSERT_TRUE(WaitForSilenceWithoutEvents());
         row.change(Music, ShortWave);
         Ends.clear();
-        QTest::qWait(100);
+        ASSERT_TRUE(Mixer.WaitFor(3));
         EXPECT_EQ(Ends.count(), 0);
         EXPECT_EQ(Music.MusicPlaying(), row.plays);
         EXPECT_EQ(Sounding(), row.plays);
@@ -316,7 +359,7 @@ TEST_F(MidiMusicTest, APieceThatEndsAtOnceIsNotLooped)
     ASSERT_TRUE(Music.PlayMusic());
 
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Music.MusicPlaying(); }, 2000));
-    QTest::qWait(300);
+    ASSERT_TRUE(Mixer.WaitFor(3));
     EXPECT_FALSE(Music.MusicPlaying());
     EXPECT_FALSE(Sounding());
 }
@@ -339,7 +382,12 @@ public:
     void Stop() { Mix_SetPostMix(nullptr, nullptr); }
 
     int LongestSilenceMs() const { return static_cast<int>(LongestSilence * 1000 / Rate); }
-    int SoundingMs() const { return static_cast<int>((Frames - FirstSound) * 1000 / Rate); }
+    // Read while the mixer listens.
+    int SoundingMs() const
+    {
+        const long long first = FirstSound;
+        return first < 0 ? 0 : static_cast<int>((Frames - first) * 1000 / Rate);
+    }
 
 private:
     // About -54 dB: a note's sound, not the synthesiser's floor.
@@ -354,18 +402,19 @@ private:
         for (int i = 0; i + Channels <= count; i += Channels, ++Frames) {
             if (std::abs(samples[i]) < kAudible)
                 continue;
+            const long long frame = Frames;
             if (FirstSound < 0)
-                FirstSound = Frames;
+                FirstSound = frame;
             else
-                LongestSilence = std::max(LongestSilence, Frames - LastSound - 1);
-            LastSound = Frames;
+                LongestSilence = std::max(LongestSilence, frame - LastSound - 1);
+            LastSound = frame;
         }
     }
 
     int Rate = 0;
     int Channels = 2;
-    long long Frames = 0;
-    long long FirstSound = -1;
+    std::atomic<long long> Frames = 0;
+    std::atomic<long long> FirstSound = -1;
     long long LastSound = -1;
     long long LongestSilence = 0;
 };
@@ -381,7 +430,7 @@ TEST_F(MidiMusicTest, APieceFollowsItsLastNoteWithoutAGap)
     // The spy's own event loop wakes for the end at once, as the game's does.
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&meter] { return meter.SoundingMs() >= 1000; }, kEndTimeoutMs));
     meter.Stop();
 
     EXPECT_TRUE(Music.MusicPlaying());
@@ -393,14 +442,17 @@ TEST_F(MidiMusicTest, APieceFollowsItsLastNoteWithoutAGap)
 TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
 {
     // The three notes are shorter than the time the next pass is opened
-    // ahead, so it is opened at once.
+    // ahead, so the first mix reports the coming end, and the short wave is
+    // opened for the next pass.
     Options.BackgroundMusic = Midi;
     Music.Restart();
-    QTest::qWait(100);
+    Options.BackgroundMusic = ShortWave;
+    ASSERT_TRUE(Mixer.WaitFor(2));
     Options.BackgroundMusic = LongWave;
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
     EXPECT_TRUE(Music.MusicPlaying());
     EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_WAV);
+    EXPECT_DOUBLE_EQ(PlayingDuration(), 2.0) << "the path at the end, not the one opened ahead";
 }
 
 // What each moment does to a MIDI piece that plays (or to silence), once the
