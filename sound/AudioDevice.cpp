@@ -10,7 +10,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstring>
 #include <dlfcn.h>
+#include <optional>
 
 namespace {
 
@@ -21,6 +24,15 @@ constexpr int kBufferFrames = 512;
 // A pause shorter than this between two wakes keeps the device open, so a
 // game in play never waits for it.
 std::chrono::milliseconds RestAfter{3000};
+
+// A sound server starts a new stream by taking back what its sink has
+// already mixed ahead; what the stream brings in its first few buffers may
+// be lost with it (heard as a cut start). Sounds wait until the stream has
+// run this long.
+constexpr std::chrono::milliseconds kServerWarmUp{30};
+std::optional<std::chrono::milliseconds> WarmUpForAll;
+std::chrono::milliseconds WarmUp{0};
+std::chrono::steady_clock::time_point OpenedAt;
 
 enum class Device {
     Resting,
@@ -43,10 +55,18 @@ void ShutAudioDown()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool IsSoundServer(const char* driver)
+{
+    return driver && (std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pipewire") == 0);
+}
+
 bool OpenDevice()
 {
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) {
         State = Device::Awake;
+        OpenedAt = std::chrono::steady_clock::now();
+        WarmUp = WarmUpForAll.value_or(IsSoundServer(SDL_GetCurrentAudioDriver()) ? kServerWarmUp
+                                                                                   : std::chrono::milliseconds(0));
         LastOpenWorked = true;
         ++Openings;
         return true;
@@ -192,6 +212,19 @@ std::chrono::milliseconds AudioRestsIn()
     if (State != Device::Awake || !QCoreApplication::instance() || !RestTimer().isActive())
         return std::chrono::milliseconds(0);
     return std::chrono::milliseconds(RestTimer().remainingTime());
+}
+
+std::chrono::milliseconds AudioWarmUpLeft()
+{
+    if (State != Device::Awake)
+        return std::chrono::milliseconds(0);
+    const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - OpenedAt);
+    return std::max(WarmUp - ran, std::chrono::milliseconds(0));
+}
+
+void SetAudioWarmUp(std::chrono::milliseconds warmUp)
+{
+    WarmUpForAll = warmUp;
 }
 
 int AudioOpenings()

@@ -37,6 +37,13 @@ void ReleaseAudio();
 bool AudioIsAwake();
 // How long the device has left before it rests; zero while it rests.
 std::chrono::milliseconds AudioRestsIn();
+// How long a sound must still wait before it starts on the device just
+// opened: a sound server's new stream may lose its first milliseconds, so
+// on such a server (PulseAudio, PipeWire) sounds wait until the stream has
+// run 30 ms; zero on other drivers and while the device rests.
+std::chrono::milliseconds AudioWarmUpLeft();
+// The wait for every driver from the next opening on.
+void SetAudioWarmUp(std::chrono::milliseconds warmUp);
 // How many times the device has been opened: what was set up on an earlier
 // opening (a mixing effect) is gone once this changes.
 int AudioOpenings();

@@ -4,11 +4,14 @@
 #include "sound/CSoundGate.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <SDL_mixer.h>
 
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <unordered_map>
 
 namespace {
@@ -53,12 +56,43 @@ Mix_Chunk* Chunk(int id)
     return entry->second.get();
 }
 
+Mix_Chunk* Waiting = nullptr;
+
+void StartWaiting()
+{
+    Mix_Chunk* const chunk = std::exchange(Waiting, nullptr);
+    if (chunk && CSoundGate::IsOpen() && AudioIsAwake())
+        Mix_PlayChannel(kEventSoundChannel, chunk, 0);
+}
+
+// The one sound that waits for the device to warm up; a newer one takes its place.
+QTimer& WarmUpTimer()
+{
+    static QTimer* timer = [] {
+        auto* created = new QTimer(QCoreApplication::instance());
+        created->setSingleShot(true);
+        created->setTimerType(Qt::PreciseTimer);
+        QObject::connect(created, &QTimer::timeout, &StartWaiting);
+        return created;
+    }();
+    return *timer;
+}
+
 } // namespace
 
 void PlayWaveResource(int id)
 {
     if (!CSoundGate::IsOpen() || !WakeAudio())
         return;
-    if (Mix_Chunk* chunk = Chunk(id))
-        Mix_PlayChannel(kEventSoundChannel, chunk, 0);
+    Mix_Chunk* const chunk = Chunk(id);
+    if (!chunk)
+        return;
+    const std::chrono::milliseconds warmUp = AudioWarmUpLeft();
+    if (warmUp.count() > 0 && QCoreApplication::instance()) {
+        Waiting = chunk;
+        WarmUpTimer().start(warmUp);
+        return;
+    }
+    Waiting = nullptr;
+    Mix_PlayChannel(kEventSoundChannel, chunk, 0);
 }

@@ -67,7 +67,7 @@ printf '[Setup]\nOnSound=1\nOnMusic=0\nSoundMove=1\nSoundSelect=0\nSoundRemove=0
 # The program's stream on the server: open while the device is awake.
 device_open() { [ -n "$(pactl list short sink-inputs)" ]; }
 # Waits up to ten seconds for the device to have opened and rested (its
-# stream removed from the server) once more than $1 times so far.
+# stream removed from the server) more than $1 times so far.
 wait_for_rest() {
   for _ in $(seq 200); do
     [ "$(grep -c "'remove' on sink-input" "$root/events.log")" -gt "$1" ] && ! device_open && return 0
@@ -83,8 +83,11 @@ SDL_AUDIODRIVER=pulseaudio "$program" "$work/sound.zvg" >"$root/program.log" 2>&
 app_pid=$!
 main=$(wait_for_game "sound.zvg")
 wait_for_splash
-# Opened at start-up, the device rests after three seconds of silence.
-wait_for_rest 0
+# The ball selected and the frame on the free cell beside it (silently),
+# then the device rests after three seconds without input or sound.
+rests=$(grep -c "'remove' on sink-input" "$root/events.log" || true)
+focus "$main"; xdotool key Up space Right
+wait_for_rest "$rests"
 
 # Waits until the recording from byte $1 holds the move sound; fails on a
 # recording that doesn't match.
@@ -103,7 +106,9 @@ heard_whole() {
 }
 
 from=$(stat -c %s "$root/heard.raw")
-focus "$main"; xdotool key Up space Right space
+# The key that moves is the first input after the rest: the device wakes
+# for it and the sound waits for the new stream to run.
+focus "$main"; xdotool key space
 heard_whole "$from" "the first sound after a rest"
 device_open || fail "the device rested right after a sound"
 

@@ -140,7 +140,8 @@ TEST_F(PlayWaveResourceTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSo
     EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1) << "the sound starts at once";
     QElapsedTimer timer;
     timer.start();
-    while (Mix_Playing(kEventSoundChannel) && timer.elapsed() < 2000)
+    // The mixer's channels are gone once the device has rested.
+    while (AudioIsAwake() && Mix_Playing(kEventSoundChannel) && timer.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_GT(timer.elapsed(), 100) << "the sound was not cut short by the rest";
     EXPECT_TRUE(BecomesAwake(false));
@@ -189,6 +190,20 @@ TEST_F(PlayWaveResourceTest, TheDeviceWakesOnInputAndRestsAfterThePeriod)
              EXPECT_TRUE(AudioIsAwake());
              EXPECT_EQ(AudioOpenings(), openings + 1);
              EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1);
+         }},
+        {"a sound waits for a device that warms up, and a newer one takes its place",
+         [&] {
+             SetAudioWarmUp(100ms);
+             PlayWaveResource(kLongTestSound);
+             EXPECT_GT(AudioWarmUpLeft(), 50ms);
+             EXPECT_EQ(Mix_Playing(kEventSoundChannel), 0) << "nothing starts while the stream warms up";
+             PlayWaveResource(kShortTestSound);
+             ASSERT_TRUE(QTest::qWaitFor([] { return Mix_Playing(kEventSoundChannel) != 0; }, 10000));
+             EXPECT_EQ(AudioWarmUpLeft(), 0ms);
+             Mix_Chunk* const started = Mix_GetChunk(kEventSoundChannel);
+             PlayWaveResource(kShortTestSound);
+             EXPECT_EQ(Mix_GetChunk(kEventSoundChannel), started) << "the newer sound started";
+             SetAudioWarmUp(0ms);
          }},
         {"held music keeps it open past the period, and it rests once let go",
          [&] {
