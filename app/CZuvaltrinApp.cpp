@@ -12,6 +12,7 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/CSingleDocTemplate.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "game/CGameRules.h"
 #include "resources/ResourceIds.h"
@@ -46,7 +47,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     QString failure;
     if (!registration.IsRegistered() && !registration.Register(&failure))
-        std::fprintf(stderr, "Saved games are not registered with the desktop: %s.\n", failure.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", LoadMessage(StringId::NotRegistered).arg(failure).toLocal8Bit().constData());
     if (!(path.isEmpty() ? Template->OnFileNew() : Template->OpenDocumentFile(path)))
         return false;
     Frame->show();
@@ -61,9 +62,15 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
 // the view loads the balls of the current skin.
 void CZuvaltrinApp::LoadSettings()
 {
-    Profile = std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(StringId::AppTitle));
+    Profile = OpenProfile();
     Recent = std::make_unique<CRecentFileList>(*Profile, CommandId::RecentFileCount);
     TheOptions.Load(*Profile);
+    SetInterfaceLanguage(TheOptions.Language);
+}
+
+std::unique_ptr<CProfile> CZuvaltrinApp::OpenProfile()
+{
+    return std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(StringId::AppTitle));
 }
 
 // The view, created with the frame, loads the skin with its backgrounds.

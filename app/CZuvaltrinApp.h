@@ -33,6 +33,9 @@ public:
     // Saves the settings and the score table, also after a failed start.
     ~CZuvaltrinApp() override;
 
+    // The player's profile, as read now.
+    static std::unique_ptr<CProfile> OpenProfile();
+
     // The start-up sequence; an empty `path` starts a new game, otherwise
     // that saved game is opened. False: the program ends without a window.
     bool InitInstance(const QString& path);

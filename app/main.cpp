@@ -3,9 +3,12 @@
 #include "app/CSignalExit.h"
 #include "app/CSingleInstance.h"
 #include "app/CZuvaltrinApp.h"
+#include "framework/CProfile.h"
 #include "framework/ImageResources.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
+#include "settings/CGameOptions.h"
 #include "sound/PlayWaveResource.h"
 
 #include <QApplication>
@@ -25,18 +28,27 @@ QStringList ProgramArguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // Help and version need no display: they are answered before Qt starts.
+    // The command line speaks the interface language, which the profile
+    // holds (or, at a first start, the system's).
+    const int language = ProfileLanguage(*CZuvaltrinApp::OpenProfile());
+    SetInterfaceLanguage(language);
+    // Help and version need no display: they are answered before the
+    // widgets start, with Qt's own headings in the interface language.
     const QStringList given = ProgramArguments(argc, argv);
     if (const CCommandLine early(given); early.What() == CCommandLine::Request::Help
                                          || early.What() == CCommandLine::Request::Version) {
-        early.Print();
-        return early.ExitStatus();
+        const QCoreApplication core(argc, argv);
+        SetInterfaceLanguage(language);
+        const CCommandLine answer(given);
+        answer.Print();
+        return answer.ExitStatus();
     }
 
     // Qt takes its own options out; what follows "--" is kept from it.
     const int shownToQt = CCommandLine::QtArgumentCount(given);
     int qtArgc = shownToQt;
     QApplication application(qtArgc, argv);
+    SetInterfaceLanguage(language);
     const CCommandLine commandLine(QApplication::arguments() + given.mid(shownToQt));
     if (commandLine.What() == CCommandLine::Request::Error) {
         commandLine.Print();

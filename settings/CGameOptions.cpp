@@ -1,11 +1,13 @@
 #include "settings/CGameOptions.h"
 
 #include "framework/CProfile.h"
+#include "framework/InterfaceLanguage.h"
 #include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
 #include "skins/SkinFolder.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -60,7 +62,7 @@ const std::array<NumberValue, 15> kNumbers{{
     {"SleepJump", 30, &CGameOptions::SleepJump, true},
     {"SleepExplosion", 50, &CGameOptions::SleepExplosion, true},
     {"SleepBorn", 30, &CGameOptions::SleepBorn, true},
-    {"Language", 1, &CGameOptions::Language},
+    {"Language", 1, &CGameOptions::Language},  // read by ProfileLanguage
 }};
 
 // Save writes the numbers in this order.
@@ -97,6 +99,12 @@ int32_t KnownLanguage(int32_t language)
     return language >= Language::Russian && language < Language::Count ? language : Language::English;
 }
 
+int32_t ProfileLanguage(const CProfile& profile)
+{
+    const int system = LanguageOfLocale(QLocale::system());
+    return KnownLanguage(profile.GetProfileInt(kSection, QString::fromLatin1(Number("Language").Name), system));
+}
+
 void CGameOptions::Load(CProfile& profile)
 {
     for (const TextValue& text : kTexts) {
@@ -107,7 +115,7 @@ void CGameOptions::Load(CProfile& profile)
         const int value = profile.GetProfileInt(kSection, QString::fromLatin1(number.Name), number.Default);
         SetNumber(*this, number.Field, number.IsDelay ? std::clamp(value, 0, kLongestDelay) : value);
     }
-    Language = KnownLanguage(Language);
+    Language = ProfileLanguage(profile);
     ReadScoreFile(QString::fromLatin1(kScoreFileName), Records);
 }
 
@@ -123,10 +131,10 @@ QStringList CGameOptions::Save(CProfile& profile) const
     QStringList failures;
     QString reason;
     if (!profile.Flush(&reason))
-        failures << QStringLiteral("The settings could not be saved to \"%1\": %2.").arg(profile.FileName(), reason);
+        failures << LoadMessage(StringId::SettingsNotSaved).arg(profile.FileName(), reason);
     const QString scoreFile = QString::fromLatin1(kScoreFileName);
     if (!WriteScoreFile(scoreFile, Records, &reason))
-        failures << QStringLiteral("The best results could not be saved to \"%1\": %2.")
+        failures << LoadMessage(StringId::RecordsNotSaved)
                         .arg(QFileInfo(scoreFile).absoluteFilePath(), reason);
     return failures;
 }

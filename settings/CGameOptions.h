@@ -19,6 +19,9 @@ class CProfile;
 // The interface language `language` (0..2) names; only a profile edited by
 // hand holds another, which falls back to English.
 int32_t KnownLanguage(int32_t language);
+// The interface language the profile holds; without one (a first start) the
+// system's (LanguageOfLocale).
+int32_t ProfileLanguage(const CProfile& profile);
 
 class CGameOptions : public CRuleSettings
 {
@@ -26,7 +29,8 @@ public:
     static constexpr int kRecordCount = 15;
 
     // The 18 values of "Setup" with their defaults, then the score file. A
-    // Language outside 0..2 becomes English; a delay is kept in 0..2000.
+    // Language outside 0..2 becomes English, a missing one follows the
+    // system; a delay is kept in 0..2000.
     void Load(CProfile& profile);
     // The three strings, the fifteen numbers, then the score file; returns
     // one line for each file that could not be saved, naming it and why.
