@@ -21,6 +21,33 @@ QString VersionText()
            + LoadMessage(StringId::Licence);
 }
 
+// One line of the help: the names in a column, then what they do.
+QString HelpLine(const QString& names, int messageId)
+{
+    constexpr int kNameColumn = 15;
+    return QStringLiteral("  ") + names.leftJustified(kNameColumn) + LoadMessage(messageId) + QLatin1Char('\n');
+}
+
+// All in the interface language, so none of Qt's own texts in it.
+QString HelpText(const QString& program)
+{
+    return LoadMessage(StringId::Usage).arg(program) + QLatin1Char('\n')
+           + LoadMessage(StringId::CommandLineDescription) + QStringLiteral("\n\n")
+           + LoadMessage(StringId::OptionsHeading) + QLatin1Char('\n')
+           + HelpLine(QStringLiteral("-h, --help"), StringId::HelpOption)
+           + HelpLine(QStringLiteral("-v, --version"), StringId::VersionOption) + QLatin1Char('\n')
+           + LoadMessage(StringId::ArgumentsHeading) + QLatin1Char('\n')
+           + HelpLine(LoadMessage(StringId::GameArgumentName), StringId::GameArgument);
+}
+
+QString Mistake(const QCommandLineParser& parser, bool parsed)
+{
+    if (parsed)
+        return LoadMessage(StringId::OneGameOnly);
+    const QStringList unknown = parser.unknownOptionNames();
+    return unknown.isEmpty() ? parser.errorText() : LoadMessage(StringId::UnknownOption).arg(unknown.first());
+}
+
 } // namespace
 
 CCommandLine::CCommandLine(const QStringList& arguments)
@@ -29,28 +56,21 @@ CCommandLine::CCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // "-x.zvg" is one unknown option, not five, as Qt's own "-style" is one.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(LoadMessage(StringId::CommandLineDescription));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, LoadMessage(StringId::HelpOption));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     LoadMessage(StringId::VersionOption));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("game"), LoadMessage(StringId::GameArgument),
-                                 LoadMessage(StringId::GameArgumentSyntax));
     const bool parsed = parser.parse(arguments);
     const QStringList games = parser.positionalArguments();
     if (parser.isSet(help)) {
         Asked = Request::Help;
-        // Qt names the program only once an application object exists.
-        Text = parser.helpText();
-        Text.replace(0, Text.indexOf(QLatin1Char('\n')), LoadMessage(StringId::Usage).arg(program));
+        Text = HelpText(program);
     } else if (parser.isSet(version)) {
         Asked = Request::Version;
         Text = VersionText();
     } else if (!parsed || games.size() > 1) {
         Asked = Request::Error;
-        const QString mistake = parsed ? LoadMessage(StringId::OneGameOnly) : parser.errorText();
-        Text = LoadMessage(StringId::TryHelp).arg(program, mistake);
+        Text = LoadMessage(StringId::TryHelp).arg(program, Mistake(parser, parsed));
     } else {
         GamePath = games.value(0);
     }

@@ -32,22 +32,19 @@ int main(int argc, char** argv)
     // holds (or, at a first start, the system's).
     const int language = ProfileLanguage(*CZuvaltrinApp::OpenProfile());
     SetInterfaceLanguage(language);
-    // Help and version need no display: they are answered before the
-    // widgets start, with Qt's own headings in the interface language.
+    // Help and version need no display: they are answered before Qt starts.
     const QStringList given = ProgramArguments(argc, argv);
     if (const CCommandLine early(given); early.What() == CCommandLine::Request::Help
                                          || early.What() == CCommandLine::Request::Version) {
-        const QCoreApplication core(argc, argv);
-        SetInterfaceLanguage(language);
-        const CCommandLine answer(given);
-        answer.Print();
-        return answer.ExitStatus();
+        early.Print();
+        return early.ExitStatus();
     }
 
     // Qt takes its own options out; what follows "--" is kept from it.
     const int shownToQt = CCommandLine::QtArgumentCount(given);
     int qtArgc = shownToQt;
     QApplication application(qtArgc, argv);
+    // Now Qt's own texts can follow.
     SetInterfaceLanguage(language);
     const CCommandLine commandLine(QApplication::arguments() + given.mid(shownToQt));
     if (commandLine.What() == CCommandLine::Request::Error) {

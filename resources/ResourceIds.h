@@ -148,7 +148,7 @@ constexpr int LargerThan = 61388;       // %1 bytes
 constexpr int SettingsNotWritten = 61391;
 constexpr int SettingsCutShort = 61394;
 constexpr int SystemErrors = 61442;     // + 3 × the system's reason (SystemReason.cpp) + language
-constexpr int OtherSystemError = 61487; // %1: the system's name of the error
+constexpr int OtherSystemError = 61484; // %1: the system's name of the error
 // Said at exit on standard error: the file %1 and why %2.
 constexpr int SettingsNotSaved = 61397;
 constexpr int RecordsNotSaved = 61400;
@@ -162,13 +162,16 @@ constexpr int CommandLineDescription = 61415;
 constexpr int HelpOption = 61418;
 constexpr int VersionOption = 61421;
 constexpr int GameArgument = 61424;
-constexpr int GameArgumentSyntax = 61427;
+constexpr int GameArgumentName = 61427;
 constexpr int Usage = 61430;            // %1: the program
 constexpr int OneGameOnly = 61433;
 constexpr int TryHelp = 61436;          // %1: the program, %2: the mistake
 constexpr int Licence = 61439;
+constexpr int OptionsHeading = 61490;
+constexpr int ArgumentsHeading = 61493;
+constexpr int UnknownOption = 61496;  // %1: the option as given
 // Names for screen readers, + language.
-constexpr int MusicFileName = 61490;
+constexpr int MusicFileName = 61487;
 } // namespace StringId
 
 namespace MenuId {
