@@ -4,6 +4,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CShellRegistration.h"
 #include "dialogs/CAboutDialog.h"
+#include "dialogs/CHelpDialog.h"
 #include "dialogs/COptionsSheet.h"
 #include "frame/CMainFrame.h"
 #include "frame/CSplashWindow.h"
@@ -19,7 +20,7 @@
 #include "skins/SkinFolder.h"
 #include "view/CZuvaltrinView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <cstdio>
 
@@ -55,6 +56,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
         if (!files.isEmpty())
             OpenFile(files.first());
     });
+    QObject::connect(Frame.get(), &CMainFrame::HelpRequested, Frame.get(), [this] { OnHelp(); });
     return true;
 }
 
@@ -156,6 +158,17 @@ void CZuvaltrinApp::OnOpenRecentFile(int index)
     TheDocument.SetModifiedFlag(modified);
     Recent->Remove(path);
     ShowRecentFiles();
+}
+
+// Over the dialog that has the keyboard, or the main window; a second F1 in
+// the help itself changes nothing.
+void CZuvaltrinApp::OnHelp()
+{
+    QWidget* over = QApplication::activeModalWidget();
+    if (qobject_cast<CHelpDialog*>(over))
+        return;
+    CHelpDialog help(InterfaceLanguage(), &TheOptions.DialogBrush, over ? over : Frame.get());
+    help.exec();
 }
 
 void CZuvaltrinApp::OnAbout()

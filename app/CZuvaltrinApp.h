@@ -82,6 +82,7 @@ private:
     void OnFileUsed(const QString& path);
     void ShowRecentFiles();
     void RaiseMainFrame();
+    void OnHelp();
 
     CGameOptions TheOptions;
     std::unique_ptr<CProfile> Profile;

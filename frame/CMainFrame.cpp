@@ -61,6 +61,11 @@ const Accelerator kAccelerators[] = {
     {Qt::CTRL | Qt::Key_Z, CommandId::UndoKey},
 };
 
+bool IsHelpKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_F1 && key.modifiers() == Qt::NoModifier;
+}
+
 bool IsLockKey(int key)
 {
     return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock;
@@ -446,6 +451,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(this, [this] { ShowStatusTip(QString()); }, Qt::QueuedConnection);
         break;
     case QEvent::KeyPress:
+        if (IsHelpKey(*static_cast<QKeyEvent*>(event))) {
+            emit HelpRequested();
+            return true;
+        }
         if (watched == BoardView)
             QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
         if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))

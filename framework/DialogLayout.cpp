@@ -172,8 +172,13 @@ bool CreateDialogControls(QWidget& dialog, int templateId)
     for (std::size_t index = 0; index < dialogTemplate->Controls.size(); ++index) {
         const SDialogControl& control = dialogTemplate->Controls[index];
         QWidget* widget = CreateControl(control, dialog);
-        if (TakesInput(control.Kind))
+        if (TakesInput(control.Kind)) {
             widget->setAccessibleName(InputName(*dialogTemplate, index));
+            // On Linux Qt names a combo box by its choice; the description
+            // carries what it chooses.
+            if (control.Kind == EDialogControl::ComboBox)
+                widget->setAccessibleDescription(widget->accessibleName());
+        }
         widget->setProperty(kIdProperty, control.Id);
         widget->setProperty(kStyleProperty, control.Style);
         widget->setGeometry(ControlGeometry(control, *widget, baseUnits));
