@@ -9,6 +9,25 @@ class QImage;
 
 // Makes every built-in picture, icon and sound and the shipped skins, and
 // writes them into a resources folder.
+//
+// The same sources give the same bytes on every Debian 12 amd64 machine and
+// from every build type (a test regenerates and compares with the committed
+// files). The rules that keep it so:
+// - Lettering comes from font files named by path (CFontFile) as unhinted
+//   outlines that QPainter fills, never from a family the machine resolves
+//   nor from the font library's own glyph rendering.
+// - Elementary functions (exp, log, pow, sin, cos) come from CStrictMath,
+//   never from the C library, which picks its implementation per processor.
+// - Arithmetic is IEEE double with no fused multiply-add (-ffp-contract=off
+//   on this library); no fast-math.
+// - Straight alpha is computed by CExactAlpha, never by Qt, whose conversion
+//   uses the processor's approximate reciprocal. Qt paints only into
+//   premultiplied or opaque pictures, where its arithmetic is exact integer
+//   arithmetic on every processor; turns are given to it as matrices from
+//   CStrictMath.
+// - Every picture is filled before it is painted; nothing reads the clock,
+//   the locale, the environment or a random source; one thread does the
+//   work in one fixed order.
 class CAssetGenerator
 {
 public:

@@ -4,6 +4,7 @@
 #include "tools/assetgen/CLinearRgb.h"
 #include "tools/assetgen/CNeonMaterial.h"
 #include "tools/assetgen/CPeriodicNoise.h"
+#include "tools/assetgen/CStrictMath.h"
 #include "tools/assetgen/CTexture.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ double GridLine(int x, int y, int spacing, double width)
 {
     const int dx = std::min(x % spacing, spacing - x % spacing);
     const int dy = std::min(y % spacing, spacing - y % spacing);
-    return std::exp(-std::min(dx, dy) / width);
+    return CStrictMath::Exp(-std::min(dx, dy) / width);
 }
 
 QColor Glowing(const QColor& base, const CLinearRgb& light, double amount)
@@ -53,7 +54,7 @@ QImage Cell()
     const CLinearRgb cyan = CLinearRgb::FromSrgb(0, 190, 255);
     return CTexture::Paint(size, size, [&](int x, int y) {
         const int edge = std::min({x, y, size - 1 - x, size - 1 - y});
-        const double line = edge == 1 ? 0.35 : 0.12 * std::exp(-std::abs(edge - 1) / 1.2);
+        const double line = edge == 1 ? 0.35 : 0.12 * CStrictMath::Exp(-std::abs(edge - 1) / 1.2);
         return Glowing(CellBlack, cyan, line);
     });
 }

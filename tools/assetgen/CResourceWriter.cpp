@@ -1,5 +1,7 @@
 #include "tools/assetgen/CResourceWriter.h"
 
+#include "tools/assetgen/CExactAlpha.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +32,7 @@ bool CResourceWriter::WriteBitmap(int id, const QImage& image, int scale) const
 
 bool CResourceWriter::WriteIcon(int id, const QImage& image) const
 {
-    const QByteArray png = Encode(image.convertToFormat(QImage::Format_ARGB32), "PNG");
+    const QByteArray png = Encode(CExactAlpha::Straight(image), "PNG");
     const QString name = QStringLiteral("icon/%1-%2.png").arg(id).arg(image.width());
     return !png.isEmpty() && WriteFile(Root.filePath(name), png);
 }

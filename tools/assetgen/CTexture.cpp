@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/CLinearRgb.h"
 #include "tools/assetgen/CPeriodicNoise.h"
+#include "tools/assetgen/CStrictMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +46,8 @@ void CTexture::PressIn(QImage& tile, int depth, double shadow, double light)
             const int nearLight = std::min(w - 1 - x, h - 1 - y);
             if (std::min(nearShadow, nearLight) >= depth)
                 continue;
-            const double falloffShadow = std::exp(-nearShadow * 2.2 / depth);
-            const double falloffLight = std::exp(-nearLight * 2.2 / depth);
+            const double falloffShadow = CStrictMath::Exp(-nearShadow * 2.2 / depth);
+            const double falloffLight = CStrictMath::Exp(-nearLight * 2.2 / depth);
             // Where both edges meet (top-right, bottom-left) the nearer one wins.
             const double factor = nearShadow <= nearLight ? 1 - shadow * falloffShadow : 1 + light * falloffLight;
             tile.setPixelColor(x, y, Scaled(tile.pixelColor(x, y), factor));
