@@ -3,6 +3,7 @@
 #include "tools/assetgen/CResourceWriter.h"
 
 #include <functional>
+#include <vector>
 
 class CSkinArt;
 class QImage;
@@ -26,8 +27,10 @@ class QImage;
 //   arithmetic on every processor; turns are given to it as matrices from
 //   CStrictMath.
 // - Every picture is filled before it is painted; nothing reads the clock,
-//   the locale, the environment or a random source; one thread does the
-//   work in one fixed order.
+//   the locale, the environment or a random source.
+// - The balls of each colour are drawn on a thread of their own, from inputs
+//   of their own, and written in one fixed order: the number of threads or
+//   processors never shows in the output.
 class CAssetGenerator
 {
 public:
@@ -43,9 +46,15 @@ private:
     bool WriteBuiltInSkin(int scale) const;
     bool WritePictures(int scale) const;
     bool WriteButtons(int scale) const;
-    // A shipped skin's folder holds pictures of the game's own size only.
-    bool WriteShippedSkin(const CSkinArt& skin) const;
+    using CSkinMaker = CSkinArt (*)(int scale);
+
+    // A shipped skin's folder: each picture `Name.bmp` at the game's own
+    // size and `Name@2x.bmp` drawn afresh at twice that.
+    bool WriteShippedSkin(CSkinMaker make) const;
+    bool WriteSkinPictures(const CSkinArt& skin, int scale) const;
     static bool ForEachBall(const CSkinArt& skin, int scale, const CBallSink& sink);
+    // The twelve pictures of one colour; none when the skin leaves it out.
+    static std::vector<QImage> BallImages(const CSkinArt& skin, int colour, int scale);
     bool WriteIcons() const;
     bool WriteSounds() const;
 

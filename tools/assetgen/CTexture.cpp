@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+double CTexture::At(int device, int scale)
+{
+    return (device + 0.5) / scale - 0.5;
+}
+
 QImage CTexture::Paint(int width, int height, const CPixelFunction& pixel)
 {
     QImage image(width, height, QImage::Format_RGB888);
@@ -20,10 +25,8 @@ QImage CTexture::Relief(int width, int height, std::uint32_t seed, const QColor&
                         int scale)
 {
     const CPeriodicNoise noise(width, height, seed);
-    // Pixel centres in the tile's own pixels: at scale 1 exactly 0, 1, 2 ..
-    auto at = [scale](int device) { return (device + 0.5) / scale - 0.5; };
     return Paint(width * scale, height * scale,
-                 [&](int x, int y) { return Scaled(base, relief(noise, at(x), at(y))); });
+                 [&](int x, int y) { return Scaled(base, relief(noise, At(x, scale), At(y, scale))); });
 }
 
 QColor CTexture::Scaled(const QColor& color, double factor)
