@@ -3,6 +3,7 @@
 #include "controls/CSkinButton.h"
 #include "dialogs/CBackgroundDialog.h"
 #include "dialogs/CBestPlayersModel.h"
+#include "dialogs/CFigurePaddingDelegate.h"
 
 class CGameOptions;
 class QTreeView;
@@ -25,4 +26,5 @@ private:
     CSkinButton OkButton;
     QTreeView* TheList;
     CBestPlayersModel TheModel;
+    CFigurePaddingDelegate NumberDelegate;
 };
