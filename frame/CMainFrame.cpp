@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 constexpr int kFrameWidth = 700;
@@ -291,12 +293,14 @@ void CMainFrame::OnBossKey()
 {
     if (!Options.BossKey)
         return;
-    // Without a tray icon nothing could bring a hidden window back; the
-    // minimise stops the music once the window has really gone.
+    // Without a tray icon nothing could bring a hidden window back, so the
+    // window is minimised instead; once it has gone, the game goes on as
+    // behind the tray icon, its clock counting.
     if (CanHideToTray()) {
         Music.OnBossKey();
         hide();
     } else {
+        HiddenByBossKey = true;
         showMinimized();
     }
 }
@@ -341,8 +345,15 @@ void CMainFrame::OnMinimiseUnanswered()
 void CMainFrame::OnMinimiseEnded()
 {
     MinimiseAnswer.stop();
-    if (Minimised)
+    const bool bossKey = std::exchange(HiddenByBossKey, false);
+    if (!Minimised)
+        return;
+    if (bossKey) {
+        Minimised = false;
+        Music.OnTrayClicked();
+    } else {
         OnWindowRestored();
+    }
 }
 
 void CMainFrame::timerEvent(QTimerEvent* event)
@@ -356,6 +367,10 @@ void CMainFrame::timerEvent(QTimerEvent* event)
 void CMainFrame::OnWindowMinimised()
 {
     Minimised = true;
+    if (HiddenByBossKey) {
+        Music.OnBossKey();
+        return;
+    }
     Document.BankPlayTime();
     Music.OnWindowMinimised();
     // Deferred: showMinimized() shows the window again after this change.

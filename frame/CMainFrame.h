@@ -117,4 +117,6 @@ private:
     // Runs from a minimise request until the window leaves the screen.
     QBasicTimer MinimiseAnswer;
     bool Minimised = false;
+    // The boss key minimised the window for want of a tray icon.
+    bool HiddenByBossKey = false;
 };
