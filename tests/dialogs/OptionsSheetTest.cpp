@@ -3,7 +3,7 @@
 #include "dialogs/COptionsSheet.h"
 #include "framework/DialogLayout.h"
 #include "framework/ImageResources.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "tests/dialogs/FirstRunOptions.h"
@@ -62,9 +62,7 @@ protected:
         Options.LoadSkinBackgroundsFrom(Skins.path());
         QDir(Skins.path()).mkpath(QStringLiteral("Aqua"));
         QDir(Skins.path()).mkpath(QStringLiteral("Zen"));
-        SetMessageHandler([this](const QString& text) { Messages << text; });
     }
-    ~OptionsSheetTest() override { SetMessageHandler({}); }
 
     // Runs the sheet over the settings.
     int Run(const std::function<void(COptionsSheet&)>& whileOpen)
@@ -90,6 +88,7 @@ protected:
     QTemporaryDir Skins;
     CGameOptions Options = FirstRunOptions();
     QStringList Messages;
+    CMessageHandler RecordMessages{[this](const QString& text) { Messages << text; }};
     std::unique_ptr<COptionsSheet> Sheet;
     bool StillOpen = false;
 };
