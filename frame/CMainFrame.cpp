@@ -76,14 +76,14 @@ QStringList LocalFiles(const QMimeData* data)
 
 } // namespace
 
-CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgroundMusic& music,
+CMainFrame::CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CBackgroundMusic& music,
                        CCommandRouter& router, CProfile& profile, QWidget* parent)
     : QMainWindow(parent), Options(options), Document(document), Music(music), Router(router), Profile(profile),
       Dialogs(std::make_unique<CDocumentDialogs>(this)),
       MessageBoxes([this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); })
 {
     CSplashWindow::ShowSplash(this);
-    BoardView = new CZuvaltrinView(document, options, this);
+    BoardView = new CZuvaltrinView(document, options, skin, this);
     setCentralWidget(BoardView);
     // The board takes the keys from the start: the arrows, Space, Enter, Escape.
     BoardView->setFocus();

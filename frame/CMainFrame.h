@@ -18,6 +18,7 @@ class CFrameToolBar;
 class CGameOptions;
 class CLanguageMenu;
 class CProfile;
+class CSkin;
 class CZuvaltrinDoc;
 class CZuvaltrinView;
 class QAction;
@@ -32,11 +33,11 @@ class CMainFrame : public QMainWindow, public CCmdTarget
     Q_OBJECT
 
 public:
-    // Shows the splash first, then builds the view (central widget), toolbar,
-    // status bar, tray icon (if options.IconOnTray) and the menu of
-    // options.Language. The music follows the window's moments.
-    CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgroundMusic& music, CCommandRouter& router,
-               CProfile& profile, QWidget* parent = nullptr);
+    // Shows the splash first, then builds the view (central widget) drawn
+    // with `skin`, toolbar, status bar, tray icon (if options.IconOnTray) and
+    // the menu of options.Language. The music follows the window's moments.
+    CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CBackgroundMusic& music,
+               CCommandRouter& router, CProfile& profile, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CZuvaltrinView& View();

@@ -3,7 +3,6 @@
 #include "framework/CProfile.h"
 #include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
-#include "skins/SkinFolder.h"
 
 #include <QFileInfo>
 
@@ -127,26 +126,4 @@ QStringList CGameOptions::Save(CProfile& profile) const
         failures << QStringLiteral("The best results could not be saved to \"%1\": %2.")
                         .arg(QFileInfo(scoreFile).absoluteFilePath(), reason);
     return failures;
-}
-
-void CGameOptions::LoadSkinBackgrounds()
-{
-    LoadSkinBackgroundsFrom(SkinFolder(SkinName));
-}
-
-void CGameOptions::LoadSkinBackgroundsFrom(const QString& skinFolder)
-{
-    FreeSkinBackgrounds();
-    MainFrameBackground = LoadSkinPicture(skinFolder, QStringLiteral("MainFrameBackground.bmp"), BitmapId::MainFrameBackground);
-    FreeTile = LoadSkinPicture(skinFolder, QStringLiteral("FreeTile.bmp"), BitmapId::FreeTile);
-    const QImage dialogTile = LoadSkinPicture(skinFolder, QStringLiteral("DialogBackground.bmp"), BitmapId::DialogBackground);
-    if (!dialogTile.isNull())
-        DialogBrush = QBrush(dialogTile);
-}
-
-void CGameOptions::FreeSkinBackgrounds()
-{
-    MainFrameBackground = QImage();
-    FreeTile = QImage();
-    DialogBrush = QBrush();
 }

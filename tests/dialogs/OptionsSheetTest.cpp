@@ -6,6 +6,7 @@
 #include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
+#include "skins/CSkin.h"
 #include "tests/dialogs/FirstRunOptions.h"
 #include "tests/support/RunSheet.h"
 
@@ -59,7 +60,7 @@ protected:
     OptionsSheetTest()
     {
         Options.SkinName = QStringLiteral("Aqua");
-        Options.LoadSkinBackgroundsFrom(Skins.path());
+        Skin.LoadFrom(Skins.path());
         QDir(Skins.path()).mkpath(QStringLiteral("Aqua"));
         QDir(Skins.path()).mkpath(QStringLiteral("Zen"));
     }
@@ -67,7 +68,8 @@ protected:
     // Runs the sheet over the settings.
     int Run(const std::function<void(COptionsSheet&)>& whileOpen)
     {
-        Sheet = std::make_unique<COptionsSheet>(StringId::OptionsCaption, Options, nullptr, QStringList{Skins.path()});
+        Sheet = std::make_unique<COptionsSheet>(StringId::OptionsCaption, Options, Skin, nullptr,
+                                                QStringList{Skins.path()});
         return RunSheet(*Sheet, whileOpen, StillOpen);
     }
 
@@ -87,6 +89,7 @@ protected:
 
     QTemporaryDir Skins;
     CGameOptions Options = FirstRunOptions();
+    CSkin Skin;
     QStringList Messages;
     CMessageHandler RecordMessages{[this](const QString& text) { Messages << text; }};
     std::unique_ptr<COptionsSheet> Sheet;
@@ -232,7 +235,7 @@ TEST_F(OptionsSheetTest, TheSkinsPatternFramesThePagesWhichKeepTheirOwnBackgroun
         shown = sheet.grab().toImage();
         pageCorner = sheet.View().mapTo(&sheet, QPoint(2, 2));
     });
-    const QImage tile = Options.DialogBrush.textureImage();
+    const QImage tile = Skin.DialogBrush.textureImage();
     ASSERT_FALSE(tile.isNull());
     EXPECT_EQ(shown.pixel(1, 1), tile.pixel(1, 1));
     EXPECT_EQ(QColor(shown.pixel(pageCorner)), Sheet->View().palette().color(QPalette::Window));
