@@ -115,7 +115,7 @@ TEST(CBestPlayersDialogTest, NumbersLineUpInTheirColumns)
     options.Records[0] = {QStringLiteral("Ann"), 120, {}, QStringLiteral("  0:05:07")};
     options.Records[1] = {QStringLiteral("Bo"), 7, {}, QStringLiteral(" 12:00:00")};
     options.Records[2] = {QStringLiteral("Cy"), 123456, {}, QStringLiteral("100:00:00")};
-    CBestPlayersDialog dialog(options);
+    CBestPlayersDialog dialog(options, nullptr);
     const QTreeView& list = dialog.List();
     const QFontMetrics metrics(list.font());
     ASSERT_LT(metrics.horizontalAdvance(QLatin1Char(' ')), metrics.horizontalAdvance(QLatin1Char('0')))
