@@ -76,7 +76,9 @@ void CZuvaltrinApp::CreateDocumentWindow()
     TheRouter.SetTargets({&view, &TheDocument, Frame.get(), this});
     // The document asks the questions that Open asks.
     TheDocument.SetPrompts(&Prompts());
-    TheDocument.FileUsed = [this](const QString& used) { OnFileUsed(used); };
+    // The recent files show in the frame's menu: the news ends with it.
+    QObject::connect(&TheDocument, &CDocument::FileUsed, Frame.get(),
+                     [this](const QString& used) { OnFileUsed(used); });
     Template = std::make_unique<CSingleDocTemplate>(TheDocument, *TheRules);
     ShowRecentFiles();
 }

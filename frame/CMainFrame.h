@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/CCmdTarget.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 
 #include <QBasicTimer>
 #include <QMainWindow>
@@ -114,7 +114,8 @@ private:
     CFrameToolBar* ToolBar = nullptr;
     QSystemTrayIcon* TrayIcon = nullptr;
     QStringList RecentFiles;
-    MessageHandler PreviousMessageHandler;
+    // The framework's messages come up as message boxes over this window.
+    CMessageHandler MessageBoxes;
     // Runs from a minimise request until the window leaves the screen.
     QBasicTimer MinimiseAnswer;
     bool Minimised = false;

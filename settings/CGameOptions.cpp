@@ -39,10 +39,6 @@ struct NumberValue
     bool IsDelay = false;
 };
 
-// The range the Options pages keep a delay in. A profile edited by hand may
-// hold anything: -1 would wait 49 days once read as unsigned milliseconds.
-constexpr int kLongestDelay = 2000;
-
 // In the order Load reads them.
 const std::array<NumberValue, 15> kNumbers{{
     {"OnSound", 1, &CGameOptions::OnSound},
@@ -104,6 +100,8 @@ void CGameOptions::Load(CProfile& profile)
     }
     for (const NumberValue& number : kNumbers) {
         const int value = profile.GetProfileInt(kSection, QString::fromLatin1(number.Name), number.Default);
+        // A profile edited by hand may hold anything: a delay of -1 would
+        // wait 49 days once read as unsigned milliseconds.
         SetNumber(*this, number.Field, number.IsDelay ? std::clamp(value, 0, kLongestDelay) : value);
     }
     Language = KnownLanguage(Language);

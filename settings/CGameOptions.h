@@ -22,9 +22,12 @@ class CGameOptions : public CRuleSettings
 {
 public:
     static constexpr int kRecordCount = 15;
+    // The longest delay of an animation step in milliseconds; the Options
+    // pages and Load keep every delay in 0..kLongestDelay.
+    static constexpr int kLongestDelay = 2000;
 
     // The 18 values of "Setup" with their defaults, then the score file. A
-    // Language outside 0..2 becomes English; a delay is kept in 0..2000.
+    // Language outside 0..2 becomes English; a delay is kept in range.
     void Load(CProfile& profile);
     // The three strings, the fifteen numbers, then the score file; returns
     // one line for each file that could not be saved, naming it and why.

@@ -8,6 +8,7 @@
 #include "game/CGameRules.h"
 #include "game/CZuvaltrinDoc.h"
 #include "game/FormatPlayTime.h"
+#include "game/NextBall.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "skins/CSkin.h"
@@ -213,7 +214,7 @@ void CZuvaltrinView::DrawBoard()
         for (int row = 0; row < kBoardSize; ++row)
             PaintCell({row, col}, Document.Cell(ToGrid({row, col})), BallImage::Resting);
     if (Rules)
-        Rules->DrawNextBalls(3);
+        Rules->DrawNextBalls(kNextBallCount);
     const QImage& title = OnScreen(TitlePicture);
     QPainter(&TheSurface)
         .drawImage(QPointF(width() - kTitleFromRight, 0), title,

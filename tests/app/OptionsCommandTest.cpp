@@ -3,7 +3,7 @@
 #include "frame/CMainFrame.h"
 #include "framework/CCmdUI.h"
 #include "framework/CProfile.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
 #include "sound/AudioDevice.h"
 #include "tests/sound/TestAudioFiles.h"
@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -79,11 +80,12 @@ protected:
         QFile::remove(CProfile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin")).FileName());
         QFile::remove(QStringLiteral("score.dat"));
         EXPECT_TRUE(App.InitInstance(QString()));
-        SetMessageHandler([](const QString&) {});
+        Silence.emplace([](const QString&) {});
     }
-    ~OptionsCommandTest() override { SetMessageHandler({}); }
 
     COptionsApp App;
+    // Newer than the frame's message boxes.
+    std::optional<CMessageHandler> Silence;
 };
 
 TEST_F(OptionsCommandTest, TheCommandOfEveryLanguageOpensTheSheet)

@@ -3,7 +3,7 @@
 #include "dialogs/COptionsSheet.h"
 #include "framework/DialogLayout.h"
 #include "framework/ImageResources.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "skins/CSkin.h"
@@ -63,9 +63,7 @@ protected:
         Skin.LoadFrom(Skins.path());
         QDir(Skins.path()).mkpath(QStringLiteral("Aqua"));
         QDir(Skins.path()).mkpath(QStringLiteral("Zen"));
-        SetMessageHandler([this](const QString& text) { Messages << text; });
     }
-    ~OptionsSheetTest() override { SetMessageHandler({}); }
 
     // Runs the sheet over the settings.
     int Run(const std::function<void(COptionsSheet&)>& whileOpen)
@@ -93,6 +91,7 @@ protected:
     CGameOptions Options = FirstRunOptions();
     CSkin Skin;
     QStringList Messages;
+    CMessageHandler RecordMessages{[this](const QString& text) { Messages << text; }};
     std::unique_ptr<COptionsSheet> Sheet;
     bool StillOpen = false;
 };

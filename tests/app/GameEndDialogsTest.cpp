@@ -1,7 +1,8 @@
-#include "dialogs/CDialogGameEndPrompts.h"
+#include "app/CheckGameOver.h"
 
 #include "controls/CSkinButton.h"
 #include "dialogs/CBestPlayersDialog.h"
+#include "dialogs/CDialogGameEndPrompts.h"
 #include "dialogs/CPlayerNameDialog.h"
 #include "framework/CProfile.h"
 #include "framework/DialogLayout.h"
@@ -9,7 +10,6 @@
 #include "game/CellCodes.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
-#include "settings/CheckGameOver.h"
 #include "skins/CSkin.h"
 #include "tests/dialogs/ModalDriver.h"
 #include "tests/support/FakeClock.h"
