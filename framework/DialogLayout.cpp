@@ -160,20 +160,17 @@ QRect MapDialogRect(const QRect& units, const QSize& baseUnits)
     return {left, top, right - left, bottom - top};
 }
 
-bool CreateDialogControls(QWidget& dialog, int templateId)
+void CreateDialogControls(QWidget& dialog, const SDialogTemplate& dialogTemplate)
 {
-    const SDialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
-    if (!dialogTemplate)
-        return false;
-    dialog.setWindowTitle(QString::fromUtf8(dialogTemplate->Caption));
+    dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.Caption));
     dialog.setFont(DialogFont());
     const QSize baseUnits = DialogBaseUnits(dialog.font());
-    dialog.setFixedSize(MapDialogRect(QRect(0, 0, dialogTemplate->Width, dialogTemplate->Height), baseUnits).size());
-    for (std::size_t index = 0; index < dialogTemplate->Controls.size(); ++index) {
-        const SDialogControl& control = dialogTemplate->Controls[index];
+    dialog.setFixedSize(MapDialogRect(QRect(0, 0, dialogTemplate.Width, dialogTemplate.Height), baseUnits).size());
+    for (std::size_t index = 0; index < dialogTemplate.Controls.size(); ++index) {
+        const SDialogControl& control = dialogTemplate.Controls[index];
         QWidget* widget = CreateControl(control, dialog);
         if (TakesInput(control.Kind)) {
-            widget->setAccessibleName(InputName(*dialogTemplate, index));
+            widget->setAccessibleName(InputName(dialogTemplate, index));
             // On Linux Qt names a combo box by its choice; the description
             // carries what it chooses.
             if (control.Kind == EDialogControl::ComboBox)
@@ -183,7 +180,6 @@ bool CreateDialogControls(QWidget& dialog, int templateId)
         widget->setProperty(kStyleProperty, control.Style);
         widget->setGeometry(ControlGeometry(control, *widget, baseUnits));
     }
-    return true;
 }
 
 QWidget* GetDlgItem(const QWidget& dialog, int id)

@@ -7,8 +7,8 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/DialogLayout.h"
+#include "framework/CMessageHandler.h"
 #include "framework/InterfaceLanguage.h"
-#include "framework/Messages.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/FakeDocumentPrompts.h"
 #include "view/CZuvaltrinView.h"
@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,13 @@ protected:
         RecentAtFrame = RecentFiles()->Files();
         std::unique_ptr<CMainFrame> frame = CZuvaltrinApp::CreateMainFrame();
         // Replaces the frame's message box.
-        SetMessageHandler([this](const QString& text) { Messages << text; });
+        MessageRecorder.emplace([this](const QString& text) { Messages << text; });
         return frame;
     }
     CDocumentPrompts& Prompts() override { return Answers; }
+
+private:
+    std::optional<CMessageHandler> MessageRecorder;
 };
 
 // Records which application handler a command reached.
@@ -104,7 +108,6 @@ protected:
         QFile::remove(CProfile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin")).FileName());
         QFile::remove(QStringLiteral("score.dat"));
     }
-    ~AppTest() override { SetMessageHandler({}); }
 
     // A saved game with `score` whose field is empty, so it opens with fresh
     // balls and keeps its score.

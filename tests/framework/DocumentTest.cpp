@@ -2,8 +2,8 @@
 #include "framework/CDocument.h"
 #include "framework/CSingleDocTemplate.h"
 #include "framework/CView.h"
+#include "framework/CMessageHandler.h"
 #include "framework/InterfaceLanguage.h"
-#include "framework/Messages.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/FakeDocumentPrompts.h"
 #include "tests/support/FullDisk.h"
@@ -66,11 +66,9 @@ protected:
     {
         Doc.SetDocumentName(QStringLiteral("Notes"));
         Doc.SetPrompts(&Prompts);
-        Doc.TitleChanged = [this] { Titles << Doc.GetTitle(); };
-        Doc.FileUsed = [this](const QString& path) { Used << path; };
-        PreviousHandler = SetMessageHandler([this](const QString& text) { Messages << text; });
+        QObject::connect(&Doc, &CDocument::TitleChanged, [this] { Titles << Doc.GetTitle(); });
+        QObject::connect(&Doc, &CDocument::FileUsed, [this](const QString& path) { Used << path; });
     }
-    ~DocumentTest() override { SetMessageHandler(PreviousHandler); }
 
     QString Write(const QString& name, const QByteArray& bytes)
     {
@@ -109,7 +107,7 @@ protected:
     QStringList Titles;
     QStringList Used;
     QStringList Messages;
-    MessageHandler PreviousHandler;
+    CMessageHandler RecordMessages{[this](const QString& text) { Messages << text; }};
 };
 
 TEST_F(DocumentTest, TheModifiedFlagFollowsItsSetter)

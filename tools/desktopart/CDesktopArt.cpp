@@ -5,6 +5,7 @@
 #include "game/CellCodes.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
+#include "skins/CSkin.h"
 #include "tools/desktopart/CStillGameEvents.h"
 #include "view/CZuvaltrinView.h"
 
@@ -64,7 +65,9 @@ QImage CDesktopArt::Screenshot()
     options.ShowNextStep = 1;
     CZuvaltrinDoc document(CClock::System());
     SetUpGame(document);
-    CZuvaltrinView view(document, options);
+    CSkin skin;
+    skin.Load(QString());
+    CZuvaltrinView view(document, options, skin);
     CStillGameEvents events;
     CGameRules rules(document, options, view, events);
     view.SetRules(&rules);
