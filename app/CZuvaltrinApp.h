@@ -3,6 +3,7 @@
 #include "dialogs/CDialogGameEndPrompts.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CCommandRouter.h"
+#include "framework/CMonotonicClock.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
 #include "sound/CBackgroundMusic.h"
@@ -29,7 +30,8 @@ class CSingleDocTemplate;
 class CZuvaltrinApp : public CCmdTarget
 {
 public:
-    CZuvaltrinApp();
+    // The animations pause on `pauseClock`.
+    explicit CZuvaltrinApp(const CMonotonicClock& pauseClock = CMonotonicClock::System());
     // Saves the settings and the score table, also after a failed start.
     ~CZuvaltrinApp() override;
 
@@ -40,6 +42,10 @@ public:
     // A path handed over by a later start: the window comes to the front,
     // then the game is opened as Open does. An empty path only raises it.
     void OnShellOpen(const QString& path);
+
+    // The interface language in the profile, for what is said before the
+    // settings are loaded.
+    static int32_t ProfileLanguage();
 
     CGameOptions& Options() { return TheOptions; }
     CZuvaltrinDoc& Document() { return TheDocument; }
@@ -80,6 +86,7 @@ private:
     void ShowRecentFiles();
     void RaiseMainFrame();
 
+    const CMonotonicClock& PauseClock;
     CGameOptions TheOptions;
     std::unique_ptr<CProfile> Profile;
     std::unique_ptr<CRecentFileList> Recent;

@@ -6,7 +6,8 @@ class CGameOptions;
 class QWidget;
 
 // The end of a game through its two dialogs, in the language and with the
-// dialog brush of the settings.
+// dialog brush of the settings. A name dialog that the end of the program
+// closes counts as confirmed with the name it offered.
 class CDialogGameEndPrompts : public CGameEndPrompts
 {
 public:

@@ -128,7 +128,8 @@ struct ProgramCase
 
 TEST_F(ProgramCommandLineTest, AnswersWithoutTouchingTheRunningGameUnlessAGameIsMeant)
 {
-    ASSERT_TRUE(Running->Listen());
+    ASSERT_TRUE(Running->Claim());
+    Running->Listen();
     QSignalSpy requests(Running.get(), &CSingleInstance::OpenRequested);
     const std::vector<ProgramCase> cases = {
         {"--help", {"--help"}, 0, "Usage: zuvaltrin [options] [game]", "", nullptr},

@@ -15,7 +15,8 @@ TEST(SignalExitTest, EachSignalEndsTheEventLoopsWithStatusZero)
 {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
-        const CSignalExit exit;
+        CSignalExit exit;
+        exit.Watch();
         QSignalSpy received(&exit, &CSignalExit::Received);
         // A signal that arrives while a dialog runs its own loop ends both.
         QTimer::singleShot(0, [signal] {

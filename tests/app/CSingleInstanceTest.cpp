@@ -53,6 +53,15 @@ protected:
         return socket.state() == QLocalSocket::UnconnectedState;
     }
 
+    // Claims the game and takes requests, as a start does.
+    bool StartRunning()
+    {
+        if (!Running.Claim())
+            return false;
+        Running.Listen();
+        return true;
+    }
+
     QString Name = QDir(Folder.path()).filePath(QStringLiteral("zuvaltrin-test"));
     CSingleInstance Running{Name, std::chrono::milliseconds(300)};
 };
@@ -66,7 +75,7 @@ struct HandOverCase
 
 TEST_F(SingleInstanceTest, TheRunningGameReceivesTheLaterStartsPath)
 {
-    ASSERT_TRUE(Running.Listen());
+    ASSERT_TRUE(StartRunning());
     QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
     const std::vector<HandOverCase> cases = {
         {"an absolute path", QStringLiteral("/games/my game.zvg"), QStringLiteral("/games/my game.zvg")},
@@ -92,7 +101,7 @@ TEST_F(SingleInstanceTest, ASocketLeftByACrashedGameIsTakenOver)
     QFile stale(Name);
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
-    ASSERT_TRUE(Running.Listen());
+    ASSERT_TRUE(StartRunning());
     QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
     EXPECT_TRUE(HandOverFromLaterStart(QStringLiteral("/games/a.zvg")));
     EXPECT_TRUE(requests.size() == 1 || requests.wait(2000));
@@ -100,7 +109,7 @@ TEST_F(SingleInstanceTest, ASocketLeftByACrashedGameIsTakenOver)
 
 TEST_F(SingleInstanceTest, MessagesThatBreakTheRulesAreDroppedWithTheirConnection)
 {
-    ASSERT_TRUE(Running.Listen());
+    ASSERT_TRUE(StartRunning());
     QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"longer than a message without a line feed", QByteArray(CSingleInstance::kMaxMessage + 100, 'a')},
@@ -123,10 +132,10 @@ TEST_F(SingleInstanceTest, MessagesThatBreakTheRulesAreDroppedWithTheirConnectio
 
 TEST_F(SingleInstanceTest, ASecondGameLeavesTheRunningGamesSocketAlone)
 {
-    ASSERT_TRUE(Running.Listen());
+    ASSERT_TRUE(StartRunning());
     {
         CSingleInstance second(Name);
-        EXPECT_FALSE(second.Listen()) << "someone answers on the socket";
+        EXPECT_FALSE(second.Claim()) << "the running game holds the lock";
     }
     EXPECT_TRUE(QFileInfo::exists(Name));
     QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
@@ -136,7 +145,7 @@ TEST_F(SingleInstanceTest, ASecondGameLeavesTheRunningGamesSocketAlone)
 
 TEST_F(SingleInstanceTest, RunningOutOfDescriptorsKeepsTheSocket)
 {
-    ASSERT_TRUE(Running.Listen());
+    ASSERT_TRUE(StartRunning());
     QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
     // A later start connects, then this process runs out of descriptors
     // before the running game takes the connection.
