@@ -8,12 +8,15 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <future>
+#include <latch>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -171,6 +174,72 @@ TEST_F(SingleInstanceTest, RunningOutOfDescriptorsKeepsTheSocket)
     EXPECT_TRUE(HandOverFromLaterStart(QStringLiteral("/games/next.zvg"))) << "and the game still listens";
     ASSERT_TRUE(requests.wait(2000) || !requests.isEmpty());
     EXPECT_EQ(requests.last().at(0).toString(), QStringLiteral("/games/next.zvg"));
+}
+
+TEST_F(SingleInstanceTest, OfTwoClaimsAtTheSameInstantExactlyOneHolds)
+{
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        CSingleInstance first(Name);
+        CSingleInstance second(Name);
+        std::latch ready(2);
+        const auto claim = [&ready](CSingleInstance& start) {
+            ready.arrive_and_wait();
+            return start.Claim();
+        };
+        std::future<bool> firstClaimed = std::async(std::launch::async, claim, std::ref(first));
+        std::future<bool> secondClaimed = std::async(std::launch::async, claim, std::ref(second));
+        EXPECT_NE(firstClaimed.get(), secondClaimed.get());
+    }
+    EXPECT_TRUE(Running.Claim()) << "the lock goes with the game that held it";
+}
+
+TEST_F(SingleInstanceTest, ARequestThatComesDuringTheStartWaitsForIt)
+{
+    ASSERT_TRUE(Running.Claim());
+    QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
+    QLocalSocket later;
+    later.connectToServer(Name);
+    ASSERT_TRUE(later.waitForConnected(1000)) << "the claimed socket takes connections at once";
+    later.write("/games/early.zvg\n");
+    later.flush();
+    Running.Listen();
+    ASSERT_TRUE(requests.wait(2000));
+    EXPECT_EQ(requests.at(0).at(0).toString(), QStringLiteral("/games/early.zvg"));
+    EXPECT_TRUE(QTest::qWaitFor([&later] { return later.bytesAvailable() >= 3 || later.waitForReadyRead(10); }, 2000));
+    EXPECT_EQ(later.readAll(), QByteArray("OK\n")) << "and the later start is told";
+}
+
+TEST_F(SingleInstanceTest, AGameWhoseEveryConnectionIsHeldIsNotReachedAndTheLaterStartGivesUp)
+{
+    // Idle connections are kept longer than a later start tries.
+    const QString name = Name + QStringLiteral("-flooded");
+    CSingleInstance flooded(name, std::chrono::seconds(30));
+    ASSERT_TRUE(flooded.Claim());
+    flooded.Listen();
+    QSignalSpy requests(&flooded, &CSingleInstance::OpenRequested);
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (int i = 0; i < CSingleInstance::kMaxConnections; ++i) {
+        held.push_back(std::make_unique<QLocalSocket>());
+        held.back()->connectToServer(name);
+        ASSERT_TRUE(held.back()->waitForConnected(1000));
+    }
+    const auto handOver = [&name](const QString& path) {
+        std::future<bool> handedOver = std::async(std::launch::async, [&name, path] {
+            return CSingleInstance(name).HandOver(path);
+        });
+        while (handedOver.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return handedOver.get();
+    };
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(handOver(QStringLiteral("/games/lost.zvg")));
+    EXPECT_GE(timer.elapsed(), 1900) << "it tries for two seconds";
+    EXPECT_LT(timer.elapsed(), 4000);
+    EXPECT_EQ(requests.size(), 0);
+    held.clear();
+    EXPECT_TRUE(handOver(QStringLiteral("/games/after.zvg"))) << "the game serves again once the flood is gone";
 }
 
 } // namespace
