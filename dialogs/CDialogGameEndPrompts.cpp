@@ -3,10 +3,11 @@
 #include "dialogs/CBestPlayersDialog.h"
 #include "dialogs/CPlayerNameDialog.h"
 #include "settings/CGameOptions.h"
+#include "skins/CSkin.h"
 
 bool CDialogGameEndPrompts::AskPlayerName(QString& name)
 {
-    CPlayerNameDialog dialog(name, &Options.DialogBrush, Options.Language);
+    CPlayerNameDialog dialog(name, &Skin.DialogBrush, Options.Language);
     if (dialog.exec() == QDialog::Accepted)
         return true;
     // A dialog still open was not answered but ended with the program (a
@@ -17,6 +18,6 @@ bool CDialogGameEndPrompts::AskPlayerName(QString& name)
 
 void CDialogGameEndPrompts::ShowBestPlayers()
 {
-    CBestPlayersDialog dialog(Options);
+    CBestPlayersDialog dialog(Options, &Skin.DialogBrush);
     dialog.exec();
 }

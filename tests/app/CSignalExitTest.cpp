@@ -4,7 +4,8 @@
 #include "framework/CClock.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
-#include "settings/CheckGameOver.h"
+#include "skins/CSkin.h"
+#include "app/CheckGameOver.h"
 #include "tests/support/TestBoard.h"
 
 #include <QApplication>
@@ -110,7 +111,8 @@ TEST(SignalExitTest, ASignalInTheNameDialogEntersTheResultUnderTheOfferedName)
     exit.Watch();
     CGameOptions options;
     options.GamerName = QStringLiteral("Offered");
-    CDialogGameEndPrompts prompts(options);
+    const CSkin skin;
+    CDialogGameEndPrompts prompts(options, skin);
     const CClock& clock = CClock::System();
     CZuvaltrinDoc document(clock);
     SetBoard(document, {"R G B Y N V T R G", "G B Y N V T R G B", "B Y N V T R G B Y", "Y N V T R G B Y N",

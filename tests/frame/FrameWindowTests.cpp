@@ -3,6 +3,7 @@
 #include "frame/CFrameStatusBar.h"
 #include "frame/CFrameToolBar.h"
 #include "framework/CDocumentPrompts.h"
+#include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
 #include "sound/AudioDevice.h"
 #include "sound/CBackgroundMusic.h"
@@ -42,6 +43,16 @@ TEST_F(FrameWindowTest, WindowHasTheFixedSizeAndTheDocumentsCaption)
     EXPECT_EQ(Frame->windowTitle(), "Zuvaltrin game - Zuvaltrin");
     Document.SetPathName(QStringLiteral("/games/saved.zvg"));
     EXPECT_EQ(Frame->windowTitle(), "saved.zvg - Zuvaltrin");
+}
+
+// The frame's caption and message boxes end with it: the document and the
+// framework's messages, which outlive it, reach no window that is gone.
+TEST_F(FrameWindowTest, NewsAfterTheFrameIsGoneReachesNoWindow)
+{
+    CreateFrame(1);
+    Frame.reset();
+    Document.SetPathName(QStringLiteral("/games/later.zvg"));
+    EXPECT_EQ(CMessageHandler::Newest(), nullptr);
 }
 
 TEST_F(FrameWindowTest, TheBoardHasTheKeyboardFromTheStart)
@@ -139,6 +150,63 @@ TEST_F(FrameWindowTest, BossKeyHidesBehindTheTrayIconOrElseMinimises)
         Settle();
         EXPECT_EQ(Frame->isHidden(), row.hidden);
         EXPECT_EQ(Frame->isMinimized(), row.minimised);
+    }
+}
+
+struct BossKeyReturnCase
+{
+    const char* name;
+    int iconOnTray;
+    bool trayAvailable;
+    std::function<void(TestFrame&)> bringBack;
+};
+
+// Behind the tray icon or minimised for want of one, the boss key stops the
+// music and keeps the clock counting; bringing the window back plays again.
+TEST_F(FrameWindowTest, BossKeyStopsTheMusicAndKeepsTheClockWithOrWithoutATrayIcon)
+{
+    const auto byTray = [](TestFrame& frame) {
+        emit frame.findChild<QSystemTrayIcon*>()->activated(QSystemTrayIcon::Trigger);
+    };
+    const auto byRestore = [](TestFrame& frame) { frame.showNormal(); };
+    const std::vector<BossKeyReturnCase> cases = {
+        {"tray icon", 1, true, byTray},
+        {"no tray icon wanted", 0, true, byRestore},
+        {"desktop without a tray", 1, false, byRestore},
+    };
+    OpenAudio();
+    ASSERT_TRUE(AudioIsOpen());
+    QTemporaryDir folder;
+    const QString tune = folder.filePath(QStringLiteral("tune.wav"));
+    ASSERT_TRUE(WriteFile(tune, ToneWave(3000, 330)));
+    for (const BossKeyReturnCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.BossKey = 1;
+        Options.IconOnTray = row.iconOnTray;
+        Options.OnMusic = 1;
+        Options.Mute = 0;
+        Options.BackgroundMusic = tune;
+        CreateFrame(1);
+        Frame->TrayAvailable = row.trayAvailable;
+        ShowActive();
+        Music.Restart();
+        ASSERT_TRUE(Music.MusicPlaying());
+        Document.PlayTime = 100;
+        Document.StartTime = Clock.Seconds;
+        Clock.Seconds += 60;
+
+        QTest::mousePress(&Frame->View(), Qt::RightButton);
+        Settle();
+        EXPECT_FALSE(Frame->isVisible() && !Frame->isMinimized()) << "the window has gone";
+        EXPECT_FALSE(Music.MusicPlaying());
+        Clock.Seconds += 600;
+        row.bringBack(*Frame);
+        Settle();
+        EXPECT_TRUE(Frame->isVisible());
+        EXPECT_FALSE(Frame->isMinimized());
+        EXPECT_TRUE(Music.MusicPlaying());
+        EXPECT_EQ(Document.CurrentPlayTime(), 760) << "the hidden time counts";
+        Music.CloseMusic();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "framework/CPropertyPage.h"
 #include "framework/CPropertySheet.h"
+
+#include "dialogs/DialogTemplates.h"
 #include "framework/DialogLayout.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/RunSheet.h"
@@ -19,21 +21,26 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// The sheet's machinery on the templates of the game's own pages.
+
 // A page that writes down when it is set up and when its data is saved;
 // it refuses its data while Refuse is set.
 class CRecordingPage : public CPropertyPage
 {
 public:
     CRecordingPage(int templateId, std::string name, Log& log)
-        : CPropertyPage(templateId), Name(std::move(name)), Entries(log)
+        : CPropertyPage(FindDialogTemplate(templateId)), Name(std::move(name)), Entries(log)
     {
     }
     bool OnKillActive() override
     {
         Entries.push_back(Name + (Refuse ? " refused" : " saved"));
+        TabWhenLeaving = window()->findChild<QTabBar*>()->currentIndex();
         return !Refuse;
     }
     bool Refuse = false;
+    // The tab shown while the page was asked for its data.
+    int TabWhenLeaving = -1;
 
 protected:
     void OnInitDialog() override { Entries.push_back(Name + " set up"); }
@@ -103,7 +110,9 @@ TEST_F(PropertySheetTest, LeavingAPageSavesItAndSetsUpTheNextOnce)
 {
     Run(0, [&](CTestSheet& sheet) {
         ClickTab(2);
+        EXPECT_EQ(First.TabWhenLeaving, 0);
         EXPECT_EQ(sheet.GetActiveIndex(), 2);
+        EXPECT_EQ(Tabs().currentIndex(), 2);
         ClickTab(0);
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
     });
@@ -115,6 +124,7 @@ TEST_F(PropertySheetTest, APageThatRefusesItsDataStaysOnTop)
     First.Refuse = true;
     Run(0, [&](CTestSheet& sheet) {
         ClickTab(1);
+        EXPECT_EQ(First.TabWhenLeaving, 0) << "a refusal's box shows over its own tab";
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
         EXPECT_EQ(Tabs().currentIndex(), 0);
         EXPECT_FALSE(sheet.SetActivePage(2));

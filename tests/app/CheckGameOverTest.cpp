@@ -1,4 +1,4 @@
-#include "settings/CheckGameOver.h"
+#include "app/CheckGameOver.h"
 
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameEndPrompts.h"
