@@ -12,11 +12,13 @@ source "$(dirname "$0")/e2e-lib.sh"
 ini="$XDG_CONFIG_HOME/Zuvaltrin2001/Zuvaltrin.ini"
 mkdir -p "$(dirname "$ini")"
 
-# Waits up to a second for the program to end after signal $1 and checks
-# that it ended well: status 0, the settings and the table written.
+# Waits up to $2 seconds (one unless given) for the program to end after
+# signal $1 and checks that it ended well: status 0, the settings and the
+# table written.
 expect_clean_end() {
-  for _ in $(seq 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$app_pid" 2>/dev/null && fail "$1 did not end the program within a second"
+  local seconds=${2:-1}
+  for _ in $(seq $((seconds * 20))); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$app_pid" 2>/dev/null && fail "$1 did not end the program within $seconds s"
   status=0
   wait "$app_pid" || status=$?
   app_pid=
@@ -50,7 +52,8 @@ for delay in 0 0.01 0.02 0.04 0.06 0.08 0.12 0.2 0.3 0.5; do
   done
   sleep "$delay"
   kill -TERM "$app_pid"
-  expect_clean_end "SIGTERM ${delay}s into the start"
+  # The start is finished first, so that the settings are there to save.
+  expect_clean_end "SIGTERM ${delay}s into the start" 10
 done
 
 # Whether the program's main thread waits in the pause of an animation:

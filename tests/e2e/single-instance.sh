@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # One game per user, even for two starts at the same instant: one runs, the
-# other hands over to it and ends with status 0. A start while every
-# connection of the running game is held by idle clients runs no second
-# game either: it hands over once a connection frees, or says why not and
-# ends with status 1.
+# other hands over to it and ends with status 0 (or, when the first one's
+# start took over two seconds, says so and ends with status 1). A start
+# while every connection of the running game is held by idle clients runs
+# no second game either: it hands over once a connection frees, or says why
+# not and ends with status 1.
 #   single-instance.sh <program> <screenshot.png>
 set -euo pipefail
 
@@ -14,6 +15,17 @@ games() { xdotool search --onlyvisible --name '^Zuvaltrin game - Zuvaltrin$' 2>/
 other_pid=
 flood_pid=
 trap 'for pid in $other_pid $flood_pid; do kill "$pid" 2>/dev/null || true; done; cleanup' EXIT
+
+# Whether a start that runs no game ($1) ended as it should with status $2:
+# 0 when it handed over, 1 when it said that the game did not answer (in
+# log $3 or $4).
+ended_well() {
+  case "$2" in
+    0) ;;
+    1) cat "$3" "$4" | grep -q "no second game is started" || fail "$1 ended with status 1 and said: $(cat "$3" "$4")" ;;
+    *) fail "$1 ended with status $2" ;;
+  esac
+}
 
 # Prints the pid of whichever of $1 and $2 has ended, waiting ten seconds at
 # most; nothing when both still run.
@@ -35,7 +47,7 @@ for try in 1 2 3; do
   status=0
   wait "$ended" || status=$?
   other_pid=
-  [ "$status" = 0 ] || fail "try $try: the start that handed over ended with status $status"
+  ended_well "try $try: the start that did not run" "$status" "$root/second.log" "$root/first.log"
   kill -0 "$app_pid" 2>/dev/null || fail "try $try: no game runs"
   wait_for_game "Zuvaltrin game" >/dev/null
   [ "$(games)" = 1 ] || fail "try $try: $(games) game windows"
@@ -73,12 +85,8 @@ kill -0 "$other_pid" 2>/dev/null && fail "the start during the flood still runs 
 status=0
 wait "$other_pid" || status=$?
 other_pid=
-case "$status" in
-  0) ;;  # it got a connection the game had dropped
-  1) grep -q "no second game is started" "$root/flooded.log" ||
-       fail "the start during the flood ended with status 1 and said: $(cat "$root/flooded.log")" ;;
-  *) fail "the start during the flood ended with status $status" ;;
-esac
+# Status 0: it got a connection the game had just dropped.
+ended_well "the start during the flood" "$status" "$root/flooded.log" /dev/null
 [ "$(games)" = 1 ] || fail "$(games) game windows after the flood"
 kill "$flood_pid"
 echo "PASS (the start during the flood ended with status $status)"
