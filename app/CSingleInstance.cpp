@@ -1,12 +1,12 @@
 #include "app/CSingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
 
@@ -165,9 +165,10 @@ bool CSingleInstance::TakeLock()
         return true;
     if (::flock(LockFd, LOCK_EX | LOCK_NB) == 0)
         return true;
+    const bool heldByAnother = errno == EWOULDBLOCK;
     ::close(LockFd);
     LockFd = -1;
-    return errno != EWOULDBLOCK;
+    return !heldByAnother;
 }
 
 bool CSingleInstance::Bind()
