@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
@@ -155,11 +156,17 @@ void CMainFrame::SetCommandTable()
 {
     OnCommand(CommandId::Exit, LastOfRange(CommandId::Exit), [this] { close(); });
     OnCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
-              [this] { ToolBar->setVisible(ToolBar->isHidden()); });
+              [this] {
+                  ToolBar->setVisible(ToolBar->isHidden());
+                  FitIntoFrame();
+              });
     OnUpdateCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
                     [this](CCmdUI& ui) { ui.SetCheck(!ToolBar->isHidden()); });
     OnCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
-              [this] { StatusBar->setVisible(StatusBar->isHidden()); });
+              [this] {
+                  StatusBar->setVisible(StatusBar->isHidden());
+                  FitIntoFrame();
+              });
     OnUpdateCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
                     [this](CCmdUI& ui) { ui.SetCheck(!StatusBar->isHidden()); });
 }
@@ -302,12 +309,22 @@ void CMainFrame::OnBossKey()
     }
 }
 
+// The window with its frame is 700 x 650 while that leaves the board its
+// full layout; a frame or bars that take more make the window larger.
 void CMainFrame::FitIntoFrame()
 {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize client = QSize(kFrameWidth, kFrameHeight).shrunkBy(frame);
+    layout()->activate();
+    const QSize bars = size() - BoardView->size();
+    const QSize client = QSize(kFrameWidth, kFrameHeight)
+                             .shrunkBy(WindowFrameMargins())
+                             .expandedTo(CZuvaltrinView::kFullLayout + bars);
     if (minimumSize() != client || maximumSize() != client)
         setFixedSize(client);
+}
+
+QMargins CMainFrame::WindowFrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 bool CMainFrame::WindowLeftScreen() const
