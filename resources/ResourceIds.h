@@ -173,6 +173,9 @@ constexpr int ArgumentsHeading = 61493;
 constexpr int UnknownOption = 61496;  // %1: the option as given
 // Names for screen readers, + language.
 constexpr int MusicFileName = 61487;
+// Said on standard error by a start that could not hand over to the
+// running game, + language.
+constexpr int RunningGameUnreachable = 61500;
 } // namespace StringId
 
 namespace MenuId {

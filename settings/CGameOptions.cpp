@@ -57,7 +57,7 @@ const std::array<NumberValue, 15> kNumbers{{
     {"SleepJump", 30, &CGameOptions::SleepJump, true},
     {"SleepExplosion", 50, &CGameOptions::SleepExplosion, true},
     {"SleepBorn", 30, &CGameOptions::SleepBorn, true},
-    {"Language", 1, &CGameOptions::Language},  // read by ProfileLanguage
+    {"Language", 1, &CGameOptions::Language},  // read again by LoadLanguage
 }};
 
 // Save writes the numbers in this order.
@@ -94,12 +94,6 @@ int32_t KnownLanguage(int32_t language)
     return language >= Language::Russian && language < Language::Count ? language : Language::English;
 }
 
-int32_t ProfileLanguage(const CProfile& profile)
-{
-    const int system = LanguageOfLocale(QLocale::system());
-    return KnownLanguage(profile.GetProfileInt(kSection, QString::fromLatin1(Number("Language").Name), system));
-}
-
 void CGameOptions::Load(CProfile& profile)
 {
     for (const TextValue& text : kTexts) {
@@ -112,8 +106,15 @@ void CGameOptions::Load(CProfile& profile)
         // wait 49 days once read as unsigned milliseconds.
         SetNumber(*this, number.Field, number.IsDelay ? std::clamp(value, 0, kLongestDelay) : value);
     }
-    Language = ProfileLanguage(profile);
+    LoadLanguage(profile);
     ReadScoreFile(QString::fromLatin1(kScoreFileName), Records);
+}
+
+void CGameOptions::LoadLanguage(const CProfile& profile)
+{
+    // A first start follows the system.
+    const int system = LanguageOfLocale(QLocale::system());
+    Language = KnownLanguage(profile.GetProfileInt(kSection, QString::fromLatin1(Number("Language").Name), system));
 }
 
 QStringList CGameOptions::Save(CProfile& profile) const

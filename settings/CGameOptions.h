@@ -14,9 +14,6 @@ class CProfile;
 // The interface language `language` (0..2) names; only a profile edited by
 // hand holds another, which falls back to English.
 int32_t KnownLanguage(int32_t language);
-// The interface language the profile holds; without one (a first start) the
-// system's (LanguageOfLocale).
-int32_t ProfileLanguage(const CProfile& profile);
 
 // Every preference of the game and the table of best results. Filled once at
 // start-up, written once at exit; everything else reads the fields at each
@@ -33,6 +30,9 @@ public:
     // Language outside 0..2 becomes English, a missing one follows the
     // system; a delay is kept in range.
     void Load(CProfile& profile);
+    // Only Language, as Load reads it: without one in the profile (a first
+    // start) the system's (LanguageOfLocale).
+    void LoadLanguage(const CProfile& profile);
     // The three strings, the fifteen numbers, then the score file; returns
     // one line for each file that could not be saved, naming it and why.
     QStringList Save(CProfile& profile) const;

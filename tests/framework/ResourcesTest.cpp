@@ -35,12 +35,15 @@ QSet<QString> Placeholders(const QString& text)
     return found;
 }
 
+// The last id of the block of the language and packaging messages.
+constexpr int kLastMessageId = 61499;
+
 // Every text of the block of our messages comes in Russian and English,
 // German repeating the English, each with the same blanks to fill in.
 TEST(ResourcesTest, EveryMessageHasItsRussianEnglishAndGermanText)
 {
     int messages = 0;
-    for (int base = StringId::CannotOpen; base < StringId::CannotOpen + 160; base += Language::Count) {
+    for (int base = StringId::CannotOpen; base + Language::German <= kLastMessageId; base += Language::Count) {
         const QString russian = LoadLanguageString(base, Language::Russian);
         const QString english = LoadLanguageString(base, Language::English);
         if (russian.isEmpty() && english.isEmpty())
