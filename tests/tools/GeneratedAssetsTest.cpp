@@ -310,6 +310,26 @@ TEST(ShippedSkins, DigitsReadWellOnTheirBackground)
     }
 }
 
+// The band above the board takes the skin's background colour, and the
+// title sits on it: the title's ground is that colour, so no box shows.
+TEST(ShippedSkins, BandMeetsTheTitleWithoutAnEdge)
+{
+    for (const QString& name : ShippedSkinNames) {
+        SCOPED_TRACE(name.toStdString());
+        QRgb fore = 0;
+        QRgb back = 0;
+        ASSERT_TRUE(ReadSkinColors(QDir(ShippedSkins.filePath(name)).filePath(QStringLiteral("_colors.skn")), fore, back));
+        for (const int scale : Scales) {
+            const QImage title = Bitmap(183, scale).convertToFormat(QImage::Format_RGB32);
+            const int right = title.width() - 1;
+            const int bottom = title.height() - 1;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+                EXPECT_EQ(title.pixel(corner), qRgb(qRed(back), qGreen(back), qBlue(back)))
+                    << scale << "x, " << corner.x() << "," << corner.y();
+        }
+    }
+}
+
 struct ButtonRow
 {
     const char* name;
