@@ -11,7 +11,9 @@ for signal in TERM INT HUP; do
   rm -f "$ini" "$work/score.dat"
   "$program" >"$root/program.log" 2>&1 &
   app_pid=$!
-  wait_for_game "Zuvaltrin game" >/dev/null
+  main=$(wait_for_game "Zuvaltrin game")
+  # Once the board takes keys the game is up and idle, as at a logout.
+  board_keys_seen "the game never took keys" 8 4 $(printf 'Down %.0s' {1..8})
   [ "$signal" = TERM ] && import -window root "$screenshot"
   kill -"$signal" "$app_pid"
   for _ in $(seq 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
