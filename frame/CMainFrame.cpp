@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
@@ -34,6 +35,8 @@
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -76,13 +79,14 @@ QStringList LocalFiles(const QMimeData* data)
 
 } // namespace
 
-CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgroundMusic& music,
+CMainFrame::CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CBackgroundMusic& music,
                        CCommandRouter& router, CProfile& profile, QWidget* parent)
     : QMainWindow(parent), Options(options), Document(document), Music(music), Router(router), Profile(profile),
-      Dialogs(std::make_unique<CDocumentDialogs>(this))
+      Dialogs(std::make_unique<CDocumentDialogs>(this)),
+      MessageBoxes([this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); })
 {
     CSplashWindow::ShowSplash(this);
-    BoardView = new CZuvaltrinView(document, options, this);
+    BoardView = new CZuvaltrinView(document, options, skin, this);
     setCentralWidget(BoardView);
     // The board takes the keys from the start: the arrows, Space, Enter, Escape.
     BoardView->setFocus();
@@ -102,9 +106,7 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgrou
     connect(BoardView, &CZuvaltrinView::BossKeyPressed, this, &CMainFrame::OnBossKey);
     // Lock keys and presses on the board reach the frame wherever the focus is.
     qApp->installEventFilter(this);
-    Document.TitleChanged = [this] { UpdateCaption(); };
-    PreviousMessageHandler = SetMessageHandler(
-        [this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); });
+    connect(&Document, &CDocument::TitleChanged, this, &CMainFrame::UpdateCaption);
     // The event sounds fall silent while this window is minimised or hidden.
     SetSoundGate([this] { return isVisible() && !isMinimized(); });
     UpdateCaption();
@@ -114,9 +116,7 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgrou
 
 CMainFrame::~CMainFrame()
 {
-    SetMessageHandler(std::move(PreviousMessageHandler));
     SetSoundGate(nullptr);
-    Document.TitleChanged = nullptr;
 }
 
 CZuvaltrinView& CMainFrame::View()
@@ -156,11 +156,17 @@ void CMainFrame::SetCommandTable()
 {
     OnCommand(CommandId::Exit, LastOfRange(CommandId::Exit), [this] { close(); });
     OnCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
-              [this] { ToolBar->setVisible(ToolBar->isHidden()); });
+              [this] {
+                  ToolBar->setVisible(ToolBar->isHidden());
+                  FitIntoFrame();
+              });
     OnUpdateCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
                     [this](CCmdUI& ui) { ui.SetCheck(!ToolBar->isHidden()); });
     OnCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
-              [this] { StatusBar->setVisible(StatusBar->isHidden()); });
+              [this] {
+                  StatusBar->setVisible(StatusBar->isHidden());
+                  FitIntoFrame();
+              });
     OnUpdateCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
                     [this](CCmdUI& ui) { ui.SetCheck(!StatusBar->isHidden()); });
 }
@@ -291,22 +297,34 @@ void CMainFrame::OnBossKey()
 {
     if (!Options.BossKey)
         return;
-    // Without a tray icon nothing could bring a hidden window back; the
-    // minimise stops the music once the window has really gone.
+    // Without a tray icon nothing could bring a hidden window back, so the
+    // window is minimised instead; once it has gone, the game goes on as
+    // behind the tray icon, its clock counting.
     if (CanHideToTray()) {
         Music.OnBossKey();
         hide();
     } else {
+        HiddenByBossKey = true;
         showMinimized();
     }
 }
 
+// The window with its frame is 700 x 650 while that leaves the board its
+// full layout; a frame or bars that take more make the window larger.
 void CMainFrame::FitIntoFrame()
 {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize client = QSize(kFrameWidth, kFrameHeight).shrunkBy(frame);
+    layout()->activate();
+    const QSize bars = size() - BoardView->size();
+    const QSize client = QSize(kFrameWidth, kFrameHeight)
+                             .shrunkBy(WindowFrameMargins())
+                             .expandedTo(CZuvaltrinView::kFullLayout + bars);
     if (minimumSize() != client || maximumSize() != client)
         setFixedSize(client);
+}
+
+QMargins CMainFrame::WindowFrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 bool CMainFrame::WindowLeftScreen() const
@@ -341,8 +359,15 @@ void CMainFrame::OnMinimiseUnanswered()
 void CMainFrame::OnMinimiseEnded()
 {
     MinimiseAnswer.stop();
-    if (Minimised)
+    const bool bossKey = std::exchange(HiddenByBossKey, false);
+    if (!Minimised)
+        return;
+    if (bossKey) {
+        Minimised = false;
+        Music.OnTrayClicked();
+    } else {
         OnWindowRestored();
+    }
 }
 
 void CMainFrame::timerEvent(QTimerEvent* event)
@@ -356,6 +381,10 @@ void CMainFrame::timerEvent(QTimerEvent* event)
 void CMainFrame::OnWindowMinimised()
 {
     Minimised = true;
+    if (HiddenByBossKey) {
+        Music.OnBossKey();
+        return;
+    }
     Document.BankPlayTime();
     Music.OnWindowMinimised();
     // Deferred: showMinimized() shows the window again after this change.

@@ -109,6 +109,7 @@ constexpr int HomePageLink = 61208;
 constexpr int LanguageNames = 61209;  // + language
 constexpr int FeedbackGroup = 61212;  // + language
 constexpr int PlayerNamePrompt = 61215;
+constexpr int NameCharacterRefused = 61560;  // the name dialog's note under its edit box
 constexpr int PlayerColumn = 61218;
 constexpr int ScoreColumn = 61221;
 constexpr int DateColumn = 61224;
@@ -177,6 +178,10 @@ constexpr int SoundPage = 260;  // + language
 constexpr int ViewPage = 270;   // + language
 constexpr int Help = 290;       // + language: Russian and English only
 } // namespace DialogId
+
+// The ball colours: 0 Red, 1 Green, 2 Blue, 3 Yellow, 4 Brown, 5 Violet,
+// 6 Turqu.
+constexpr int kColorCount = 7;
 
 // The twelve pictures of a ball colour, in list order.
 namespace BallImage {

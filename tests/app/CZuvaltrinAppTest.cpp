@@ -6,7 +6,7 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/DialogLayout.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "tests/support/FakeDocumentPrompts.h"
 
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,13 @@ protected:
         RecentAtFrame = RecentFiles()->Files();
         std::unique_ptr<CMainFrame> frame = CZuvaltrinApp::CreateMainFrame();
         // Replaces the frame's message box.
-        SetMessageHandler([this](const QString& text) { Messages << text; });
+        MessageRecorder.emplace([this](const QString& text) { Messages << text; });
         return frame;
     }
     CDocumentPrompts& Prompts() override { return Answers; }
+
+private:
+    std::optional<CMessageHandler> MessageRecorder;
 };
 
 // Records which application handler a command reached.
@@ -98,7 +102,6 @@ protected:
         QFile::remove(CProfile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin")).FileName());
         QFile::remove(QStringLiteral("score.dat"));
     }
-    ~AppTest() override { SetMessageHandler({}); }
 
     // A saved game with `score` whose field is empty, so it opens with fresh
     // balls and keeps its score.
