@@ -108,6 +108,12 @@ void CGameOptions::Load(CProfile& profile)
     ReadScoreFile(QString::fromLatin1(kScoreFileName), Records);
 }
 
+void CGameOptions::LoadLanguage(const CProfile& profile)
+{
+    const NumberValue& language = Number("Language");
+    Language = KnownLanguage(profile.GetProfileInt(kSection, QString::fromLatin1(language.Name), language.Default));
+}
+
 QStringList CGameOptions::Save(CProfile& profile) const
 {
     for (const TextValue& text : kTexts)
