@@ -97,7 +97,7 @@ python3 "$(dirname "$0")/make-game.py" "$work/last.zvg" 42 "${balls[@]}"
 "$program" "$work/last.zvg" >"$root/program.log" 2>&1 &
 app_pid=$!
 main=$(wait_for_game "last.zvg")
-wait_for_splash
+# Keys reach the board while the splash is up.
 focus "$main"
 xdotool key --delay 20 Up space Right space
 dialog=$(find_window --onlyvisible --name "^Zuvaltrin\$") || fail "the name dialog did not appear"
