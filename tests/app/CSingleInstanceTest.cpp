@@ -172,7 +172,7 @@ TEST_F(SingleInstanceTest, RunningOutOfDescriptorsKeepsTheSocket)
 
     EXPECT_TRUE(QFileInfo::exists(Name)) << "the socket file stays";
     EXPECT_TRUE(HandOverFromLaterStart(QStringLiteral("/games/next.zvg"))) << "and the game still listens";
-    ASSERT_TRUE(requests.wait(2000) || !requests.isEmpty());
+    ASSERT_TRUE(!requests.isEmpty() || requests.wait(2000));
     EXPECT_EQ(requests.last().at(0).toString(), QStringLiteral("/games/next.zvg"));
 }
 

@@ -32,7 +32,9 @@ for signal in TERM INT HUP; do
   rm -f "$ini" "$work/score.dat"
   "$program" >"$root/program.log" 2>&1 &
   app_pid=$!
-  wait_for_game "Zuvaltrin game" >/dev/null
+  main=$(wait_for_game "Zuvaltrin game")
+  # Once the board takes keys the game is up and idle, as at a logout.
+  board_keys_seen "the game never took keys" 8 4 $(printf 'Down %.0s' {1..8})
   [ "$signal" = TERM ] && import -window root "$screenshot"
   kill -"$signal" "$app_pid"
   expect_clean_end "SIG$signal"
@@ -95,7 +97,7 @@ python3 "$(dirname "$0")/make-game.py" "$work/last.zvg" 42 "${balls[@]}"
 "$program" "$work/last.zvg" >"$root/program.log" 2>&1 &
 app_pid=$!
 main=$(wait_for_game "last.zvg")
-wait_for_splash
+# Keys reach the board while the splash is up.
 focus "$main"
 xdotool key --delay 20 Up space Right space
 dialog=$(find_window --onlyvisible --name "^Zuvaltrin\$") || fail "the name dialog did not appear"
