@@ -4,6 +4,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CShellRegistration.h"
 #include "dialogs/CAboutDialog.h"
+#include "dialogs/CHelpDialog.h"
 #include "dialogs/COptionsSheet.h"
 #include "frame/CMainFrame.h"
 #include "frame/CSplashWindow.h"
@@ -12,6 +13,7 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/CSingleDocTemplate.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "game/CGameRules.h"
 #include "resources/ResourceIds.h"
@@ -19,12 +21,21 @@
 #include "sound/AudioDevice.h"
 #include "view/CZuvaltrinView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <cstdio>
 
-CZuvaltrinApp::CZuvaltrinApp()
-    : TheDocument(CClock::System()),
+namespace {
+
+std::unique_ptr<CProfile> OpenProfile()
+{
+    return std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(StringId::AppTitle));
+}
+
+} // namespace
+
+CZuvaltrinApp::CZuvaltrinApp(const CMonotonicClock& pauseClock)
+    : PauseClock(pauseClock), TheDocument(CClock::System(), CClock::Monotonic()),
       TheMusic({TheOptions.OnMusic, TheOptions.Mute, TheOptions.BackgroundMusic}),
       Events(std::make_unique<CGameEvents>(TheDocument, TheOptions, TheMusic, GameEndPrompts, TheRouter))
 {
@@ -49,7 +60,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     QString failure;
     if (!registration.IsRegistered() && !registration.Register(&failure))
-        std::fprintf(stderr, "Saved games are not registered with the desktop: %s.\n", failure.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", LoadMessage(StringId::NotRegistered).arg(failure).toLocal8Bit().constData());
     if (!(path.isEmpty() ? Template->OnFileNew() : Template->OpenDocumentFile(path)))
         return false;
     Frame->show();
@@ -57,16 +68,26 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
         if (!files.isEmpty())
             OpenFile(files.first());
     });
+    QObject::connect(Frame.get(), &CMainFrame::HelpRequested, Frame.get(), [this] { OnHelp(); });
     return true;
 }
 
+int32_t CZuvaltrinApp::ProfileLanguage()
+{
+    CGameOptions options;
+    options.LoadLanguage(*OpenProfile());
+    return options.Language;
+}
+
 // Before the frame: creating it reads the tray and language settings, and
-// the view loads the balls of the current skin.
+// the view draws with the skin.
 void CZuvaltrinApp::LoadSettings()
 {
-    Profile = std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(StringId::AppTitle));
+    Profile = OpenProfile();
     Recent = std::make_unique<CRecentFileList>(*Profile, CommandId::RecentFileCount);
     TheOptions.Load(*Profile);
+    TheSkin.Load(TheOptions.SkinName);
+    SetInterfaceLanguage(TheOptions.Language);
 }
 
 // One line in the interface language; the game plays on without music.
@@ -74,28 +95,29 @@ void CZuvaltrinApp::ReportMissingSoundFont() const
 {
     if (SoundFontPlaces().isEmpty() || !GeneralMidiSoundFont().isEmpty())
         return;
-    const QString line = LoadLanguageString(StringId::NoSoundFont, KnownLanguage(TheOptions.Language)).arg(SoundFontPlaces());
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", LoadMessage(StringId::NoSoundFont).arg(SoundFontPlaces()).toLocal8Bit().constData());
 }
 
-// The view, created with the frame, loads the skin with its backgrounds.
 void CZuvaltrinApp::CreateDocumentWindow()
 {
     Frame = CreateMainFrame();
     CZuvaltrinView& view = Frame->View();
+    view.SetPauseClock(PauseClock);
     TheRules = std::make_unique<CGameRules>(TheDocument, TheOptions, view, *Events);
     view.SetRules(TheRules.get());
     TheRouter.SetTargets({&view, &TheDocument, Frame.get(), this});
     // The document asks the questions that Open asks.
     TheDocument.SetPrompts(&Prompts());
-    TheDocument.FileUsed = [this](const QString& used) { OnFileUsed(used); };
+    // The recent files show in the frame's menu: the news ends with it.
+    QObject::connect(&TheDocument, &CDocument::FileUsed, Frame.get(),
+                     [this](const QString& used) { OnFileUsed(used); });
     Template = std::make_unique<CSingleDocTemplate>(TheDocument, *TheRules);
     ShowRecentFiles();
 }
 
 std::unique_ptr<CMainFrame> CZuvaltrinApp::CreateMainFrame()
 {
-    return std::make_unique<CMainFrame>(TheOptions, TheDocument, TheMusic, TheRouter, *Profile);
+    return std::make_unique<CMainFrame>(TheOptions, TheSkin, TheDocument, TheMusic, TheRouter, *Profile);
 }
 
 CDocumentPrompts& CZuvaltrinApp::Prompts()
@@ -163,9 +185,20 @@ void CZuvaltrinApp::OnOpenRecentFile(int index)
     ShowRecentFiles();
 }
 
+// Over the dialog that has the keyboard, or the main window; a second F1 in
+// the help itself changes nothing.
+void CZuvaltrinApp::OnHelp()
+{
+    QWidget* over = QApplication::activeModalWidget();
+    if (qobject_cast<CHelpDialog*>(over))
+        return;
+    CHelpDialog help(InterfaceLanguage(), &TheSkin.DialogBrush, over ? over : Frame.get());
+    help.exec();
+}
+
 void CZuvaltrinApp::OnAbout()
 {
-    CAboutDialog dialog(&TheOptions.DialogBrush, TheOptions.Language);
+    CAboutDialog dialog(&TheSkin.DialogBrush, TheOptions.Language);
     dialog.exec();
 }
 
@@ -175,11 +208,9 @@ void CZuvaltrinApp::OnOptions()
     if (!RunOptionsSheet())
         return;
     Frame->SwitchLanguage();
-    CZuvaltrinView& view = Frame->View();
     // Also when the skin stayed: its pictures may have changed on disk.
-    view.LoadBallImages(TheOptions.SkinName);
-    view.RecolorDisplays();
-    view.RepaintAll();
+    TheSkin.Load(TheOptions.SkinName);
+    Frame->View().ApplySkin();
     Frame->TrayNotify(false);
     if (TheOptions.IconOnTray)
         Frame->TrayNotify(true);
@@ -188,7 +219,7 @@ void CZuvaltrinApp::OnOptions()
 
 bool CZuvaltrinApp::RunOptionsSheet()
 {
-    COptionsSheet sheet(StringId::OptionsCaption, TheOptions, &Frame->View(),
+    COptionsSheet sheet(StringId::OptionsCaption, TheOptions, TheSkin, &Frame->View(),
                         SkinsFolders(QCoreApplication::applicationDirPath()));
     return sheet.DoModal() == ControlId::Ok;
 }

@@ -3,8 +3,10 @@
 #include "dialogs/CDialogGameEndPrompts.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CCommandRouter.h"
+#include "framework/CMonotonicClock.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
+#include "skins/CSkin.h"
 #include "sound/CBackgroundMusic.h"
 
 #include <QString>
@@ -21,15 +23,16 @@ class CRecentFileList;
 class CSingleDocTemplate;
 
 // The one application object and the owner of the game's pieces: the
-// settings, the document, the rules, the music and the end-of-game prompts
-// live here for the whole run and are handed to the main frame and the
-// board view. It serves New, Open, the recent games, Best players, About and
+// settings, the skin, the document, the rules, the music and the end-of-game
+// prompts live here for the whole run and are handed to the main frame, the
+// board view and the dialogs. It serves New, Open, the recent games, Best players, About and
 // the sound toggle. Commands go to the view, the document, the main frame and
 // then here.
 class CZuvaltrinApp : public CCmdTarget
 {
 public:
-    CZuvaltrinApp();
+    // The animations pause on `pauseClock`.
+    explicit CZuvaltrinApp(const CMonotonicClock& pauseClock = CMonotonicClock::System());
     // Saves the settings and the score table, also after a failed start.
     ~CZuvaltrinApp() override;
 
@@ -41,7 +44,12 @@ public:
     // then the game is opened as Open does. An empty path only raises it.
     void OnShellOpen(const QString& path);
 
+    // The interface language in the profile, for what is said before the
+    // settings are loaded.
+    static int32_t ProfileLanguage();
+
     CGameOptions& Options() { return TheOptions; }
+    CSkin& Skin() { return TheSkin; }
     CZuvaltrinDoc& Document() { return TheDocument; }
     CBackgroundMusic& Music() { return TheMusic; }
     // Null before InitInstance.
@@ -63,7 +71,7 @@ protected:
     virtual void OnOpenRecentFile(int index);
     virtual void OnAbout();
     // The Options sheet; once it is confirmed, the new language, skin, tray
-    // icon and music take effect at once.
+    // icon and music take effect at once, and the board is drawn once.
     void OnOptions();
     // Shows the Options sheet over the settings; true when it is confirmed.
     virtual bool RunOptionsSheet();
@@ -80,14 +88,17 @@ private:
     void ShowRecentFiles();
     void ReportMissingSoundFont() const;
     void RaiseMainFrame();
+    void OnHelp();
 
+    const CMonotonicClock& PauseClock;
     CGameOptions TheOptions;
+    CSkin TheSkin;
     std::unique_ptr<CProfile> Profile;
     std::unique_ptr<CRecentFileList> Recent;
     CZuvaltrinDoc TheDocument;
     CCommandRouter TheRouter;
     CBackgroundMusic TheMusic;
-    CDialogGameEndPrompts GameEndPrompts{TheOptions};
+    CDialogGameEndPrompts GameEndPrompts{TheOptions, TheSkin};
     std::unique_ptr<CGameEvents> Events;
     std::unique_ptr<CMainFrame> Frame;
     // After the frame: the rules draw on its view, so they go first.

@@ -10,8 +10,8 @@
 #include <QHeaderView>
 #include <QTreeView>
 
-CBestPlayersDialog::CBestPlayersDialog(const CGameOptions& options, QWidget* parent)
-    : CBackgroundDialog(DialogId::BestPlayers, &options.DialogBrush, parent),
+CBestPlayersDialog::CBestPlayersDialog(const CGameOptions& options, const QBrush* background, QWidget* parent)
+    : CBackgroundDialog(DialogId::BestPlayers, background, parent),
       TheList(qobject_cast<QTreeView*>(GetDlgItem(*this, ControlId::BestPlayersList))),
       TheModel(options, options.Language)
 {
@@ -39,4 +39,6 @@ void CBestPlayersDialog::InsertColumns()
     TheList->setColumnWidth(CBestPlayersModel::Player, fifth * 2);
     for (const int column : {CBestPlayersModel::Score, CBestPlayersModel::Date, CBestPlayersModel::GameTime})
         TheList->setColumnWidth(column, fifth);
+    for (const int column : {CBestPlayersModel::Score, CBestPlayersModel::GameTime})
+        TheList->setItemDelegateForColumn(column, &NumberDelegate);
 }

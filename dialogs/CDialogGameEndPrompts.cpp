@@ -3,15 +3,21 @@
 #include "dialogs/CBestPlayersDialog.h"
 #include "dialogs/CPlayerNameDialog.h"
 #include "settings/CGameOptions.h"
+#include "skins/CSkin.h"
 
 bool CDialogGameEndPrompts::AskPlayerName(QString& name)
 {
-    CPlayerNameDialog dialog(name, &Options.DialogBrush, Options.Language);
-    return dialog.exec() == QDialog::Accepted;
+    CPlayerNameDialog dialog(name, &Skin.DialogBrush, Options.Language);
+    if (dialog.exec() == QDialog::Accepted)
+        return true;
+    // A dialog still open was not answered but ended with the program (a
+    // logout or a kill): the result goes in under the name it offered, the
+    // one confirmed last.
+    return dialog.isVisible();
 }
 
 void CDialogGameEndPrompts::ShowBestPlayers()
 {
-    CBestPlayersDialog dialog(Options);
+    CBestPlayersDialog dialog(Options, &Skin.DialogBrush);
     dialog.exec();
 }

@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QPointer>
 #include <QTimerEvent>
 
 namespace {
@@ -18,6 +22,7 @@ CLinkLabel::CLinkLabel(QWidget* parent) : QLabel(parent), Launcher(DesktopLinkLa
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     TakeFont();
     UpdateLook();
 }
@@ -113,6 +118,28 @@ void CLinkLabel::FitToText()
     setGeometry(left, top, right - left, bottom - top);
 }
 
+void CLinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat()) {
+        OnClicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// A dotted frame in the link's colour while it has the keyboard, whatever
+// the style draws for focus (some draw nothing for a label).
+void CLinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(TextColor(), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void CLinkLabel::mouseMoveEvent(QMouseEvent* event)
 {
     if (!Hovering) {
@@ -148,12 +175,25 @@ void CLinkLabel::mouseReleaseEvent(QMouseEvent* event)
 void CLinkLabel::OnClicked()
 {
     Hovering = false;
-    const int result = OpenLink(TheTarget, Launcher);
+    UpdateLook();
+    // One browser per click: a click while the opener is still answering
+    // adds nothing.
+    if (Opening)
+        return;
+    Opening = true;
+    OpenLink(TheTarget, Launcher, [label = QPointer<CLinkLabel>(this)](int result) {
+        if (label)
+            label->OnOpened(result);
+    });
+}
+
+void CLinkLabel::OnOpened(int result)
+{
+    Opening = false;
     if (result > kLinkOpenedAbove) {
         MarkVisited(true);
         return;
     }
-    UpdateLook();
     QApplication::beep();
     ShowOpenError(result, this);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/CSoundPage.h"
 
+#include "dialogs/DialogTemplates.h"
 #include "framework/CDataExchange.h"
 #include "framework/DialogLayout.h"
 #include "framework/Resources.h"
@@ -28,7 +29,7 @@ QString StartingPoint(const QString& musicFile)
 } // namespace
 
 CSoundPage::CSoundPage(CGameOptions& options, QWidget* parent)
-    : CPropertyPage(ForLanguage(DialogId::SoundPage, options.Language), parent), Options(options),
+    : CPropertyPage(FindDialogTemplate(ForLanguage(DialogId::SoundPage, options.Language)), parent), Options(options),
       // One line from the top left; path shortening is switched on at set-up.
       MusicFileLabel(Qt::AlignLeft | Qt::AlignTop, false)
 {
@@ -39,7 +40,8 @@ void CSoundPage::OnInitDialog()
     CPropertyPage::OnInitDialog();
     if (SubclassDlgItem(MusicFileLabel, *this, ControlId::MusicFileLabel)) {
         MusicFileLabel.SetPathEllipsis(true);
-        MusicFileLabel.SetWindowText(ChosenMusicFile);
+        MusicFileLabel.setAccessibleName(LoadLanguageString(StringId::MusicFileName, Options.Language));
+        ShowMusicFile();
     }
     if (SubclassDlgItem(BrowseButton, *this, ControlId::BrowseMusic)) {
         BrowseButton.SetBitmaps(BitmapId::BrowseNormal, BitmapId::BrowsePushed, BitmapId::BrowsePushed,
@@ -67,7 +69,14 @@ void CSoundPage::OnBrowse()
     if (chosen.isEmpty())
         return;
     ChosenMusicFile = chosen;
+    ShowMusicFile();
+}
+
+// A screen reader reads the whole path, which the label may shorten.
+void CSoundPage::ShowMusicFile()
+{
     MusicFileLabel.SetWindowText(ChosenMusicFile);
+    MusicFileLabel.setAccessibleDescription(ChosenMusicFile);
 }
 
 QStringList CSoundPage::FileFilters(const QString& filter)

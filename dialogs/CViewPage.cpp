@@ -1,5 +1,6 @@
 #include "dialogs/CViewPage.h"
 
+#include "dialogs/DialogTemplates.h"
 #include "framework/CDataExchange.h"
 #include "framework/DialogLayout.h"
 #include "resources/ResourceIds.h"
@@ -8,8 +9,11 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+#include <vector>
+
 CViewPage::CViewPage(CGameOptions& options, const QStringList& skinsFolders, QWidget* parent)
-    : CPropertyPage(ForLanguage(DialogId::ViewPage, options.Language), parent), Options(options),
+    : CPropertyPage(FindDialogTemplate(ForLanguage(DialogId::ViewPage, options.Language)), parent), Options(options),
       SkinsFolders(skinsFolders)
 {
 }
@@ -20,9 +24,7 @@ void CViewPage::OnInitDialog()
     Skins = qobject_cast<QComboBox*>(GetDlgItem(*this, ControlId::SkinList));
     if (!Skins)
         return;
-    AddSkin(QString::fromLatin1(kBuiltInSkin), kBuiltInMark);
-    for (const QString& name : SkinFolderNames(SkinsFolders))
-        AddSkin(name, kSkinFolderMark);
+    FillSkinList();
     SelectSkin(Options.SkinName);
 }
 
@@ -33,10 +35,10 @@ void CViewPage::DoDataExchange(CDataExchange& exchange)
     exchange.Check(ControlId::ShowNextStep, Options.ShowNextStep);
     exchange.Check(ControlId::ShowMove, Options.ShowMove);
     // In this order: a refused box stops the saving of the ones after it.
-    exchange.UnsignedInRange(ControlId::SleepMove, Options.SleepMove, 0, kLongestDelay);
-    exchange.UnsignedInRange(ControlId::SleepJump, Options.SleepJump, 0, kLongestDelay);
-    exchange.UnsignedInRange(ControlId::SleepExplosion, Options.SleepExplosion, 0, kLongestDelay);
-    exchange.UnsignedInRange(ControlId::SleepBorn, Options.SleepBorn, 0, kLongestDelay);
+    exchange.UnsignedInRange(ControlId::SleepMove, Options.SleepMove, 0, CGameOptions::kLongestDelay);
+    exchange.UnsignedInRange(ControlId::SleepJump, Options.SleepJump, 0, CGameOptions::kLongestDelay);
+    exchange.UnsignedInRange(ControlId::SleepExplosion, Options.SleepExplosion, 0, CGameOptions::kLongestDelay);
+    exchange.UnsignedInRange(ControlId::SleepBorn, Options.SleepBorn, 0, CGameOptions::kLongestDelay);
 }
 
 bool CViewPage::OnKillActive()
@@ -47,12 +49,22 @@ bool CViewPage::OnKillActive()
     return true;
 }
 
-void CViewPage::AddSkin(const QString& name, int mark)
+void CViewPage::FillSkinList()
 {
-    int index = 0;
-    while (index < Skins->count() && QString::compare(Skins->itemText(index), name, Qt::CaseInsensitive) <= 0)
-        ++index;
-    Skins->insertItem(index, name, mark);
+    struct Entry
+    {
+        QString Name;
+        int Mark;
+    };
+    std::vector<Entry> entries{{QString::fromLatin1(kBuiltInSkin), kBuiltInMark}};
+    for (const QString& name : SkinFolderNames(SkinsFolders))
+        entries.push_back({name, kSkinFolderMark});
+    // Names alike but for letter case keep the order they were found in.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& left, const Entry& right) {
+        return QString::compare(left.Name, right.Name, Qt::CaseInsensitive) < 0;
+    });
+    for (const Entry& entry : entries)
+        Skins->addItem(entry.Name, entry.Mark);
 }
 
 void CViewPage::SelectSkin(const QString& name)

@@ -18,7 +18,6 @@ public:
     // Marks of the skin list's entries.
     static constexpr int kSkinFolderMark = 0;
     static constexpr int kBuiltInMark = 1;
-    static constexpr unsigned kLongestDelay = 2000;  // milliseconds
 
     // `skinsFolders`: where the skin folders are listed.
     CViewPage(CGameOptions& options, const QStringList& skinsFolders, QWidget* parent = nullptr);
@@ -33,8 +32,9 @@ protected:
     void DoDataExchange(CDataExchange& exchange) override;
 
 private:
-    // Kept sorted without regard to letter case.
-    void AddSkin(const QString& name, int mark);
+    // The built-in skin and every skin folder, read once and sorted without
+    // regard to letter case.
+    void FillSkinList();
     // The entry called `name`, letter case ignored; else the built-in one.
     void SelectSkin(const QString& name);
     void StoreSkin();

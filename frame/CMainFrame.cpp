@@ -14,9 +14,10 @@
 #include "framework/CCommandRouter.h"
 #include "framework/CProfile.h"
 #include "framework/ImageResources.h"
-#include "framework/QtTranslation.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "game/CZuvaltrinDoc.h"
+#include "resources/DeploymentData.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "sound/CBackgroundMusic.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
@@ -35,13 +37,15 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 650;
 // A window manager takes a minimised window away within a few frames.
 constexpr int kMinimiseAnswerMs = 400;
-const char* const kTrayTooltip = "Zuvaltrin v 1.02";
+const QString kTrayTooltip = QStringLiteral("Zuvaltrin v ") + QLatin1String(Deployment::Version);
 const char* const kBarStateSection = "ToolBars";
 const char* const kBarStateEntry = "State";
 
@@ -60,6 +64,11 @@ const Accelerator kAccelerators[] = {
     {Qt::CTRL | Qt::Key_Z, CommandId::UndoKey},
 };
 
+bool IsHelpKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_F1 && key.modifiers() == Qt::NoModifier;
+}
+
 bool IsLockKey(int key)
 {
     return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock;
@@ -76,13 +85,14 @@ QStringList LocalFiles(const QMimeData* data)
 
 } // namespace
 
-CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgroundMusic& music,
+CMainFrame::CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CBackgroundMusic& music,
                        CCommandRouter& router, CProfile& profile, QWidget* parent)
     : QMainWindow(parent), Options(options), Document(document), Music(music), Router(router), Profile(profile),
-      Dialogs(std::make_unique<CDocumentDialogs>(this))
+      Dialogs(std::make_unique<CDocumentDialogs>(this)),
+      MessageBoxes([this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); })
 {
     CSplashWindow::ShowSplash(this);
-    BoardView = new CZuvaltrinView(document, options, this);
+    BoardView = new CZuvaltrinView(document, options, skin, this);
     setCentralWidget(BoardView);
     // The board takes the keys from the start: the arrows, Space, Enter, Escape.
     BoardView->setFocus();
@@ -102,9 +112,7 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgrou
     connect(BoardView, &CZuvaltrinView::BossKeyPressed, this, &CMainFrame::OnBossKey);
     // Lock keys and presses on the board reach the frame wherever the focus is.
     qApp->installEventFilter(this);
-    Document.TitleChanged = [this] { UpdateCaption(); };
-    PreviousMessageHandler = SetMessageHandler(
-        [this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); });
+    connect(&Document, &CDocument::TitleChanged, this, &CMainFrame::UpdateCaption);
     // Pointer motion over the board wakes the sound device, so the sound of
     // the click that follows starts whole.
     BoardView->setMouseTracking(true);
@@ -113,11 +121,7 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgrou
     UpdateCommandUI();
 }
 
-CMainFrame::~CMainFrame()
-{
-    SetMessageHandler(std::move(PreviousMessageHandler));
-    Document.TitleChanged = nullptr;
-}
+CMainFrame::~CMainFrame() = default;
 
 CZuvaltrinView& CMainFrame::View()
 {
@@ -156,11 +160,17 @@ void CMainFrame::SetCommandTable()
 {
     OnCommand(CommandId::Exit, LastOfRange(CommandId::Exit), [this] { close(); });
     OnCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
-              [this] { ToolBar->setVisible(ToolBar->isHidden()); });
+              [this] {
+                  ToolBar->setVisible(ToolBar->isHidden());
+                  FitIntoFrame();
+              });
     OnUpdateCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
                     [this](CCmdUI& ui) { ui.SetCheck(!ToolBar->isHidden()); });
     OnCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
-              [this] { StatusBar->setVisible(StatusBar->isHidden()); });
+              [this] {
+                  StatusBar->setVisible(StatusBar->isHidden());
+                  FitIntoFrame();
+              });
     OnUpdateCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
                     [this](CCmdUI& ui) { ui.SetCheck(!StatusBar->isHidden()); });
 }
@@ -170,7 +180,7 @@ void CMainFrame::SetCommandTable()
 // own buttons and dialogs switch with the menus.
 void CMainFrame::SetLanguageMenu()
 {
-    SetQtLanguage(Options.Language);
+    SetInterfaceLanguage(KnownLanguage(Options.Language));
     LanguageMenu = new CLanguageMenu(ForLanguage(MenuId::Main, KnownLanguage(Options.Language)), RecentFiles, this);
     connect(LanguageMenu, &CLanguageMenu::PopupAboutToShow, this, [this] { UpdateCommandUI(); });
     connect(LanguageMenu, &QMenuBar::triggered, this,
@@ -259,7 +269,7 @@ void CMainFrame::TrayNotify(bool add)
     }
     if (!TrayIcon) {
         TrayIcon = new QSystemTrayIcon(LoadIcon(IconId::Application), this);
-        TrayIcon->setToolTip(QString::fromLatin1(kTrayTooltip));
+        TrayIcon->setToolTip(kTrayTooltip);
         connect(TrayIcon, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) { OnTrayActivated(reason); });
     }
@@ -291,22 +301,34 @@ void CMainFrame::OnBossKey()
 {
     if (!Options.BossKey)
         return;
-    // Without a tray icon nothing could bring a hidden window back; the
-    // minimise stops the music once the window has really gone.
+    // Without a tray icon nothing could bring a hidden window back, so the
+    // window is minimised instead; once it has gone, the game goes on as
+    // behind the tray icon, its clock counting.
     if (CanHideToTray()) {
         Music.OnBossKey();
         hide();
     } else {
+        HiddenByBossKey = true;
         showMinimized();
     }
 }
 
+// The window with its frame is 700 x 650 while that leaves the board its
+// full layout; a frame or bars that take more make the window larger.
 void CMainFrame::FitIntoFrame()
 {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize client = QSize(kFrameWidth, kFrameHeight).shrunkBy(frame);
+    layout()->activate();
+    const QSize bars = size() - BoardView->size();
+    const QSize client = QSize(kFrameWidth, kFrameHeight)
+                             .shrunkBy(WindowFrameMargins())
+                             .expandedTo(CZuvaltrinView::kFullLayout + bars);
     if (minimumSize() != client || maximumSize() != client)
         setFixedSize(client);
+}
+
+QMargins CMainFrame::WindowFrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 bool CMainFrame::WindowLeftScreen() const
@@ -341,8 +363,15 @@ void CMainFrame::OnMinimiseUnanswered()
 void CMainFrame::OnMinimiseEnded()
 {
     MinimiseAnswer.stop();
-    if (Minimised)
+    const bool bossKey = std::exchange(HiddenByBossKey, false);
+    if (!Minimised)
+        return;
+    if (bossKey) {
+        Minimised = false;
+        Music.OnTrayClicked();
+    } else {
         OnWindowRestored();
+    }
 }
 
 void CMainFrame::timerEvent(QTimerEvent* event)
@@ -356,6 +385,10 @@ void CMainFrame::timerEvent(QTimerEvent* event)
 void CMainFrame::OnWindowMinimised()
 {
     Minimised = true;
+    if (HiddenByBossKey) {
+        Music.OnBossKey();
+        return;
+    }
     Document.BankPlayTime();
     BoardView->PauseTimers(true);
     Music.OnWindowMinimised();
@@ -367,7 +400,7 @@ void CMainFrame::OnWindowMinimised()
 void CMainFrame::OnWindowRestored()
 {
     Minimised = false;
-    Document.StartTime = Document.Clock().Now();
+    Document.StartTime = Document.PlayClock().Now();
     BoardView->PauseTimers(false);
     Music.OnWindowRestored();
 }
@@ -460,6 +493,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(this, [this] { ShowStatusTip(QString()); }, Qt::QueuedConnection);
         break;
     case QEvent::KeyPress:
+        if (IsHelpKey(*static_cast<QKeyEvent*>(event))) {
+            emit HelpRequested();
+            return true;
+        }
         if (watched == BoardView)
             QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
         if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/CCmdTarget.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "sound/CSoundGate.h"
 
 #include <QBasicTimer>
@@ -20,6 +20,7 @@ class CFrameToolBar;
 class CGameOptions;
 class CLanguageMenu;
 class CProfile;
+class CSkin;
 class CZuvaltrinDoc;
 class CZuvaltrinView;
 class QAction;
@@ -34,11 +35,11 @@ class CMainFrame : public QMainWindow, public CCmdTarget
     Q_OBJECT
 
 public:
-    // Shows the splash first, then builds the view (central widget), toolbar,
-    // status bar, tray icon (if options.IconOnTray) and the menu of
-    // options.Language. The music follows the window's moments.
-    CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgroundMusic& music, CCommandRouter& router,
-               CProfile& profile, QWidget* parent = nullptr);
+    // Shows the splash first, then builds the view (central widget) drawn
+    // with `skin`, toolbar, status bar, tray icon (if options.IconOnTray) and
+    // the menu of options.Language. The music follows the window's moments.
+    CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CBackgroundMusic& music,
+               CCommandRouter& router, CProfile& profile, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CZuvaltrinView& View();
@@ -57,6 +58,8 @@ public:
 
 signals:
     void FilesDropped(const QStringList& paths);
+    // F1 was pressed in this window or in any dialog.
+    void HelpRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -72,6 +75,8 @@ protected:
     // Whether the window is off the screen: a window manager has taken a
     // minimised window away. Without one, a minimised window stays.
     virtual bool WindowLeftScreen() const;
+    // What the window manager's frame takes around the window.
+    virtual QMargins WindowFrameMargins() const;
 
 private:
     void CreateToolBar();
@@ -117,10 +122,13 @@ private:
     CFrameToolBar* ToolBar = nullptr;
     QSystemTrayIcon* TrayIcon = nullptr;
     QStringList RecentFiles;
-    MessageHandler PreviousMessageHandler;
+    // The framework's messages come up as message boxes over this window.
+    CMessageHandler MessageBoxes;
     // Runs from a minimise request until the window leaves the screen.
     QBasicTimer MinimiseAnswer;
     bool Minimised = false;
+    // The boss key minimised the window for want of a tray icon.
+    bool HiddenByBossKey = false;
     // The event sounds fall silent while this window is minimised or hidden,
     // and once it is gone.
     const CSoundGate SoundGate{[this] { return isVisible() && !isMinimized(); }};

@@ -5,14 +5,16 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CheckedWrite.h"
 #include "framework/CView.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Messages.h"
+#include "resources/ResourceIds.h"
 
 #include <QFileInfo>
 
 void CDocument::SetPathName(const QString& path)
 {
     PathName = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    NotifyTitle();
+    emit TitleChanged();
 }
 
 QString CDocument::GetTitle() const
@@ -29,21 +31,14 @@ void CDocument::DeleteContents()
 void CDocument::SetDocumentName(const QString& name)
 {
     DocumentName = name;
-    NotifyTitle();
-}
-
-void CDocument::NotifyTitle()
-{
-    if (TitleChanged)
-        TitleChanged();
+    emit TitleChanged();
 }
 
 void CDocument::TakeFile(const QString& path)
 {
     SetModifiedFlag(false);
     SetPathName(path);
-    if (FileUsed)
-        FileUsed(PathName);
+    emit FileUsed(PathName);
 }
 
 bool CDocument::OnNewDocument()
@@ -59,14 +54,14 @@ bool CDocument::OnOpenDocument(const QString& path)
     QString reason;
     const std::optional<QByteArray> bytes = ReadFileStart(path, kReadLength, &reason);
     if (!bytes) {
-        ShowMessage(QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, reason));
+        ShowMessage(LoadMessage(StringId::CannotOpen).arg(path, reason));
         return false;
     }
     CArchive archive(*bytes);
     try {
         Serialize(archive);
     } catch (const CArchiveException& error) {
-        ShowMessage(QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, QString::fromUtf8(error.what())));
+        ShowMessage(LoadMessage(StringId::CannotOpen).arg(path, QString::fromUtf8(error.what())));
         return false;
     }
     TakeFile(path);
@@ -82,7 +77,7 @@ bool CDocument::OnSaveDocument(const QString& path)
     // destroys the file that was there.
     QString reason;
     if (!WriteFileReplacing(path, bytes, &reason)) {
-        ShowMessage(QStringLiteral("Cannot save \"%1\":\n%2.").arg(path, reason));
+        ShowMessage(LoadMessage(StringId::CannotSave).arg(path, reason));
         return false;
     }
     TakeFile(path);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint32_t kClockPeriod = 1000;
 
-constexpr int kSlotCount = 3;
 constexpr int kOpeningBalls = 5;
 constexpr int kRunLength = 5;
 // Scoring saturates rather than wrapping past the largest score a file holds.
@@ -134,14 +133,14 @@ void CGameRules::OnInitialUpdate()
     if (Settings.OnSound)
         Events.RestartMusic();
     Board.ShowScore(Doc.Score);
-    Doc.StartTime = Doc.Clock().Now();
+    Doc.StartTime = Doc.PlayClock().Now();
     Board.ShowPlayTime();
     // An opened game that holds neither a ball nor a reservation starts
     // afresh; the line rule never runs on the opening balls.
     if (Doc.CountFieldCells(CELL_EMPTY) == kBoardCells) {
         for (int i = 0; i < kOpeningBalls; ++i)
             PlaceRandomBall(-1);
-        for (int slot = 0; slot < kSlotCount; ++slot)
+        for (int slot = 0; slot < kNextBallCount; ++slot)
             PlaceRandomBall(slot);
     }
     TakeSnapshot();
@@ -152,6 +151,8 @@ void CGameRules::OnInitialUpdate()
 
 void CGameRules::OnLButtonDown(BoardPoint cell)
 {
+    // The keys go on from where the player last acted.
+    TheCursor.Place(cell);
     const int code = Doc.Cell(ToGrid(cell));
     if (IsBall(code))
         Select(cell);
@@ -254,6 +255,8 @@ void CGameRules::MoveSelectedTo(BoardPoint target)
         AnimateMove(path);
     else
         EndSelection();
+    if (Halted)
+        return;  // the ball is still where it was in the document
     Doc.SetModifiedFlag(true);
     const BoardPoint source = Doc.Selection();
     int32_t& to = Doc.CellAt(ToGrid(target));
@@ -271,7 +274,7 @@ void CGameRules::MoveSelectedTo(BoardPoint target)
 
 int CGameRules::ReservedSlotAt(GridPoint cell) const
 {
-    for (int slot = 0; slot < kSlotCount; ++slot)
+    for (int slot = 0; slot < kNextBallCount; ++slot)
         if (Doc.Next[slot].Cell() == cell)
             return slot;
     return -1;
@@ -299,7 +302,8 @@ void CGameRules::AnimateMove(const std::vector<GridPoint>& path)
     for (size_t i = 1; i < path.size(); ++i) {
         RedrawFreeCell(path[i - 1], left);
         Board.DrawCell(ToBoard(path[i]), color, BallImage::Resting);
-        Board.Sleep(Settings.SleepMove);
+        if (!Pause(Settings.SleepMove))
+            break;
         left = Doc.Cell(path[i]);
     }
     Board.EndWaitCursor();
@@ -359,9 +363,15 @@ bool CGameRules::MarkRuns()
     return found;
 }
 
+bool CGameRules::Pause(uint32_t milliseconds)
+{
+    Halted = Halted || !Board.Sleep(milliseconds);
+    return !Halted;
+}
+
 // Five removal images over every marked ball, then a pass that clears the
 // cells; a pause after each pass.
-void CGameRules::AnimateRemoval()
+bool CGameRules::AnimateRemoval()
 {
     for (int image = BallImage::FirstRemoval; image <= BallImage::LastRemoval + 1; ++image) {
         for (int row = 0; row < kBoardSize; ++row)
@@ -377,8 +387,10 @@ void CGameRules::AnimateRemoval()
                     Doc.CellAt(ToGrid(cell)) = CELL_EMPTY;
                 }
             }
-        Board.Sleep(Settings.SleepExplosion);
+        if (!Pause(Settings.SleepExplosion))
+            return image > BallImage::LastRemoval;
     }
+    return true;
 }
 
 bool CGameRules::RemoveLines()
@@ -387,7 +399,10 @@ bool CGameRules::RemoveLines()
     const bool found = MarkRuns();
     if (found) {
         PlayIfAllowed(Settings.SoundRemove, SoundId::Remove);
-        AnimateRemoval();
+        if (!AnimateRemoval()) {
+            Board.EndWaitCursor();
+            return found;  // the balls are still on the board, unscored
+        }
         // Balls of crossing runs count once, and all runs of one check
         // score together.
         const auto removed = static_cast<int>(std::count_if(std::begin(Doc.RemoveMarks), std::end(Doc.RemoveMarks),
@@ -435,7 +450,8 @@ void CGameRules::BringInNextBalls(int count)
                 Doc.CellAt(ball.Cell()) = ball.Color;
                 Board.DrawCell(cell, ball.Color, BallImage::Resting);
             }
-            Board.Sleep(Settings.SleepBorn);
+            if (!Pause(Settings.SleepBorn))
+                return;
         }
 }
 
@@ -459,18 +475,22 @@ void CGameRules::EndTurn(int slot, bool removed)
 {
     if (slot >= 0) {
         KeepReservation(slot, removed);
-        DrawNextBalls(kSlotCount);
+        DrawNextBalls(kNextBallCount);
     }
-    if (removed)
+    if (removed || Halted)
         return;
-    BringInNextBalls(kSlotCount);
+    BringInNextBalls(kNextBallCount);
+    if (Halted)
+        return;
     RemoveLines();
-    for (int next = 0; next < kSlotCount; ++next)
+    if (Halted)
+        return;
+    for (int next = 0; next < kNextBallCount; ++next)
         if (!PlaceRandomBall(next)) {
             Events.CheckGameOver();
             return;
         }
-    DrawNextBalls(kSlotCount);
+    DrawNextBalls(kNextBallCount);
 }
 
 void CGameRules::OnUndo()

@@ -1,11 +1,12 @@
 #include "settings/CGameOptions.h"
 
 #include "framework/CProfile.h"
+#include "framework/InterfaceLanguage.h"
 #include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
-#include "skins/SkinFolder.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -40,10 +41,6 @@ struct NumberValue
     bool IsDelay = false;
 };
 
-// The range the Options pages keep a delay in. A profile edited by hand may
-// hold anything: -1 would wait 49 days once read as unsigned milliseconds.
-constexpr int kLongestDelay = 2000;
-
 // In the order Load reads them.
 const std::array<NumberValue, 15> kNumbers{{
     {"OnSound", 1, &CGameOptions::OnSound},
@@ -60,7 +57,7 @@ const std::array<NumberValue, 15> kNumbers{{
     {"SleepJump", 30, &CGameOptions::SleepJump, true},
     {"SleepExplosion", 50, &CGameOptions::SleepExplosion, true},
     {"SleepBorn", 30, &CGameOptions::SleepBorn, true},
-    {"Language", 1, &CGameOptions::Language},
+    {"Language", 1, &CGameOptions::Language},  // read again by LoadLanguage
 }};
 
 // Save writes the numbers in this order.
@@ -105,10 +102,19 @@ void CGameOptions::Load(CProfile& profile)
     }
     for (const NumberValue& number : kNumbers) {
         const int value = profile.GetProfileInt(kSection, QString::fromLatin1(number.Name), number.Default);
+        // A profile edited by hand may hold anything: a delay of -1 would
+        // wait 49 days once read as unsigned milliseconds.
         SetNumber(*this, number.Field, number.IsDelay ? std::clamp(value, 0, kLongestDelay) : value);
     }
-    Language = KnownLanguage(Language);
+    LoadLanguage(profile);
     ReadScoreFile(QString::fromLatin1(kScoreFileName), Records);
+}
+
+void CGameOptions::LoadLanguage(const CProfile& profile)
+{
+    // A first start follows the system.
+    const int system = LanguageOfLocale(QLocale::system());
+    Language = KnownLanguage(profile.GetProfileInt(kSection, QString::fromLatin1(Number("Language").Name), system));
 }
 
 QStringList CGameOptions::Save(CProfile& profile) const
@@ -123,32 +129,10 @@ QStringList CGameOptions::Save(CProfile& profile) const
     QStringList failures;
     QString reason;
     if (!profile.Flush(&reason))
-        failures << QStringLiteral("The settings could not be saved to \"%1\": %2.").arg(profile.FileName(), reason);
+        failures << LoadMessage(StringId::SettingsNotSaved).arg(profile.FileName(), reason);
     const QString scoreFile = QString::fromLatin1(kScoreFileName);
     if (!WriteScoreFile(scoreFile, Records, &reason))
-        failures << QStringLiteral("The best results could not be saved to \"%1\": %2.")
+        failures << LoadMessage(StringId::RecordsNotSaved)
                         .arg(QFileInfo(scoreFile).absoluteFilePath(), reason);
     return failures;
-}
-
-void CGameOptions::LoadSkinBackgrounds()
-{
-    LoadSkinBackgroundsFrom(SkinFolder(SkinName));
-}
-
-void CGameOptions::LoadSkinBackgroundsFrom(const QString& skinFolder)
-{
-    FreeSkinBackgrounds();
-    MainFrameBackground = LoadSkinPicture(skinFolder, QStringLiteral("MainFrameBackground.bmp"), BitmapId::MainFrameBackground);
-    FreeTile = LoadSkinPicture(skinFolder, QStringLiteral("FreeTile.bmp"), BitmapId::FreeTile);
-    const QImage dialogTile = LoadSkinPicture(skinFolder, QStringLiteral("DialogBackground.bmp"), BitmapId::DialogBackground);
-    if (!dialogTile.isNull())
-        DialogBrush = QBrush(dialogTile);
-}
-
-void CGameOptions::FreeSkinBackgrounds()
-{
-    MainFrameBackground = QImage();
-    FreeTile = QImage();
-    DialogBrush = QBrush();
 }

@@ -6,7 +6,9 @@
 #include "settings/CGameOptions.h"
 
 #include <QFontMetrics>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
+#include <QLocale>
 #include <QStyle>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -24,7 +26,7 @@ TEST(CBestPlayersDialogTest, FifteenRowsHighestScoreFirstEmptyOnesIncluded)
     options.Records[3] = {QStringLiteral("Ann"), 120, QStringLiteral("05,March, 2001"), QStringLiteral("  0:05:07")};
     options.Records[9] = {QStringLiteral("Bo"), 7, QStringLiteral("06,March, 2001"), QStringLiteral("  1:00:00")};
     options.Records[11] = {QStringLiteral("Cy"), 1234567, QStringLiteral("07,March, 2001"), QStringLiteral("100:00:00")};
-    CBestPlayersDialog dialog(options);
+    CBestPlayersDialog dialog(options, nullptr);
     ASSERT_EQ(dialog.Model().rowCount(), 15);
     ASSERT_EQ(dialog.Model().columnCount(), 4);
 
@@ -49,7 +51,7 @@ TEST(CBestPlayersDialogTest, FifteenRowsHighestScoreFirstEmptyOnesIncluded)
 TEST(CBestPlayersDialogTest, ColumnsTakeFifthsOfTheListsWidth)
 {
     CGameOptions options;
-    CBestPlayersDialog dialog(options);
+    CBestPlayersDialog dialog(options, nullptr);
     const QTreeView& list = dialog.List();
     const int width = list.width();
     EXPECT_EQ(list.geometry(), MapDialogRect(QRect(7, 7, 322, 151), DialogBaseUnits(dialog.font())));
@@ -64,7 +66,7 @@ TEST(CBestPlayersDialogTest, LongestDateAndTimeFitTheirColumns)
     CGameOptions options;
     options.Records[0] = {QStringLiteral("* * * * * * * *"), 999999, QStringLiteral("30,September, 2026"),
                           QStringLiteral("999:59:59")};
-    CBestPlayersDialog dialog(options);
+    CBestPlayersDialog dialog(options, nullptr);
     const QTreeView& list = dialog.List();
     const QFontMetrics metrics(list.font());
     const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
@@ -94,7 +96,7 @@ TEST(CBestPlayersDialogTest, CaptionAndHeadersByLanguage)
         SCOPED_TRACE(row.name);
         CGameOptions options;
         options.Language = row.language;
-        CBestPlayersDialog dialog(options);
+        CBestPlayersDialog dialog(options, nullptr);
         EXPECT_EQ(dialog.windowTitle(), row.caption);
         const QFontMetrics metrics(dialog.List().header()->font());
         for (int column = 0; column < 4; ++column) {
@@ -105,10 +107,50 @@ TEST(CBestPlayersDialogTest, CaptionAndHeadersByLanguage)
     }
 }
 
+// The list's font has blanks narrower than its digits: the padding is drawn
+// at a digit's width, so the numbers of a column end at one place.
+TEST(CBestPlayersDialogTest, NumbersLineUpInTheirColumns)
+{
+    CGameOptions options;
+    options.Records[0] = {QStringLiteral("Ann"), 120, {}, QStringLiteral("  0:05:07")};
+    options.Records[1] = {QStringLiteral("Bo"), 7, {}, QStringLiteral(" 12:00:00")};
+    options.Records[2] = {QStringLiteral("Cy"), 123456, {}, QStringLiteral("100:00:00")};
+    CBestPlayersDialog dialog(options, nullptr);
+    const QTreeView& list = dialog.List();
+    const QFontMetrics metrics(list.font());
+    ASSERT_LT(metrics.horizontalAdvance(QLatin1Char(' ')), metrics.horizontalAdvance(QLatin1Char('0')))
+        << "a font where plain padding would be ragged";
+    struct Case
+    {
+        const char* name;
+        int row;
+        int column;
+        QString shown;
+    };
+    // Highest score first: Cy, Ann, Bo.
+    const std::vector<Case> cases = {
+        {"score 120", 1, CBestPlayersModel::Score, QStringLiteral("\u2007\u2007\u2007120")},
+        {"score 7", 2, CBestPlayersModel::Score, QStringLiteral("\u2007\u2007\u2007\u2007\u20077")},
+        {"score 123456", 0, CBestPlayersModel::Score, QStringLiteral("123456")},
+        {"time under ten hours", 1, CBestPlayersModel::GameTime, QStringLiteral("\u2007\u20070:05:07")},
+        {"time of twelve hours", 2, CBestPlayersModel::GameTime, QStringLiteral("\u200712:00:00")},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString text = Cell(dialog, row.row, row.column);
+        const QString shown = qobject_cast<QStyledItemDelegate*>(list.itemDelegateForColumn(row.column))->displayText(text, QLocale());
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(metrics.horizontalAdvance(shown),
+                  metrics.horizontalAdvance(row.column == CBestPlayersModel::Score ? QStringLiteral("000000")
+                                                                                    : QStringLiteral("000:00:00")));
+    }
+    EXPECT_EQ(Cell(dialog, 1, CBestPlayersModel::Score), QStringLiteral("   120")) << "the texts keep their blanks";
+}
+
 TEST(CBestPlayersDialogTest, OkIsThePictureButtonInsideTheDialog)
 {
     CGameOptions options;
-    CBestPlayersDialog dialog(options);
+    CBestPlayersDialog dialog(options, nullptr);
     auto* ok = qobject_cast<CSkinButton*>(GetDlgItem(dialog, ControlId::Ok));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->size(), QSize(75, 30));

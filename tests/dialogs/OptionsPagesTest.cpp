@@ -4,19 +4,23 @@
 #include "dialogs/CViewPage.h"
 #include "framework/CDataExchange.h"
 #include "framework/DialogLayout.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "tests/dialogs/FirstRunOptions.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -40,14 +44,9 @@ Control& Item(const QWidget& page, int id)
 class PageTest : public testing::Test
 {
 protected:
-    PageTest()
-    {
-        SetMessageHandler([this](const QString& text) { Messages << text; });
-    }
-    ~PageTest() override { SetMessageHandler({}); }
-
     CGameOptions Options = FirstRunOptions();
     QStringList Messages;
+    CMessageHandler RecordMessages{[this](const QString& text) { Messages << text; }};
 };
 
 class ViewPageTest : public PageTest
@@ -87,6 +86,27 @@ TEST_F(ViewPageTest, SkinListIsSortedWithoutRegardToLetterCase)
         const auto page = OpenPage(row.folders);
         EXPECT_EQ(Entries(*page->SkinList()), row.entries);
     }
+}
+
+TEST_F(ViewPageTest, TenThousandSkinFoldersAreListedInUnderHalfASecond)
+{
+    const QString skins = Skins.filePath(QStringLiteral("many"));
+    ASSERT_TRUE(QDir().mkpath(skins));
+    for (int folder = 0; folder < 10000; ++folder) {
+        const QByteArray path = QFile::encodeName(skins + QStringLiteral("/Skin%1").arg(folder, 5, 10, QLatin1Char('0')));
+        ASSERT_EQ(::mkdir(path.constData(), 0700), 0);
+    }
+    Options.SkinName = QStringLiteral("skin09999");
+    QElapsedTimer timer;
+    timer.start();
+    CViewPage page(Options, QStringList{skins});
+    page.Create();
+    page.show();
+    EXPECT_LT(timer.elapsed(), 500);
+    ASSERT_EQ(page.SkinList()->count(), 10001);
+    EXPECT_EQ(page.SkinList()->itemText(0), QStringLiteral("Default. /Classic/"));
+    EXPECT_EQ(page.SkinList()->itemText(10000), QStringLiteral("Skin09999"));
+    EXPECT_EQ(page.SkinList()->currentText(), QStringLiteral("Skin09999"));
 }
 
 TEST_F(ViewPageTest, SkinNameChoosesTheEntryAndConfirmingStoresIt)
@@ -233,6 +253,50 @@ TEST_F(ViewPageTest, DelaysAreCheckedMoveJumpExplosionThenAppearance)
 }
 
 // A sound page whose file chooser answers as the test says.
+QString AccessibleName(QWidget& widget)
+{
+    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
+}
+
+// A box's name; a combo box, which Qt names by its choice on Linux, tells it
+// in its description.
+QString SpokenLabel(QWidget& box)
+{
+    const QAccessible::Text text = qobject_cast<QComboBox*>(&box) ? QAccessible::Description : QAccessible::Name;
+    return QAccessible::queryAccessibleInterface(&box)->text(text);
+}
+
+struct NameCase
+{
+    const char* name;
+    int language;
+    int control;
+    const char* spoken;
+};
+
+// A screen reader names every box of the View page by its label, and the
+// skin list by its group, in the page's language.
+TEST_F(ViewPageTest, ScreenReadersNameTheDelayBoxesAndTheSkinList)
+{
+    const std::vector<NameCase> cases = {
+        {"move, English", Language::English, ControlId::SleepMove, "Move"},
+        {"jump, English", Language::English, ControlId::SleepJump, "Jump"},
+        {"appearance, English", Language::English, ControlId::SleepBorn, "Create"},
+        {"removal, English", Language::English, ControlId::SleepExplosion, "Explosive"},
+        {"skins, English", Language::English, ControlId::SkinList, "Current Skin"},
+        {"move, Russian", Language::Russian, ControlId::SleepMove, "Перемещение"},
+        {"removal, Russian", Language::Russian, ControlId::SleepExplosion, "Взрыв"},
+        {"skins, Russian", Language::Russian, ControlId::SkinList, "Текущий скин"},
+        {"removal, German", Language::German, ControlId::SleepExplosion, "Explosive"},
+    };
+    for (const NameCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.Language = row.language;
+        const std::unique_ptr<CViewPage> page = OpenPage({});
+        EXPECT_EQ(SpokenLabel(*GetDlgItem(*page, row.control)), QString::fromUtf8(row.spoken));
+    }
+}
+
 class CTestSoundPage : public CSoundPage
 {
 public:
@@ -269,6 +333,18 @@ TEST_F(SoundPageTest, BoxesAndTheMusicFileShowTheSettings)
     EXPECT_EQ(Page.MusicFile(), "c:\\popcorn.mid");
     EXPECT_EQ(Page.FileLabel().WindowText(), "c:\\popcorn.mid");
     EXPECT_EQ(GetDlgItem(Page, ControlId::MusicFileLabel), &Page.FileLabel());
+}
+
+// The label of the music file is named for screen readers, and they read
+// the whole path however short the label makes it.
+TEST_F(SoundPageTest, ScreenReadersNameTheMusicFile)
+{
+    EXPECT_EQ(AccessibleName(const_cast<CEllipsisLabel&>(Page.FileLabel())), QStringLiteral("Music file"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<CEllipsisLabel*>(&Page.FileLabel()))->text(QAccessible::Description),
+              QStringLiteral("c:\\popcorn.mid"));
+    Page.Answer = QStringLiteral("/music/a rather long folder name/and a long piece name.mid");
+    Page.OnBrowse();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<CEllipsisLabel*>(&Page.FileLabel()))->text(QAccessible::Description), Page.Answer);
 }
 
 TEST_F(SoundPageTest, SavingStoresTheBoxesAndTheMusicFile)

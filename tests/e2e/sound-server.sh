@@ -37,9 +37,11 @@ stop_server() {
   cleanup
 }
 trap stop_server EXIT
-for _ in $(seq 100); do
-  pactl info >/dev/null 2>&1 && break
-  kill -0 "$server_pid" 2>/dev/null || break
+# Ready once it answers; a server that has ended or not answered in 30
+# seconds did not start.
+deadline=$((SECONDS + 30))
+until pactl info >/dev/null 2>&1; do
+  kill -0 "$server_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || break
   sleep 0.05
 done
 pactl info >/dev/null 2>&1 ||
@@ -52,11 +54,8 @@ pactl info >/dev/null 2>&1 ||
 # except what is played.
 parec -d zv_sink.monitor --format=s16le --rate=44100 --channels=2 --latency-msec=10 --raw >"$root/heard.raw" &
 recorder_pid=$!
-for _ in $(seq 100); do
-  [ -n "$(pactl list short source-outputs)" ] && break
-  sleep 0.05
-done
-[ -n "$(pactl list short source-outputs)" ] || fail "parec never started recording"
+recording() { [ -n "$(pactl list short source-outputs)" ]; }
+wait_until "parec never started recording" recording
 
 # A red ball in the centre, the cell to its right free; no other sound.
 python3 "$here/make-game.py" "$work/sound.zvg" 0 4,4,0
@@ -66,15 +65,10 @@ printf '[Setup]\nOnSound=1\nOnMusic=0\nSoundMove=1\nSoundSelect=0\nSoundRemove=0
 
 # The program's stream on the server: open while the device is awake.
 device_open() { [ -n "$(pactl list short sink-inputs)" ]; }
-# Waits up to ten seconds for the device to have opened and rested (its
-# stream removed from the server) more than $1 times so far.
-wait_for_rest() {
-  for _ in $(seq 200); do
-    [ "$(grep -c "'remove' on sink-input" "$root/events.log")" -gt "$1" ] && ! device_open && return 0
-    sleep 0.05
-  done
-  fail "the device did not rest: $(tail -n 5 "$root/program.log")"
-}
+rests() { grep -c "'remove' on sink-input" "$root/events.log" || true; }
+# The device has opened and rested (its stream removed from the server)
+# more than $1 times.
+rested() { [ "$(rests)" -gt "$1" ] && ! device_open; }
 
 # What happens to the streams on the server, from before the program starts.
 pactl subscribe >"$root/events.log" &
@@ -82,18 +76,17 @@ events_pid=$!
 SDL_AUDIODRIVER=pulseaudio "$program" "$work/sound.zvg" >"$root/program.log" 2>&1 &
 app_pid=$!
 main=$(wait_for_game "sound.zvg")
-wait_for_splash
 # The ball selected and the frame on the free cell beside it (silently),
 # then the device rests after three seconds without input or sound.
-rests=$(grep -c "'remove' on sink-input" "$root/events.log" || true)
+before=$(rests)
 focus "$main"; xdotool key Up space Right
-wait_for_rest "$rests"
+wait_until "the device did not rest" rested "$before"
 
 # Waits until the recording from byte $1 holds the move sound; fails on a
 # recording that doesn't match.
 heard_whole() {
-  local status=2
-  for _ in $(seq 100); do
+  local status=2 deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     status=0; python3 "$match" "$root/reference.raw" "$root/heard.raw" "$1" >"$root/match.txt" || status=$?
     [ "$status" != 2 ] && break
     sleep 0.05

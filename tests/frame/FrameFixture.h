@@ -6,12 +6,15 @@
 #include "framework/CProfile.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
+#include "skins/CSkin.h"
 #include "sound/CBackgroundMusic.h"
 #include "tests/support/FakeClock.h"
 
+#include <QMargins>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -36,8 +39,11 @@ public:
     using CMainFrame::CMainFrame;
     bool TrayAvailable = true;
     bool WindowManager = true;
+    // The frame a window manager would draw; the test platform's own if unset.
+    std::optional<QMargins> FrameMargins;
 
 protected:
+    QMargins WindowFrameMargins() const override { return FrameMargins.value_or(CMainFrame::WindowFrameMargins()); }
     bool SystemTrayAvailable() const override { return TrayAvailable; }
     bool WindowLeftScreen() const override { return WindowManager || CMainFrame::WindowLeftScreen(); }
 };
@@ -53,6 +59,7 @@ protected:
     FakeClock Clock;
     CZuvaltrinDoc Document{Clock};
     CGameOptions Options;
+    CSkin Skin;
     CBackgroundMusic Music{{Options.OnMusic, Options.Mute, Options.BackgroundMusic}};
     CCommandRouter Router;
     CProfile Profile{QStringLiteral("ZuvaltrinTest"), QStringLiteral("Frame")};

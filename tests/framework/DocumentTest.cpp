@@ -2,7 +2,9 @@
 #include "framework/CDocument.h"
 #include "framework/CSingleDocTemplate.h"
 #include "framework/CView.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
+#include "framework/InterfaceLanguage.h"
+#include "resources/ResourceIds.h"
 #include "tests/support/FakeDocumentPrompts.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/SpecialFiles.h"
@@ -64,11 +66,9 @@ protected:
     {
         Doc.SetDocumentName(QStringLiteral("Notes"));
         Doc.SetPrompts(&Prompts);
-        Doc.TitleChanged = [this] { Titles << Doc.GetTitle(); };
-        Doc.FileUsed = [this](const QString& path) { Used << path; };
-        PreviousHandler = SetMessageHandler([this](const QString& text) { Messages << text; });
+        QObject::connect(&Doc, &CDocument::TitleChanged, [this] { Titles << Doc.GetTitle(); });
+        QObject::connect(&Doc, &CDocument::FileUsed, [this](const QString& path) { Used << path; });
     }
-    ~DocumentTest() override { SetMessageHandler(PreviousHandler); }
 
     QString Write(const QString& name, const QByteArray& bytes)
     {
@@ -107,7 +107,7 @@ protected:
     QStringList Titles;
     QStringList Used;
     QStringList Messages;
-    MessageHandler PreviousHandler;
+    CMessageHandler RecordMessages{[this](const QString& text) { Messages << text; }};
 };
 
 TEST_F(DocumentTest, TheModifiedFlagFollowsItsSetter)
@@ -177,6 +177,19 @@ TEST_F(DocumentTest, AFailedOpenReportsTheFileAndLeavesTheDocument)
         ASSERT_EQ(Messages.size(), 1);
         EXPECT_TRUE(Messages[0].contains(row.path)) << Messages[0].toStdString();
     }
+}
+
+// The player reads why in the interface language, Russian here.
+TEST_F(DocumentTest, AFailedOpenSpeaksTheInterfaceLanguage)
+{
+    SetInterfaceLanguage(Language::Russian);
+    const QString path = QDir(Dir.path()).absoluteFilePath(QStringLiteral("missing.note"));
+    EXPECT_FALSE(Template.OpenDocumentFile(path));
+    const QString shortFile = Write(QStringLiteral("short.note"), QByteArray("\x09" "abc"));
+    EXPECT_FALSE(Template.OpenDocumentFile(shortFile));
+    SetInterfaceLanguage(Language::English);
+    EXPECT_EQ(Messages, QStringList({QStringLiteral("Не удаётся открыть «%1»:\nНет такого файла или каталога.").arg(path),
+                                     QStringLiteral("Не удаётся открыть «%1»:\nфайл обрывается раньше времени.").arg(shortFile)}));
 }
 
 TEST_F(DocumentTest, SaveWritesTheFileAndClearsTheFlag)
