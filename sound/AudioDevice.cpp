@@ -17,9 +17,11 @@
 
 namespace {
 
-// Frames the mixer fills at a time: about 12 ms at 44.1 kHz, so a sound is
-// heard within a few tens of milliseconds on a sound server.
-constexpr int kBufferFrames = 512;
+// Frames the mixer fills at a time: about 17 ms at 44.1 kHz, so a sound is
+// heard within a few tens of milliseconds on a sound server. On PulseAudio
+// 512 frames ran dry about once every five seconds of music on a busy
+// machine; 768 did not.
+constexpr int kBufferFrames = 768;
 
 // A pause shorter than this between two wakes keeps the device open, so a
 // game in play never waits for it.
