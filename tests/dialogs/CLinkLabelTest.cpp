@@ -15,6 +15,19 @@
 
 namespace {
 
+// Counts the timer events `object` receives.
+class TimerTicks : public QObject
+{
+public:
+    explicit TimerTicks(QObject& object) { object.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        Count += event->type() == QEvent::Timer;
+        return false;
+    }
+    int Count = 0;
+};
+
 // A link on a shown window whose opening the test decides.
 class LinkLabelTest : public testing::Test
 {
@@ -73,7 +86,9 @@ TEST_F(LinkLabelTest, HoverEndsWithinATickOfLeaving)
 {
     Hover();
     ASSERT_TRUE(link.IsHovering());
-    QTest::qWait(150);
+    // The hover timer is the label's only one: a tick has looked.
+    TimerTicks ticks(link);
+    ASSERT_TRUE(QTest::qWaitFor([&ticks] { return ticks.Count > 0; }, 1000));
     EXPECT_TRUE(link.IsHovering()) << "the pointer is still over it";
     QElapsedTimer clock;
     clock.start();

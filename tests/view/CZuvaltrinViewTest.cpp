@@ -2,19 +2,15 @@
 
 #include "framework/ImageResources.h"
 #include "game/CellCodes.h"
-#include "game/CGameRules.h"
-#include "game/CZuvaltrinDoc.h"
 #include "resources/ResourceIds.h"
-#include "settings/CGameOptions.h"
-#include "tests/support/BoardRecorder.h"
-#include "tests/support/LoadedSkin.h"
-#include "tests/support/FakeClock.h"
 #include "tests/support/FakeMonotonicClock.h"
 #include "tests/support/TestBoard.h"
+#include "tests/support/ViewHarness.h"
 
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,8 +19,6 @@
 
 namespace {
 
-constexpr QSize kClient(684, 570);
-constexpr QPoint kOrigin(164, 56);  // the board's corner in that client area
 constexpr int kSelectSound = 210;
 
 // Counts the paint events a widget receives.
@@ -40,7 +34,7 @@ public:
     int Paints = 0;
 };
 
-class ViewTest : public testing::Test
+class ViewTest : public testing::Test, protected ViewHarness
 {
 protected:
     ViewTest()
@@ -54,8 +48,6 @@ protected:
             next = {3, 3, 5};
         view.SetWavePlayer([this](int id) { sounds.push_back(id); });
         view.SetPauseClock(pauseClock);
-        view.SetRules(&rules);
-        view.resize(kClient);
     }
 
     // The sample boards reserve one cell for every coming ball.
@@ -66,7 +58,6 @@ protected:
             next = {3, 3, 5};
     }
 
-    QRect CellRect(int row, int col) const { return {kOrigin + QPoint(51 * col, 51 * row), QSize(50, 50)}; }
     QImage CellOnSurface(int row, int col) const { return view.Surface().copy(CellRect(row, col)); }
     // The free tile, with ball picture `image` of `colour` on top when given.
     QImage ExpectedCell(int colour = -1, int image = 0) const
@@ -79,14 +70,7 @@ protected:
         return cell;
     }
 
-    FakeClock clock;
-    CGameOptions options;
-    CZuvaltrinDoc document{clock};
-    CSkin skin = LoadedSkin();
-    CZuvaltrinView view{document, options, skin};
     FakeMonotonicClock pauseClock;
-    BoardRecorder events;
-    CGameRules rules{document, options, view, events};
     std::vector<int> sounds;
 };
 
@@ -220,7 +204,13 @@ TEST_F(ViewTest, BounceTimerDrivesTheRules)
     view.KillTimer(TimerId::Bounce);
     EXPECT_FALSE(view.TimerActive(TimerId::Bounce));
     const QImage shown = CellOnSurface(4, 4);
-    QTest::qWait(30);
+    // A timer of the bounce's period started after the kill ticks twice: by
+    // then the bounce would have ticked too.
+    QTimer beat;
+    QSignalSpy beats(&beat, &QTimer::timeout);
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.start(10);
+    ASSERT_TRUE(QTest::qWaitFor([&beats] { return beats.count() >= 2; }, 2000));
     EXPECT_EQ(CellOnSurface(4, 4), shown);
 }
 
