@@ -1,6 +1,7 @@
 #include "dialogs/CLinkLabel.h"
 
 #include "tests/dialogs/ModalDriver.h"
+#include "tests/support/EventCounter.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -14,19 +15,6 @@
 #include <utility>
 
 namespace {
-
-// Counts the timer events `object` receives.
-class TimerTicks : public QObject
-{
-public:
-    explicit TimerTicks(QObject& object) { object.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        Count += event->type() == QEvent::Timer;
-        return false;
-    }
-    int Count = 0;
-};
 
 // A link on a shown window whose opening the test decides.
 class LinkLabelTest : public testing::Test
@@ -87,7 +75,7 @@ TEST_F(LinkLabelTest, HoverEndsWithinATickOfLeaving)
     Hover();
     ASSERT_TRUE(link.IsHovering());
     // The hover timer is the label's only one: a tick has looked.
-    TimerTicks ticks(link);
+    EventCounter ticks(link, QEvent::Timer);
     ASSERT_TRUE(QTest::qWaitFor([&ticks] { return ticks.Count > 0; }, 1000));
     EXPECT_TRUE(link.IsHovering()) << "the pointer is still over it";
     QElapsedTimer clock;

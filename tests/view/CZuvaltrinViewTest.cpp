@@ -3,6 +3,7 @@
 #include "framework/ImageResources.h"
 #include "game/CellCodes.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/EventCounter.h"
 #include "tests/support/FakeMonotonicClock.h"
 #include "tests/support/TestBoard.h"
 #include "tests/support/ViewHarness.h"
@@ -20,19 +21,6 @@
 namespace {
 
 constexpr int kSelectSound = 210;
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        Paints += event->type() == QEvent::Paint;
-        return false;
-    }
-    int Paints = 0;
-};
 
 class ViewTest : public testing::Test, protected ViewHarness
 {
@@ -231,16 +219,16 @@ TEST_F(ViewTest, WaitingGameRepaintsOnlyTheClock)
     rules.OnInitialUpdate();
     EXPECT_TRUE(view.TimerActive(TimerId::PlayClock));
     QCoreApplication::processEvents();
-    PaintCounter boardPaints(view);
-    PaintCounter scorePaints(const_cast<CDigitDisplay&>(view.ScoreDisplay()));
-    PaintCounter clockPaints(const_cast<CDigitDisplay&>(view.TimeDisplay()));
+    EventCounter boardPaints(view, QEvent::Paint);
+    EventCounter scorePaints(const_cast<CDigitDisplay&>(view.ScoreDisplay()), QEvent::Paint);
+    EventCounter clockPaints(const_cast<CDigitDisplay&>(view.TimeDisplay()), QEvent::Paint);
     clock.Seconds += 61;
     view.OnTimer(TimerId::PlayClock);
     EXPECT_EQ(view.TimeDisplay().Text(), QStringLiteral("  0:01:01"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(boardPaints.Paints, 0);
-    EXPECT_EQ(scorePaints.Paints, 0);
-    EXPECT_GE(clockPaints.Paints, 1);
+    EXPECT_EQ(boardPaints.Count, 0);
+    EXPECT_EQ(scorePaints.Count, 0);
+    EXPECT_GE(clockPaints.Count, 1);
     EXPECT_EQ(view.ScoreDisplay().geometry(), QRect(5, 5, 180, 40));
     EXPECT_EQ(view.TimeDisplay().geometry(), QRect(200, 15, 250, 30));
 }
