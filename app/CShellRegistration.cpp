@@ -2,6 +2,8 @@
 
 #include "framework/BoundedRead.h"
 #include "framework/CheckedWrite.h"
+#include "framework/InterfaceLanguage.h"
+#include "resources/ResourceIds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,11 +49,11 @@ QByteArray ReadAll(const QString& path)
 // False with the file and the reason in `error`.
 bool WriteAll(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QString reason = QStringLiteral("its folder could not be made");
+    QString reason = LoadMessage(StringId::FolderNotMade);
     if (QDir().mkpath(QFileInfo(path).absolutePath()) && WriteFileReplacing(path, bytes, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("\"%1\": %2").arg(path, reason);
+        *error = LoadMessage(StringId::FileAndReason).arg(path, reason);
     return false;
 }
 
@@ -130,7 +132,7 @@ bool CShellRegistration::Register(QString* error) const
 {
     if (HasControlCharacter(Program)) {
         if (error)
-            *error = QStringLiteral("the program's path holds a control character");
+            *error = LoadMessage(StringId::ControlCharacterInPath);
         return false;
     }
     // The desktop entry comes last: while it is missing, the next start

@@ -4,6 +4,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CShellRegistration.h"
 #include "dialogs/CAboutDialog.h"
+#include "dialogs/CHelpDialog.h"
 #include "dialogs/COptionsSheet.h"
 #include "frame/CMainFrame.h"
 #include "frame/CSplashWindow.h"
@@ -12,13 +13,14 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/CSingleDocTemplate.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "game/CGameRules.h"
 #include "resources/ResourceIds.h"
 #include "skins/SkinFolder.h"
 #include "view/CZuvaltrinView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <cstdio>
 
@@ -55,7 +57,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     QString failure;
     if (!registration.IsRegistered() && !registration.Register(&failure))
-        std::fprintf(stderr, "Saved games are not registered with the desktop: %s.\n", failure.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", LoadMessage(StringId::NotRegistered).arg(failure).toLocal8Bit().constData());
     if (!(path.isEmpty() ? Template->OnFileNew() : Template->OpenDocumentFile(path)))
         return false;
     Frame->show();
@@ -63,6 +65,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
         if (!files.isEmpty())
             OpenFile(files.first());
     });
+    QObject::connect(Frame.get(), &CMainFrame::HelpRequested, Frame.get(), [this] { OnHelp(); });
     return true;
 }
 
@@ -81,6 +84,7 @@ void CZuvaltrinApp::LoadSettings()
     Recent = std::make_unique<CRecentFileList>(*Profile, CommandId::RecentFileCount);
     TheOptions.Load(*Profile);
     TheSkin.Load(TheOptions.SkinName);
+    SetInterfaceLanguage(TheOptions.Language);
 }
 
 void CZuvaltrinApp::CreateDocumentWindow()
@@ -168,6 +172,17 @@ void CZuvaltrinApp::OnOpenRecentFile(int index)
     TheDocument.SetModifiedFlag(modified);
     Recent->Remove(path);
     ShowRecentFiles();
+}
+
+// Over the dialog that has the keyboard, or the main window; a second F1 in
+// the help itself changes nothing.
+void CZuvaltrinApp::OnHelp()
+{
+    QWidget* over = QApplication::activeModalWidget();
+    if (qobject_cast<CHelpDialog*>(over))
+        return;
+    CHelpDialog help(InterfaceLanguage(), &TheSkin.DialogBrush, over ? over : Frame.get());
+    help.exec();
 }
 
 void CZuvaltrinApp::OnAbout()

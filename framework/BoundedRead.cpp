@@ -1,5 +1,9 @@
 #include "framework/BoundedRead.h"
 
+#include "framework/InterfaceLanguage.h"
+#include "framework/SystemReason.h"
+#include "resources/ResourceIds.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -37,12 +41,12 @@ public:
     bool Check(qint64* size, QString* error) const
     {
         if (Fd < 0)
-            return Fail(error, QString::fromLocal8Bit(std::strerror(OpenError)));
+            return Fail(error, SystemReason(OpenError));
         struct stat status{};
         if (::fstat(Fd, &status) != 0)
-            return Fail(error, QString::fromLocal8Bit(std::strerror(errno)));
+            return Fail(error, SystemReason(errno));
         if (!S_ISREG(status.st_mode))
-            return Fail(error, QStringLiteral("it is not a regular file"));
+            return Fail(error, LoadMessage(StringId::NotRegularFile));
         if (size)
             *size = status.st_size;
         return true;
@@ -60,7 +64,7 @@ public:
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                Fail(error, QString::fromLocal8Bit(std::strerror(errno)));
+                Fail(error, SystemReason(errno));
                 return std::nullopt;
             }
             if (got == 0)
@@ -77,7 +81,7 @@ private:
 
 QString TooLarge(qint64 cap)
 {
-    return QStringLiteral("it is larger than %1 bytes").arg(cap);
+    return LoadMessage(StringId::LargerThan).arg(cap);
 }
 
 } // namespace

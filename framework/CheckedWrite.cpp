@@ -1,5 +1,9 @@
 #include "framework/CheckedWrite.h"
 
+#include "framework/InterfaceLanguage.h"
+#include "framework/SystemReason.h"
+#include "resources/ResourceIds.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,11 +34,6 @@ bool Fail(QString* error, const QString& reason)
     if (error)
         *error = reason;
     return false;
-}
-
-QString SystemReason(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 // A link is replaced by nothing: the file it names is the one rewritten.
@@ -111,7 +110,7 @@ bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* e
     struct stat old{};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
-        return Fail(error, QStringLiteral("it is not a regular file"));
+        return Fail(error, LoadMessage(StringId::NotRegularFile));
     QByteArray temporary = QFile::encodeName(QDir(info.absolutePath()).filePath(
         QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);

@@ -1,10 +1,12 @@
 #include "settings/CGameOptions.h"
 
 #include "framework/CProfile.h"
+#include "framework/InterfaceLanguage.h"
 #include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -55,7 +57,7 @@ const std::array<NumberValue, 15> kNumbers{{
     {"SleepJump", 30, &CGameOptions::SleepJump, true},
     {"SleepExplosion", 50, &CGameOptions::SleepExplosion, true},
     {"SleepBorn", 30, &CGameOptions::SleepBorn, true},
-    {"Language", 1, &CGameOptions::Language},
+    {"Language", 1, &CGameOptions::Language},  // read again by LoadLanguage
 }};
 
 // Save writes the numbers in this order.
@@ -104,14 +106,15 @@ void CGameOptions::Load(CProfile& profile)
         // wait 49 days once read as unsigned milliseconds.
         SetNumber(*this, number.Field, number.IsDelay ? std::clamp(value, 0, kLongestDelay) : value);
     }
-    Language = KnownLanguage(Language);
+    LoadLanguage(profile);
     ReadScoreFile(QString::fromLatin1(kScoreFileName), Records);
 }
 
 void CGameOptions::LoadLanguage(const CProfile& profile)
 {
-    const NumberValue& language = Number("Language");
-    Language = KnownLanguage(profile.GetProfileInt(kSection, QString::fromLatin1(language.Name), language.Default));
+    // A first start follows the system.
+    const int system = LanguageOfLocale(QLocale::system());
+    Language = KnownLanguage(profile.GetProfileInt(kSection, QString::fromLatin1(Number("Language").Name), system));
 }
 
 QStringList CGameOptions::Save(CProfile& profile) const
@@ -126,10 +129,10 @@ QStringList CGameOptions::Save(CProfile& profile) const
     QStringList failures;
     QString reason;
     if (!profile.Flush(&reason))
-        failures << QStringLiteral("The settings could not be saved to \"%1\": %2.").arg(profile.FileName(), reason);
+        failures << LoadMessage(StringId::SettingsNotSaved).arg(profile.FileName(), reason);
     const QString scoreFile = QString::fromLatin1(kScoreFileName);
     if (!WriteScoreFile(scoreFile, Records, &reason))
-        failures << QStringLiteral("The best results could not be saved to \"%1\": %2.")
+        failures << LoadMessage(StringId::RecordsNotSaved)
                         .arg(QFileInfo(scoreFile).absoluteFilePath(), reason);
     return failures;
 }

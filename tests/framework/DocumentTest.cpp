@@ -3,6 +3,8 @@
 #include "framework/CSingleDocTemplate.h"
 #include "framework/CView.h"
 #include "framework/CMessageHandler.h"
+#include "framework/InterfaceLanguage.h"
+#include "resources/ResourceIds.h"
 #include "tests/support/FakeDocumentPrompts.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/SpecialFiles.h"
@@ -175,6 +177,19 @@ TEST_F(DocumentTest, AFailedOpenReportsTheFileAndLeavesTheDocument)
         ASSERT_EQ(Messages.size(), 1);
         EXPECT_TRUE(Messages[0].contains(row.path)) << Messages[0].toStdString();
     }
+}
+
+// The player reads why in the interface language, Russian here.
+TEST_F(DocumentTest, AFailedOpenSpeaksTheInterfaceLanguage)
+{
+    SetInterfaceLanguage(Language::Russian);
+    const QString path = QDir(Dir.path()).absoluteFilePath(QStringLiteral("missing.note"));
+    EXPECT_FALSE(Template.OpenDocumentFile(path));
+    const QString shortFile = Write(QStringLiteral("short.note"), QByteArray("\x09" "abc"));
+    EXPECT_FALSE(Template.OpenDocumentFile(shortFile));
+    SetInterfaceLanguage(Language::English);
+    EXPECT_EQ(Messages, QStringList({QStringLiteral("Не удаётся открыть «%1»:\nНет такого файла или каталога.").arg(path),
+                                     QStringLiteral("Не удаётся открыть «%1»:\nфайл обрывается раньше времени.").arg(shortFile)}));
 }
 
 TEST_F(DocumentTest, SaveWritesTheFileAndClearsTheFlag)

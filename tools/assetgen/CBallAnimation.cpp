@@ -168,7 +168,7 @@ QImage CBallAnimation::Sphere(const QRectF& ellipse) const
 {
     const int side = CBallCatalog::ImageSize * Scale;
     const QRectF scaled(ellipse.topLeft() * Scale, ellipse.size() * Scale);
-    return CSphereRenderer::Render(Material, QSize(side, side), scaled);
+    return CSphereRenderer::Render(Material, QSize(side, side), scaled, Scale);
 }
 
 void CBallAnimation::PaintBall(QPainter& painter, const QRectF& ellipse, double emblemSize) const

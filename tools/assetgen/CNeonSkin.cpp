@@ -88,7 +88,8 @@ CSkinArt CNeonSkin::Art(int scale)
 {
     return {.FolderName = QStringLiteral("Neon"), .Stage = {CellBlack, QColor(0, 0, 0), 0.0}, .Material = Tube,
             .Emblem = {}, .MainFrameBackground = Grid(scale), .FreeTile = Cell(scale), .DialogBackground = Dialog(scale),
-            .ColorsFile = QStringLiteral("; Neon: cyan digits on the night of the grid\n"
+            .ColorsFile = QStringLiteral("; Neon: cyan digits on the black the title is drawn on, the night\n"
+                                         "; above the glowing grid\n"
                                          "INFOFC 0 240 255\n"
-                                         "INFOBC 9 6 20\n")};
+                                         "INFOBC 0 0 0\n")};
 }

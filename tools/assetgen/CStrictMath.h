@@ -23,8 +23,8 @@ public:
     static double Sin(double x);
     static double Cos(double x);
     static double Hypot(double x, double y);
-    // A turn by `degrees`, as QTransform::rotate would make it from the C
-    // library's sine and cosine.
+    // The turn by `degrees` that QTransform::rotate makes, from these sine
+    // and cosine instead of the C library's.
     static QTransform Rotation(double degrees);
 
 private:

@@ -93,7 +93,7 @@ void CTitleArt::PaintBall(QPainter& painter, const QPointF& centre, double diame
     const QRectF ball(centre - corner - QPointF(diameter / 2, diameter / 2), QSizeF(diameter, diameter));
     // Rendered at the canvas's own pixels, so the ball is drawn one to one.
     const QRectF scaledBall(ball.topLeft() * scale, ball.size() * scale);
-    const QImage picture = CSphereRenderer::Render(material, QSize(side, side) * scale, scaledBall);
+    const QImage picture = CSphereRenderer::Render(material, QSize(side, side) * scale, scaledBall, scale);
     painter.drawImage(QRectF(corner, QSizeF(side, side)), picture);
 }
 
