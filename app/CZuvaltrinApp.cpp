@@ -12,13 +12,16 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/CSingleDocTemplate.h"
+#include "framework/CheckedWrite.h"
 #include "framework/Resources.h"
 #include "game/CGameRules.h"
 #include "resources/ResourceIds.h"
+#include "settings/ScoreFile.h"
 #include "skins/SkinFolder.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -42,6 +45,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
 {
     CSplashWindow::EnableSplash(true);
     LoadSettings();
+    RemoveStaleTemporaries(path);
     CreateDocumentWindow();
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     QString failure;
@@ -64,6 +68,25 @@ void CZuvaltrinApp::LoadSettings()
     Profile = std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(StringId::AppTitle));
     Recent = std::make_unique<CRecentFileList>(*Profile, CommandId::RecentFileCount);
     TheOptions.Load(*Profile);
+    SetMessageLanguage(TheOptions.Language);
+    if (TheOptions.ScoreFileUnread) {
+        const QString notice = LoadMessageString(StringId::ScoreFileUnread).arg(ScoreFilePath(), *TheOptions.ScoreFileUnread);
+        std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
+    }
+}
+
+// Before anything is written: what writes of a killed run left beside the
+// settings, the table, the recent games and the game to open.
+void CZuvaltrinApp::RemoveStaleTemporaries(const QString& path) const
+{
+    QStringList folders{QFileInfo(Profile->FileName()).absolutePath(), QFileInfo(ScoreFilePath()).absolutePath()};
+    for (const QString& game : Recent->Files() + QStringList(path)) {
+        if (!game.isEmpty())
+            folders << QFileInfo(game).absolutePath();
+    }
+    folders.removeDuplicates();
+    for (const QString& folder : folders)
+        ::RemoveStaleTemporaries(folder);
 }
 
 // The view, created with the frame, loads the skin with its backgrounds.

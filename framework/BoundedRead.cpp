@@ -1,5 +1,7 @@
 #include "framework/BoundedRead.h"
 
+#include "framework/FileMode.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -43,6 +45,9 @@ public:
             return Fail(error, QString::fromLocal8Bit(std::strerror(errno)));
         if (!S_ISREG(status.st_mode))
             return Fail(error, QStringLiteral("it is not a regular file"));
+        // Root opens anything; a file no one may read is still left unread.
+        if (!ModeLetsRead(status))
+            return Fail(error, QString::fromLocal8Bit(std::strerror(EACCES)));
         if (size)
             *size = status.st_size;
         return true;

@@ -127,6 +127,13 @@ constexpr int BallNames = 61271;        // + 3 × colour + language
 constexpr int ToolButtonNames = 61292;  // + 3 × button (New, Open, Save, Undo, sound, About) + language
 constexpr int DialogButtonNames = 61310;         // + 3 × button (OK, Cancel, Help) + language
 constexpr int DialogButtonDescriptions = 61319;  // the same order
+// Files the player protected or that could not be read, + language.
+constexpr int ReadOnlyFile = 61520;            // the reason a save is refused
+constexpr int ScoreFileUnread = 61523;         // at the start: "%1" the table, %2 why
+constexpr int ScoreResultNotKept = 61526;      // at the first result entered: "%1" the table
+constexpr int ScoreFileLeftAlone = 61529;      // at the exit: why the table was not written
+constexpr int ProgramPathPercent = 61532;      // why the desktop entry is not written
+constexpr int ProgramPathNotText = 61535;
 } // namespace StringId
 
 namespace MenuId {

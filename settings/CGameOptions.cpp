@@ -1,11 +1,10 @@
 #include "settings/CGameOptions.h"
 
 #include "framework/CProfile.h"
+#include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
 #include "skins/SkinFolder.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -108,7 +107,11 @@ void CGameOptions::Load(CProfile& profile)
         SetNumber(*this, number.Field, number.IsDelay ? std::clamp(value, 0, kLongestDelay) : value);
     }
     Language = KnownLanguage(Language);
-    ReadScoreFile(QString::fromLatin1(kScoreFileName), Records);
+    QString reason;
+    ScoreFileUnread.reset();
+    ScoreFileUnreadTold = false;
+    if (!ReadScoreFile(QString::fromLatin1(kScoreFileName), Records, &reason))
+        ScoreFileUnread = reason;
 }
 
 QStringList CGameOptions::Save(CProfile& profile) const
@@ -124,10 +127,10 @@ QStringList CGameOptions::Save(CProfile& profile) const
     QString reason;
     if (!profile.Flush(&reason))
         failures << QStringLiteral("The settings could not be saved to \"%1\": %2.").arg(profile.FileName(), reason);
-    const QString scoreFile = QString::fromLatin1(kScoreFileName);
-    if (!WriteScoreFile(scoreFile, Records, &reason))
-        failures << QStringLiteral("The best results could not be saved to \"%1\": %2.")
-                        .arg(QFileInfo(scoreFile).absoluteFilePath(), reason);
+    if (ScoreFileUnread)
+        reason = LoadLanguageString(StringId::ScoreFileLeftAlone, Language);
+    if (ScoreFileUnread || !WriteScoreFile(QString::fromLatin1(kScoreFileName), Records, &reason))
+        failures << QStringLiteral("The best results could not be saved to \"%1\": %2.").arg(ScoreFilePath(), reason);
     return failures;
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class CProfile;
 
@@ -28,8 +29,9 @@ public:
     // The 18 values of "Setup" with their defaults, then the score file. A
     // Language outside 0..2 becomes English; a delay is kept in 0..2000.
     void Load(CProfile& profile);
-    // The three strings, the fifteen numbers, then the score file; returns
-    // one line for each file that could not be saved, naming it and why.
+    // The three strings, the fifteen numbers, then the score file unless it
+    // could not be read; returns one line for each file that could not be
+    // saved (also for that one), naming it and why.
     QStringList Save(CProfile& profile) const;
 
     // The backgrounds of the skin named by SkinName, each falling back to
@@ -47,6 +49,11 @@ public:
     QString BackgroundMusic;
     int32_t Language = 1;  // 0 Russian, 1 English, 2 German
     std::array<CGamerRecord, kRecordCount> Records;
+    // Why score.dat is there but could not be read, when it is. Then this
+    // run's results stay in memory and the file is never written over.
+    std::optional<QString> ScoreFileUnread;
+    // Whether a finished game has told the player so.
+    bool ScoreFileUnreadTold = false;
     QImage MainFrameBackground;
     QBrush DialogBrush;  // Qt::NoBrush when empty
     QImage FreeTile;

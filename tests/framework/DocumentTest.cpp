@@ -3,6 +3,8 @@
 #include "framework/CSingleDocTemplate.h"
 #include "framework/CView.h"
 #include "framework/Messages.h"
+#include "framework/Resources.h"
+#include "resources/ResourceIds.h"
 #include "tests/support/FakeDocumentPrompts.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/SpecialFiles.h"
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -297,6 +300,35 @@ TEST_F(DocumentTest, ASaveOnAFullDiskKeepsTheOldFileAndTheFlag)
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].contains(current)) << Messages[0].toStdString();
     EXPECT_TRUE(Messages[0].contains(QLatin1String("No space left"))) << Messages[0].toStdString();
+}
+
+TEST_F(DocumentTest, AReadOnlyGameIsNotSavedOverAndTheReasonIsInTheInterfaceLanguage)
+{
+    struct Case
+    {
+        int language;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {Language::English, QStringLiteral("the file is read-only")},
+        {Language::Russian, QStringLiteral("файл доступен только для чтения")},
+        {Language::German, QStringLiteral("the file is read-only")},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.language);
+        const QString current = OpenChanged();
+        const QByteArray old = Read(current);
+        ASSERT_EQ(::chmod(QFile::encodeName(current).constData(), 0444), 0);
+        Messages.clear();
+        SetMessageLanguage(row.language);
+        EXPECT_FALSE(Doc.DoFileSave());
+        SetMessageLanguage(Language::English);
+        EXPECT_EQ(Read(current), old);
+        EXPECT_TRUE(Doc.IsModified());
+        EXPECT_EQ(Messages, QStringList(QStringLiteral("Cannot save \"%1\":\n%2.").arg(current, row.reason)));
+        ASSERT_EQ(::chmod(QFile::encodeName(current).constData(), 0644), 0);
+        Doc.SetModifiedFlag(false);
+    }
 }
 
 TEST_F(DocumentTest, ASpecialFileIsRefusedAtOnceAndTheDocumentStays)
