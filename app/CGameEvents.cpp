@@ -2,7 +2,7 @@
 
 #include "framework/CCommandRouter.h"
 #include "resources/ResourceIds.h"
-#include "settings/CheckGameOver.h"
+#include "app/CheckGameOver.h"
 #include "sound/CBackgroundMusic.h"
 
 CGameEvents::CGameEvents(CZuvaltrinDoc& document, CGameOptions& options, CBackgroundMusic& music,

@@ -62,12 +62,13 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
 }
 
 // Before the frame: creating it reads the tray and language settings, and
-// the view loads the balls of the current skin.
+// the view draws with the skin.
 void CZuvaltrinApp::LoadSettings()
 {
     Profile = std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(StringId::AppTitle));
     Recent = std::make_unique<CRecentFileList>(*Profile, CommandId::RecentFileCount);
     TheOptions.Load(*Profile);
+    TheSkin.Load(TheOptions.SkinName);
     SetMessageLanguage(TheOptions.Language);
     if (TheOptions.ScoreFileUnread) {
         const QString notice = LoadMessageString(StringId::ScoreFileUnread).arg(ScoreFilePath(), *TheOptions.ScoreFileUnread);
@@ -89,7 +90,6 @@ void CZuvaltrinApp::RemoveStaleTemporaries(const QString& path) const
         ::RemoveStaleTemporaries(folder);
 }
 
-// The view, created with the frame, loads the skin with its backgrounds.
 void CZuvaltrinApp::CreateDocumentWindow()
 {
     Frame = CreateMainFrame();
@@ -99,14 +99,16 @@ void CZuvaltrinApp::CreateDocumentWindow()
     TheRouter.SetTargets({&view, &TheDocument, Frame.get(), this});
     // The document asks the questions that Open asks.
     TheDocument.SetPrompts(&Prompts());
-    TheDocument.FileUsed = [this](const QString& used) { OnFileUsed(used); };
+    // The recent files show in the frame's menu: the news ends with it.
+    QObject::connect(&TheDocument, &CDocument::FileUsed, Frame.get(),
+                     [this](const QString& used) { OnFileUsed(used); });
     Template = std::make_unique<CSingleDocTemplate>(TheDocument, *TheRules);
     ShowRecentFiles();
 }
 
 std::unique_ptr<CMainFrame> CZuvaltrinApp::CreateMainFrame()
 {
-    return std::make_unique<CMainFrame>(TheOptions, TheDocument, TheMusic, TheRouter, *Profile);
+    return std::make_unique<CMainFrame>(TheOptions, TheSkin, TheDocument, TheMusic, TheRouter, *Profile);
 }
 
 CDocumentPrompts& CZuvaltrinApp::Prompts()
@@ -176,7 +178,7 @@ void CZuvaltrinApp::OnOpenRecentFile(int index)
 
 void CZuvaltrinApp::OnAbout()
 {
-    CAboutDialog dialog(&TheOptions.DialogBrush, TheOptions.Language);
+    CAboutDialog dialog(&TheSkin.DialogBrush, TheOptions.Language);
     dialog.exec();
 }
 
@@ -186,11 +188,9 @@ void CZuvaltrinApp::OnOptions()
     if (!RunOptionsSheet())
         return;
     Frame->SwitchLanguage();
-    CZuvaltrinView& view = Frame->View();
     // Also when the skin stayed: its pictures may have changed on disk.
-    view.LoadBallImages(TheOptions.SkinName);
-    view.RecolorDisplays();
-    view.RepaintAll();
+    TheSkin.Load(TheOptions.SkinName);
+    Frame->View().ApplySkin();
     Frame->TrayNotify(false);
     if (TheOptions.IconOnTray)
         Frame->TrayNotify(true);
@@ -199,7 +199,7 @@ void CZuvaltrinApp::OnOptions()
 
 bool CZuvaltrinApp::RunOptionsSheet()
 {
-    COptionsSheet sheet(StringId::OptionsCaption, TheOptions, &Frame->View(),
+    COptionsSheet sheet(StringId::OptionsCaption, TheOptions, TheSkin, &Frame->View(),
                         SkinsFolders(QCoreApplication::applicationDirPath()));
     return sheet.DoModal() == ControlId::Ok;
 }

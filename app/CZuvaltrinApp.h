@@ -5,6 +5,7 @@
 #include "framework/CCommandRouter.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
+#include "skins/CSkin.h"
 #include "sound/CBackgroundMusic.h"
 
 #include <QString>
@@ -21,9 +22,9 @@ class CRecentFileList;
 class CSingleDocTemplate;
 
 // The one application object and the owner of the game's pieces: the
-// settings, the document, the rules, the music and the end-of-game prompts
-// live here for the whole run and are handed to the main frame and the
-// board view. It serves New, Open, the recent games, Best players, About and
+// settings, the skin, the document, the rules, the music and the end-of-game
+// prompts live here for the whole run and are handed to the main frame, the
+// board view and the dialogs. It serves New, Open, the recent games, Best players, About and
 // the sound toggle. Commands go to the view, the document, the main frame and
 // then here.
 class CZuvaltrinApp : public CCmdTarget
@@ -42,6 +43,7 @@ public:
     void OnShellOpen(const QString& path);
 
     CGameOptions& Options() { return TheOptions; }
+    CSkin& Skin() { return TheSkin; }
     CZuvaltrinDoc& Document() { return TheDocument; }
     CBackgroundMusic& Music() { return TheMusic; }
     // Null before InitInstance.
@@ -63,7 +65,7 @@ protected:
     virtual void OnOpenRecentFile(int index);
     virtual void OnAbout();
     // The Options sheet; once it is confirmed, the new language, skin, tray
-    // icon and music take effect at once.
+    // icon and music take effect at once, and the board is drawn once.
     void OnOptions();
     // Shows the Options sheet over the settings; true when it is confirmed.
     virtual bool RunOptionsSheet();
@@ -83,12 +85,13 @@ private:
     void RaiseMainFrame();
 
     CGameOptions TheOptions;
+    CSkin TheSkin;
     std::unique_ptr<CProfile> Profile;
     std::unique_ptr<CRecentFileList> Recent;
     CZuvaltrinDoc TheDocument;
     CCommandRouter TheRouter;
     CBackgroundMusic TheMusic;
-    CDialogGameEndPrompts GameEndPrompts{TheOptions};
+    CDialogGameEndPrompts GameEndPrompts{TheOptions, TheSkin};
     std::unique_ptr<CGameEvents> Events;
     std::unique_ptr<CMainFrame> Frame;
     // After the frame: the rules draw on its view, so they go first.

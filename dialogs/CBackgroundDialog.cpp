@@ -1,6 +1,6 @@
 #include "dialogs/CBackgroundDialog.h"
 
-#include "framework/DialogLayout.h"
+#include "dialogs/DialogTemplates.h"
 
 #include <QBrush>
 #include <QPainter>

@@ -14,7 +14,7 @@ class CBackgroundDialog : public QDialog
     Q_OBJECT
 
 public:
-    // `background` belongs to the settings and outlives the dialog.
+    // `background` belongs to the skin and outlives the dialog.
     CBackgroundDialog(int templateId, const QBrush* background, QWidget* parent = nullptr);
 
 protected:

@@ -10,8 +10,8 @@
 #include <QHeaderView>
 #include <QTreeView>
 
-CBestPlayersDialog::CBestPlayersDialog(const CGameOptions& options, QWidget* parent)
-    : CBackgroundDialog(DialogId::BestPlayers, &options.DialogBrush, parent),
+CBestPlayersDialog::CBestPlayersDialog(const CGameOptions& options, const QBrush* background, QWidget* parent)
+    : CBackgroundDialog(DialogId::BestPlayers, background, parent),
       TheList(qobject_cast<QTreeView*>(GetDlgItem(*this, ControlId::BestPlayersList))),
       TheModel(options, options.Language)
 {

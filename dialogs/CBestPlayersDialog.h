@@ -5,16 +5,17 @@
 #include "dialogs/CBestPlayersModel.h"
 
 class CGameOptions;
+class QBrush;
 class QTreeView;
 
 // The fifteen best results in four columns, highest score first, in the
-// language of the settings and painted with their dialog brush.
+// language of the settings and painted with the skin's dialog brush.
 class CBestPlayersDialog : public CBackgroundDialog
 {
     Q_OBJECT
 
 public:
-    explicit CBestPlayersDialog(const CGameOptions& options, QWidget* parent = nullptr);
+    CBestPlayersDialog(const CGameOptions& options, const QBrush* background, QWidget* parent = nullptr);
 
     QTreeView& List() const { return *TheList; }
     const CBestPlayersModel& Model() const { return TheModel; }

@@ -3,18 +3,20 @@
 #include "settings/CGameEndPrompts.h"
 
 class CGameOptions;
+class CSkin;
 class QWidget;
 
-// The end of a game through its two dialogs, in the language and with the
-// dialog brush of the settings.
+// The end of a game through its two dialogs, in the language of the settings
+// and with the skin's dialog brush.
 class CDialogGameEndPrompts : public CGameEndPrompts
 {
 public:
-    explicit CDialogGameEndPrompts(const CGameOptions& options) : Options(options) {}
+    CDialogGameEndPrompts(const CGameOptions& options, const CSkin& skin) : Options(options), Skin(skin) {}
 
     bool AskPlayerName(QString& name) override;
     void ShowBestPlayers() override;
 
 private:
     const CGameOptions& Options;
+    const CSkin& Skin;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/CLanguagePage.h"
 
+#include "dialogs/DialogTemplates.h"
 #include "framework/DialogLayout.h"
 #include "framework/ImageResources.h"
 #include "framework/Resources.h"
@@ -16,7 +17,7 @@ constexpr QSize kFlagSize(32, 32);
 } // namespace
 
 CLanguagePage::CLanguagePage(CGameOptions& options, QWidget* parent)
-    : CPropertyPage(DialogId::LanguagePage, parent), Options(options)
+    : CPropertyPage(FindDialogTemplate(DialogId::LanguagePage), parent), Options(options)
 {
 }
 

@@ -4,13 +4,14 @@
 #include "dialogs/DialogButtons.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
+#include "skins/CSkin.h"
 
 #include <QPainter>
 
-COptionsSheet::COptionsSheet(int captionId, CGameOptions& options, QWidget* parent, const QStringList& skinsFolders,
-                             int selectPage)
+COptionsSheet::COptionsSheet(int captionId, CGameOptions& options, const CSkin& skin, QWidget* parent,
+                             const QStringList& skinsFolders, int selectPage)
     : CPropertySheet(LoadString(ForLanguage(captionId, options.Language)), parent, selectPage), Options(options),
-      OnOpening(options), ViewPage(options, skinsFolders), SoundPage(options), LanguagePage(options)
+      Skin(skin), OnOpening(options), ViewPage(options, skinsFolders), SoundPage(options), LanguagePage(options)
 {
     AddPage(&ViewPage);
     AddPage(&SoundPage);
@@ -31,7 +32,7 @@ void COptionsSheet::OnInitDialog()
 
 void COptionsSheet::OnHelp()
 {
-    CHelpDialog help(Options.Language, &Options.DialogBrush, this);
+    CHelpDialog help(Options.Language, &Skin.DialogBrush, this);
     help.exec();
 }
 
@@ -44,9 +45,9 @@ void COptionsSheet::done(int result)
 
 void COptionsSheet::paintEvent(QPaintEvent* event)
 {
-    if (Options.DialogBrush.style() == Qt::NoBrush) {
+    if (Skin.DialogBrush.style() == Qt::NoBrush) {
         CPropertySheet::paintEvent(event);
         return;
     }
-    QPainter(this).fillRect(rect(), Options.DialogBrush);
+    QPainter(this).fillRect(rect(), Skin.DialogBrush);
 }

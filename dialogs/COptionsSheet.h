@@ -7,8 +7,10 @@
 #include "framework/CPropertySheet.h"
 #include "settings/CGameOptions.h"
 
+class CSkin;
+
 // The Options sheet: the View, Sound and Language pages over the settings,
-// framed by the skin's dialog background, with picture buttons for OK,
+// framed by the dialog background of `skin`, with picture buttons for OK,
 // Cancel and Help. Only OK keeps what the pages changed: any other end puts
 // every setting back as it was when the sheet opened.
 class COptionsSheet : public CPropertySheet
@@ -18,8 +20,8 @@ class COptionsSheet : public CPropertySheet
 public:
     // Caption: string `captionId` + Language. `skinsFolders`: where the View
     // page lists the skins.
-    COptionsSheet(int captionId, CGameOptions& options, QWidget* parent, const QStringList& skinsFolders,
-                  int selectPage = 0);
+    COptionsSheet(int captionId, CGameOptions& options, const CSkin& skin, QWidget* parent,
+                  const QStringList& skinsFolders, int selectPage = 0);
 
     CViewPage& View() { return ViewPage; }
     CSoundPage& Sound() { return SoundPage; }
@@ -34,6 +36,7 @@ protected:
 
 private:
     CGameOptions& Options;
+    const CSkin& Skin;
     // Every setting as the sheet found it.
     const CGameOptions OnOpening;
     CSkinButton OkButton;

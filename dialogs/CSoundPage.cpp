@@ -1,5 +1,6 @@
 #include "dialogs/CSoundPage.h"
 
+#include "dialogs/DialogTemplates.h"
 #include "framework/CDataExchange.h"
 #include "framework/DialogLayout.h"
 #include "framework/Resources.h"
@@ -28,7 +29,7 @@ QString StartingPoint(const QString& musicFile)
 } // namespace
 
 CSoundPage::CSoundPage(CGameOptions& options, QWidget* parent)
-    : CPropertyPage(ForLanguage(DialogId::SoundPage, options.Language), parent), Options(options),
+    : CPropertyPage(FindDialogTemplate(ForLanguage(DialogId::SoundPage, options.Language)), parent), Options(options),
       // One line from the top left; path shortening is switched on at set-up.
       MusicFileLabel(Qt::AlignLeft | Qt::AlignTop, false)
 {

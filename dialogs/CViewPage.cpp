@@ -1,5 +1,6 @@
 #include "dialogs/CViewPage.h"
 
+#include "dialogs/DialogTemplates.h"
 #include "framework/CDataExchange.h"
 #include "framework/DialogLayout.h"
 #include "resources/ResourceIds.h"
@@ -9,7 +10,7 @@
 #include <QComboBox>
 
 CViewPage::CViewPage(CGameOptions& options, const QStringList& skinsFolders, QWidget* parent)
-    : CPropertyPage(ForLanguage(DialogId::ViewPage, options.Language), parent), Options(options),
+    : CPropertyPage(FindDialogTemplate(ForLanguage(DialogId::ViewPage, options.Language)), parent), Options(options),
       SkinsFolders(skinsFolders)
 {
 }
@@ -33,10 +34,10 @@ void CViewPage::DoDataExchange(CDataExchange& exchange)
     exchange.Check(ControlId::ShowNextStep, Options.ShowNextStep);
     exchange.Check(ControlId::ShowMove, Options.ShowMove);
     // In this order: a refused box stops the saving of the ones after it.
-    exchange.UnsignedInRange(ControlId::SleepMove, Options.SleepMove, 0, kLongestDelay);
-    exchange.UnsignedInRange(ControlId::SleepJump, Options.SleepJump, 0, kLongestDelay);
-    exchange.UnsignedInRange(ControlId::SleepExplosion, Options.SleepExplosion, 0, kLongestDelay);
-    exchange.UnsignedInRange(ControlId::SleepBorn, Options.SleepBorn, 0, kLongestDelay);
+    exchange.UnsignedInRange(ControlId::SleepMove, Options.SleepMove, 0, CGameOptions::kLongestDelay);
+    exchange.UnsignedInRange(ControlId::SleepJump, Options.SleepJump, 0, CGameOptions::kLongestDelay);
+    exchange.UnsignedInRange(ControlId::SleepExplosion, Options.SleepExplosion, 0, CGameOptions::kLongestDelay);
+    exchange.UnsignedInRange(ControlId::SleepBorn, Options.SleepBorn, 0, CGameOptions::kLongestDelay);
 }
 
 bool CViewPage::OnKillActive()

@@ -18,7 +18,6 @@ public:
     // Marks of the skin list's entries.
     static constexpr int kSkinFolderMark = 0;
     static constexpr int kBuiltInMark = 1;
-    static constexpr unsigned kLongestDelay = 2000;  // milliseconds
 
     // `skinsFolders`: where the skin folders are listed.
     CViewPage(CGameOptions& options, const QStringList& skinsFolders, QWidget* parent = nullptr);

@@ -76,13 +76,14 @@ QStringList LocalFiles(const QMimeData* data)
 
 } // namespace
 
-CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgroundMusic& music,
+CMainFrame::CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CBackgroundMusic& music,
                        CCommandRouter& router, CProfile& profile, QWidget* parent)
     : QMainWindow(parent), Options(options), Document(document), Music(music), Router(router), Profile(profile),
-      Dialogs(std::make_unique<CDocumentDialogs>(this))
+      Dialogs(std::make_unique<CDocumentDialogs>(this)),
+      MessageBoxes([this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); })
 {
     CSplashWindow::ShowSplash(this);
-    BoardView = new CZuvaltrinView(document, options, this);
+    BoardView = new CZuvaltrinView(document, options, skin, this);
     setCentralWidget(BoardView);
     // The board takes the keys from the start: the arrows, Space, Enter, Escape.
     BoardView->setFocus();
@@ -102,9 +103,7 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgrou
     connect(BoardView, &CZuvaltrinView::BossKeyPressed, this, &CMainFrame::OnBossKey);
     // Lock keys and presses on the board reach the frame wherever the focus is.
     qApp->installEventFilter(this);
-    Document.TitleChanged = [this] { UpdateCaption(); };
-    PreviousMessageHandler = SetMessageHandler(
-        [this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); });
+    connect(&Document, &CDocument::TitleChanged, this, &CMainFrame::UpdateCaption);
     // The event sounds fall silent while this window is minimised or hidden.
     SetSoundGate([this] { return isVisible() && !isMinimized(); });
     UpdateCaption();
@@ -114,9 +113,7 @@ CMainFrame::CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgrou
 
 CMainFrame::~CMainFrame()
 {
-    SetMessageHandler(std::move(PreviousMessageHandler));
     SetSoundGate(nullptr);
-    Document.TitleChanged = nullptr;
 }
 
 CZuvaltrinView& CMainFrame::View()

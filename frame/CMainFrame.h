@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/CCmdTarget.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 
 #include <QBasicTimer>
 #include <QMainWindow>
@@ -18,6 +18,7 @@ class CFrameToolBar;
 class CGameOptions;
 class CLanguageMenu;
 class CProfile;
+class CSkin;
 class CZuvaltrinDoc;
 class CZuvaltrinView;
 class QAction;
@@ -32,11 +33,11 @@ class CMainFrame : public QMainWindow, public CCmdTarget
     Q_OBJECT
 
 public:
-    // Shows the splash first, then builds the view (central widget), toolbar,
-    // status bar, tray icon (if options.IconOnTray) and the menu of
-    // options.Language. The music follows the window's moments.
-    CMainFrame(CGameOptions& options, CZuvaltrinDoc& document, CBackgroundMusic& music, CCommandRouter& router,
-               CProfile& profile, QWidget* parent = nullptr);
+    // Shows the splash first, then builds the view (central widget) drawn
+    // with `skin`, toolbar, status bar, tray icon (if options.IconOnTray) and
+    // the menu of options.Language. The music follows the window's moments.
+    CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CBackgroundMusic& music,
+               CCommandRouter& router, CProfile& profile, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CZuvaltrinView& View();
@@ -113,7 +114,8 @@ private:
     CFrameToolBar* ToolBar = nullptr;
     QSystemTrayIcon* TrayIcon = nullptr;
     QStringList RecentFiles;
-    MessageHandler PreviousMessageHandler;
+    // The framework's messages come up as message boxes over this window.
+    CMessageHandler MessageBoxes;
     // Runs from a minimise request until the window leaves the screen.
     QBasicTimer MinimiseAnswer;
     bool Minimised = false;

@@ -12,7 +12,7 @@
 void CDocument::SetPathName(const QString& path)
 {
     PathName = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    NotifyTitle();
+    emit TitleChanged();
 }
 
 QString CDocument::GetTitle() const
@@ -29,21 +29,14 @@ void CDocument::DeleteContents()
 void CDocument::SetDocumentName(const QString& name)
 {
     DocumentName = name;
-    NotifyTitle();
-}
-
-void CDocument::NotifyTitle()
-{
-    if (TitleChanged)
-        TitleChanged();
+    emit TitleChanged();
 }
 
 void CDocument::TakeFile(const QString& path)
 {
     SetModifiedFlag(false);
     SetPathName(path);
-    if (FileUsed)
-        FileUsed(PathName);
+    emit FileUsed(PathName);
 }
 
 bool CDocument::OnNewDocument()

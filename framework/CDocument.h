@@ -2,9 +2,8 @@
 
 #include "framework/CCmdTarget.h"
 
+#include <QObject>
 #include <QString>
-
-#include <functional>
 
 class CArchive;
 class CDocumentPrompts;
@@ -14,8 +13,10 @@ class CView;
 // the file it was read from or saved to, and the read and write sequences
 // around Serialize. Failures are reported through ShowMessage. Its command
 // table serves the file commands that act on it (Save, Save As).
-class CDocument : public CCmdTarget
+class CDocument : public QObject, public CCmdTarget
 {
+    Q_OBJECT
+
 public:
     // Open reads no more of a file than this: a document's layout ends long
     // before, and the rest of a larger file (or an endless one) is never read.
@@ -31,8 +32,6 @@ public:
     QString GetTitle() const;
     // The name a new, never saved document carries ("Zuvaltrin game").
     void SetDocumentName(const QString& name);
-    // Called whenever the title changes (the caption follows it).
-    std::function<void()> TitleChanged;
 
     // Empties the contents, clears the modified flag and forgets the file.
     virtual bool OnNewDocument();
@@ -58,11 +57,14 @@ public:
     // The questions and file choosers of the main window; without them the
     // document asks nothing and never saves on its own.
     void SetPrompts(CDocumentPrompts* prompts) { Prompts = prompts; }
-    // Called with the path of every file opened or saved (recent files).
-    std::function<void(const QString& path)> FileUsed;
+
+signals:
+    // The title changed (the caption follows it).
+    void TitleChanged();
+    // A file was opened or saved (recent files).
+    void FileUsed(const QString& path);
 
 private:
-    void NotifyTitle();
     // After a successful read or write: the game is that file's, unmodified.
     void TakeFile(const QString& path);
 

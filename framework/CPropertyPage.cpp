@@ -4,12 +4,14 @@
 #include "framework/DialogLayout.h"
 #include "framework/DialogTemplate.h"
 
-CPropertyPage::CPropertyPage(int templateId, QWidget* parent) : QWidget(parent), Template(templateId) {}
+CPropertyPage::CPropertyPage(const SDialogTemplate* pageTemplate, QWidget* parent)
+    : QWidget(parent), Template(pageTemplate)
+{
+}
 
 QString CPropertyPage::Caption() const
 {
-    const SDialogTemplate* pageTemplate = FindDialogTemplate(Template);
-    return pageTemplate ? QString::fromUtf8(pageTemplate->Caption) : QString();
+    return Template ? QString::fromUtf8(Template->Caption) : QString();
 }
 
 void CPropertyPage::Create()
@@ -17,7 +19,8 @@ void CPropertyPage::Create()
     if (Created)
         return;
     Created = true;
-    CreateDialogControls(*this, Template);
+    if (Template)
+        CreateDialogControls(*this, *Template);
     // The page keeps the standard dialog background whatever the sheet paints.
     setAutoFillBackground(true);
     OnInitDialog();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class CDataExchange;
+struct SDialogTemplate;
 
 // One tab of a property sheet, laid out from its dialog template. Its
 // controls are created and filled the first time it is shown; a page never
@@ -13,9 +14,10 @@ class CPropertyPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit CPropertyPage(int templateId, QWidget* parent = nullptr);
+    // `pageTemplate` outlives the page; without one the page stays empty.
+    explicit CPropertyPage(const SDialogTemplate* pageTemplate, QWidget* parent = nullptr);
 
-    int TemplateId() const { return Template; }
+    const SDialogTemplate* PageTemplate() const { return Template; }
     // The caption of the template, shown on the page's tab.
     QString Caption() const;
     bool IsCreated() const { return Created; }
@@ -34,6 +36,6 @@ protected:
     bool UpdateData(bool saveAndValidate);
 
 private:
-    const int Template;
+    const SDialogTemplate* const Template;
     bool Created = false;
 };

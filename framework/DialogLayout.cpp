@@ -141,22 +141,18 @@ QRect MapDialogRect(const QRect& units, const QSize& baseUnits)
     return {left, top, right - left, bottom - top};
 }
 
-bool CreateDialogControls(QWidget& dialog, int templateId)
+void CreateDialogControls(QWidget& dialog, const SDialogTemplate& dialogTemplate)
 {
-    const SDialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
-    if (!dialogTemplate)
-        return false;
-    dialog.setWindowTitle(QString::fromUtf8(dialogTemplate->Caption));
+    dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.Caption));
     dialog.setFont(DialogFont());
     const QSize baseUnits = DialogBaseUnits(dialog.font());
-    dialog.setFixedSize(MapDialogRect(QRect(0, 0, dialogTemplate->Width, dialogTemplate->Height), baseUnits).size());
-    for (const SDialogControl& control : dialogTemplate->Controls) {
+    dialog.setFixedSize(MapDialogRect(QRect(0, 0, dialogTemplate.Width, dialogTemplate.Height), baseUnits).size());
+    for (const SDialogControl& control : dialogTemplate.Controls) {
         QWidget* widget = CreateControl(control, dialog);
         widget->setProperty(kIdProperty, control.Id);
         widget->setProperty(kStyleProperty, control.Style);
         widget->setGeometry(ControlGeometry(control, *widget, baseUnits));
     }
-    return true;
 }
 
 QWidget* GetDlgItem(const QWidget& dialog, int id)

@@ -6,6 +6,7 @@ class QFont;
 class QRect;
 class QSize;
 class QWidget;
+struct SDialogTemplate;
 
 // The font every dialog is laid out in: a sans close to 8-point
 // "MS Sans Serif".
@@ -21,8 +22,8 @@ QSize DialogBaseUnits(const QFont& font);
 QRect MapDialogRect(const QRect& units, const QSize& baseUnits);
 
 // Gives `dialog` the caption, font, fixed client size and controls of
-// template `templateId`. False when there is no such template.
-bool CreateDialogControls(QWidget& dialog, int templateId);
+// `dialogTemplate`.
+void CreateDialogControls(QWidget& dialog, const SDialogTemplate& dialogTemplate);
 
 // The control with `id` that CreateDialogControls placed; null if none.
 QWidget* GetDlgItem(const QWidget& dialog, int id);

@@ -45,6 +45,3 @@ struct SDialogTemplate
     int Height;
     std::vector<SDialogControl> Controls;
 };
-
-// The built-in template `id`; null when there is none.
-const SDialogTemplate* FindDialogTemplate(int id);

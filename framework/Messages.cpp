@@ -1,26 +1,14 @@
 #include "framework/Messages.h"
 
+#include "framework/CMessageHandler.h"
+
 #include <QDebug>
-
-namespace {
-
-MessageHandler& CurrentHandler()
-{
-    static MessageHandler handler;
-    return handler;
-}
-
-} // namespace
+#include <QString>
 
 void ShowMessage(const QString& text)
 {
-    if (const MessageHandler& handler = CurrentHandler())
-        handler(text);
+    if (const CMessageHandler* handler = CMessageHandler::Newest())
+        handler->Show(text);
     else
         qWarning().noquote() << text;
-}
-
-MessageHandler SetMessageHandler(MessageHandler handler)
-{
-    return std::exchange(CurrentHandler(), std::move(handler));
 }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint32_t kClockPeriod = 1000;
 
-constexpr int kSlotCount = 3;
 constexpr int kOpeningBalls = 5;
 constexpr int kRunLength = 5;
 // Scoring saturates rather than wrapping past the largest score a file holds.
@@ -141,7 +140,7 @@ void CGameRules::OnInitialUpdate()
     if (Doc.CountFieldCells(CELL_EMPTY) == kBoardCells) {
         for (int i = 0; i < kOpeningBalls; ++i)
             PlaceRandomBall(-1);
-        for (int slot = 0; slot < kSlotCount; ++slot)
+        for (int slot = 0; slot < kNextBallCount; ++slot)
             PlaceRandomBall(slot);
     }
     TakeSnapshot();
@@ -271,7 +270,7 @@ void CGameRules::MoveSelectedTo(BoardPoint target)
 
 int CGameRules::ReservedSlotAt(GridPoint cell) const
 {
-    for (int slot = 0; slot < kSlotCount; ++slot)
+    for (int slot = 0; slot < kNextBallCount; ++slot)
         if (Doc.Next[slot].Cell() == cell)
             return slot;
     return -1;
@@ -459,18 +458,18 @@ void CGameRules::EndTurn(int slot, bool removed)
 {
     if (slot >= 0) {
         KeepReservation(slot, removed);
-        DrawNextBalls(kSlotCount);
+        DrawNextBalls(kNextBallCount);
     }
     if (removed)
         return;
-    BringInNextBalls(kSlotCount);
+    BringInNextBalls(kNextBallCount);
     RemoveLines();
-    for (int next = 0; next < kSlotCount; ++next)
+    for (int next = 0; next < kNextBallCount; ++next)
         if (!PlaceRandomBall(next)) {
             Events.CheckGameOver();
             return;
         }
-    DrawNextBalls(kSlotCount);
+    DrawNextBalls(kNextBallCount);
 }
 
 void CGameRules::OnUndo()

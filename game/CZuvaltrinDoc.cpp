@@ -18,7 +18,7 @@ struct SavedGame
     int32_t Score = 0;
     int32_t Board[kGridCells] = {};
     uint32_t PlayTime = 0;
-    NextBall Next[3] = {};
+    NextBall Next[kNextBallCount] = {};
 };
 
 bool OnRing(int row, int col)
@@ -79,7 +79,7 @@ void Validate(const SavedGame& game)
         for (int col = 0; col < kGridSize; ++col)
             if (const QString problem = CellProblem(row, col, game.Board[GridIndex(row, col)]); !problem.isEmpty())
                 throw CArchiveException(problem.toStdString());
-    for (int slot = 0; slot < 3; ++slot)
+    for (int slot = 0; slot < kNextBallCount; ++slot)
         if (const QString problem = NextBallProblem(slot, game.Next[slot]); !problem.isEmpty())
             throw CArchiveException(problem.toStdString());
 }

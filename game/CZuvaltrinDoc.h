@@ -37,7 +37,7 @@ public:
     int32_t& CellAt(GridPoint cell) { return Board[GridIndex(cell)]; }
     // The selected ball's cell (meaningful while Selected).
     BoardPoint Selection() const { return {SelRow, SelCol}; }
-    // How many of the 81 field cells hold `code`.
+    // How many of the field's cells hold `code`.
     int CountFieldCells(int code) const;
 
     const CClock& Clock() const { return TheClock; }
@@ -56,7 +56,7 @@ public:
     int32_t SelRow = 0;
     uint32_t PlayTime = 0;  // banked seconds
     int64_t StartTime = 0;  // seconds since 1970 when the current stretch began
-    NextBall Next[3];
+    NextBall Next[kNextBallCount];
     CRandom Random;
 
 private:

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/BoardPoint.h"
+#include "resources/ResourceIds.h"
 
-// Cell codes of the board: 0..6 a ball of that colour, and these three.
+// Cell codes of the board: 0..kColorCount - 1 a ball of that colour, and
+// these three.
 constexpr int CELL_EMPTY = 9;
 constexpr int CELL_WALL = 10;   // the ring around the field; never changes
 constexpr int CELL_PREVIEW = 12; // a free cell reserved for a coming ball
 
-constexpr int kColorCount = 7;
 // Grid coordinates run 0..10 with the wall ring at 0 and 10; board
 // coordinates 0..8 are grid coordinates minus 1.
 constexpr int kGridSize = 11;

@@ -11,5 +11,5 @@ struct GameSnapshot
 {
     int32_t Board[kGridCells] = {};
     int32_t Score = 0;
-    NextBall Next[3] = {};
+    NextBall Next[kNextBallCount] = {};
 };

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// How many balls are announced, and arrive after a move that removes nothing.
+constexpr int kNextBallCount = 3;
+
 // One coming ball: its reserved cell in grid coordinates (1..9) and colour.
 struct NextBall
 {

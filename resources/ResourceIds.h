@@ -185,6 +185,10 @@ constexpr int ViewPage = 270;   // + language
 constexpr int Help = 290;       // + language: Russian and English only
 } // namespace DialogId
 
+// The ball colours: 0 Red, 1 Green, 2 Blue, 3 Yellow, 4 Brown, 5 Violet,
+// 6 Turqu.
+constexpr int kColorCount = 7;
+
 // The twelve pictures of a ball colour, in list order.
 namespace BallImage {
 constexpr int Resting = 0;

@@ -4,7 +4,6 @@
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
-#include "skins/SkinFolder.h"
 
 #include <algorithm>
 #include <array>
@@ -38,10 +37,6 @@ struct NumberValue
     NumberField Field;
     bool IsDelay = false;
 };
-
-// The range the Options pages keep a delay in. A profile edited by hand may
-// hold anything: -1 would wait 49 days once read as unsigned milliseconds.
-constexpr int kLongestDelay = 2000;
 
 // In the order Load reads them.
 const std::array<NumberValue, 15> kNumbers{{
@@ -104,6 +99,8 @@ void CGameOptions::Load(CProfile& profile)
     }
     for (const NumberValue& number : kNumbers) {
         const int value = profile.GetProfileInt(kSection, QString::fromLatin1(number.Name), number.Default);
+        // A profile edited by hand may hold anything: a delay of -1 would
+        // wait 49 days once read as unsigned milliseconds.
         SetNumber(*this, number.Field, number.IsDelay ? std::clamp(value, 0, kLongestDelay) : value);
     }
     Language = KnownLanguage(Language);
@@ -132,26 +129,4 @@ QStringList CGameOptions::Save(CProfile& profile) const
     if (ScoreFileUnread || !WriteScoreFile(QString::fromLatin1(kScoreFileName), Records, &reason))
         failures << QStringLiteral("The best results could not be saved to \"%1\": %2.").arg(ScoreFilePath(), reason);
     return failures;
-}
-
-void CGameOptions::LoadSkinBackgrounds()
-{
-    LoadSkinBackgroundsFrom(SkinFolder(SkinName));
-}
-
-void CGameOptions::LoadSkinBackgroundsFrom(const QString& skinFolder)
-{
-    FreeSkinBackgrounds();
-    MainFrameBackground = LoadSkinPicture(skinFolder, QStringLiteral("MainFrameBackground.bmp"), BitmapId::MainFrameBackground);
-    FreeTile = LoadSkinPicture(skinFolder, QStringLiteral("FreeTile.bmp"), BitmapId::FreeTile);
-    const QImage dialogTile = LoadSkinPicture(skinFolder, QStringLiteral("DialogBackground.bmp"), BitmapId::DialogBackground);
-    if (!dialogTile.isNull())
-        DialogBrush = QBrush(dialogTile);
-}
-
-void CGameOptions::FreeSkinBackgrounds()
-{
-    MainFrameBackground = QImage();
-    FreeTile = QImage();
-    DialogBrush = QBrush();
 }

@@ -3,8 +3,6 @@
 #include "game/CRuleSettings.h"
 #include "settings/CGamerRecord.h"
 
-#include <QBrush>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -14,32 +12,28 @@
 
 class CProfile;
 
-// Every preference of the game, the table of best results and the current
-// skin's three background pictures. Filled once at start-up, written once at
-// exit; everything else reads the fields at each use.
 // The interface language `language` (0..2) names; only a profile edited by
 // hand holds another, which falls back to English.
 int32_t KnownLanguage(int32_t language);
 
+// Every preference of the game and the table of best results. Filled once at
+// start-up, written once at exit; everything else reads the fields at each
+// use. The pictures of the skin that SkinName names live in CSkin.
 class CGameOptions : public CRuleSettings
 {
 public:
     static constexpr int kRecordCount = 15;
+    // The longest delay of an animation step in milliseconds; the Options
+    // pages and Load keep every delay in 0..kLongestDelay.
+    static constexpr int kLongestDelay = 2000;
 
     // The 18 values of "Setup" with their defaults, then the score file. A
-    // Language outside 0..2 becomes English; a delay is kept in 0..2000.
+    // Language outside 0..2 becomes English; a delay is kept in range.
     void Load(CProfile& profile);
     // The three strings, the fifteen numbers, then the score file unless it
     // could not be read; returns one line for each file that could not be
     // saved (also for that one), naming it and why.
     QStringList Save(CProfile& profile) const;
-
-    // The backgrounds of the skin named by SkinName, each falling back to
-    // the built-in picture.
-    void LoadSkinBackgrounds();
-    // The same from the folder `skinFolder` instead of the skin's own.
-    void LoadSkinBackgroundsFrom(const QString& skinFolder);
-    void FreeSkinBackgrounds();
 
     QString SkinName;
     QString GamerName;
@@ -54,7 +48,4 @@ public:
     std::optional<QString> ScoreFileUnread;
     // Whether a finished game has told the player so.
     bool ScoreFileUnreadTold = false;
-    QImage MainFrameBackground;
-    QBrush DialogBrush;  // Qt::NoBrush when empty
-    QImage FreeTile;
 };

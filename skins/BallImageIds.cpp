@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kFirstRemovalImage = 6;
-constexpr int kPreviewImage = 11;
-
 // Rows are colours, columns the pictures in list order; the ids within a row
 // are not ascending.
 constexpr std::array<std::array<int, kBallImagesPerColour>, kBallColours> kBitmapIds{{
@@ -34,9 +31,9 @@ int BallBitmapId(int colour, int index)
 QString BallFileName(int colour, int index)
 {
     const QString stem = QString::fromLatin1(kStems.at(colour));
-    if (index == kPreviewImage)
+    if (index == BallImage::Preview)
         return stem + QStringLiteral("_preview.bmp");
-    if (index >= kFirstRemovalImage)
-        return stem + QStringLiteral("_remove%1.bmp").arg(index - kFirstRemovalImage + 1);
+    if (index >= BallImage::FirstRemoval)
+        return stem + QStringLiteral("_remove%1.bmp").arg(index - BallImage::FirstRemoval + 1);
     return stem + QStringLiteral("%1.bmp").arg(index + 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/BoardPoint.h"
+#include "game/CellCodes.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,7 +11,7 @@
 class CZuvaltrinView;
 
 // The board view as a screen reader sees it: named in the interface
-// language, its children the two displays and then the 81 cells, the
+// language, its children the two displays and then the board's cells, the
 // keyboard's cell the focused one; its description tells that cell. Before
 // the rules are set no cell has the focus.
 class CBoardAccessible : public QAccessibleWidget
@@ -37,5 +38,5 @@ private:
     QAccessibleInterface* CursorCell() const;
 
     // Registered with the accessibility cache at first use, 0 before.
-    mutable std::array<QAccessible::Id, 81> CellIds{};
+    mutable std::array<QAccessible::Id, kBoardCells> CellIds{};
 };

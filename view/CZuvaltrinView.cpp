@@ -8,10 +8,10 @@
 #include "game/CGameRules.h"
 #include "game/CZuvaltrinDoc.h"
 #include "game/FormatPlayTime.h"
+#include "game/NextBall.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
-#include "skins/SkinColors.h"
-#include "skins/SkinFolder.h"
+#include "skins/CSkin.h"
 #include "sound/PlayWaveResource.h"
 #include "view/CBoardAccessible.h"
 #include "view/CellDescription.h"
@@ -86,9 +86,10 @@ void DrawCursorFrame(QPainter& painter)
 
 } // namespace
 
-CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, QWidget* parent)
-    : QWidget(parent), Document(document), Options(options), TheScoreDisplay(this), TheTimeDisplay(this),
-      InfoFore(kDefaultInfoFore), InfoBack(kDefaultInfoBack), TitlePicture(LoadBitmap(BitmapId::Title)),
+CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, const CGameOptions& options, const CSkin& skin,
+                               QWidget* parent)
+    : QWidget(parent), Document(document), Options(options), Skin(skin), TheScoreDisplay(this), TheTimeDisplay(this),
+      TitlePicture(LoadBitmap(BitmapId::Title)),
       PauseClock(&CMonotonicClock::System()), WavePlayer([](int id) { ::PlayWaveResource(id); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -98,7 +99,6 @@ CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, Q
         return true;
     }();
     Q_UNUSED(accessible);
-    LoadBallImages(Options.SkinName);
     for (CDigitDisplay* display : {&TheScoreDisplay, &TheTimeDisplay})
         display->ShowLevelBar(false);
     TheScoreDisplay.setGeometry(kScoreDisplayPlace);
@@ -110,23 +110,18 @@ CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, Q
     OnCommand(CommandId::UndoKey, CommandId::UndoKey, undo);
 }
 
-void CZuvaltrinView::LoadBallImages(const QString& skinName)
+void CZuvaltrinView::ApplySkin()
 {
-    const QString folder = SkinFolder(skinName);
+    // The copies were made from the pictures that the new skin replaced.
     ScreenPictures.Clear();
-    BallImages.Load(folder);
-    LoadSkinColors(folder, InfoFore, InfoBack);
-    Options.LoadSkinBackgrounds();
-    if (!TheSurface.isNull()) {
-        DrawBoard();
-        update();
-    }
+    RecolorDisplays();
+    RepaintAll();
 }
 
 void CZuvaltrinView::RecolorDisplays()
 {
     for (CDigitDisplay* display : {&TheScoreDisplay, &TheTimeDisplay}) {
-        display->SetColors(InfoFore, InfoBack);
+        display->SetColors(Skin.InfoFore, Skin.InfoBack);
         display->SetBarColor(kBarColor);
     }
 }
@@ -203,10 +198,10 @@ void CZuvaltrinView::DrawBoard()
     const QPoint origin = BoardOrigin();
     {
         QPainter painter(&TheSurface);
-        painter.fillRect(rect(), QColor(InfoBack));
-        if (!Options.MainFrameBackground.isNull())
+        painter.fillRect(rect(), QColor(Skin.InfoBack));
+        if (!Skin.MainFrameBackground.isNull())
             painter.fillRect(QRect(0, origin.y() - 1, width(), height() - origin.y() + 1),
-                             QBrush(OnScreen(Options.MainFrameBackground)));
+                             QBrush(OnScreen(Skin.MainFrameBackground)));
         // One-pixel lines fill the gaps, from just above the board to just
         // short of its far edge.
         for (int k = 0; k < kBoardSize - 1; ++k) {
@@ -219,12 +214,13 @@ void CZuvaltrinView::DrawBoard()
         for (int row = 0; row < kBoardSize; ++row)
             PaintCell({row, col}, Document.Cell(ToGrid({row, col})), BallImage::Resting);
     if (Rules)
-        Rules->DrawNextBalls(3);
+        Rules->DrawNextBalls(kNextBallCount);
     const QImage& title = OnScreen(TitlePicture);
     QPainter(&TheSurface)
         .drawImage(QPointF(width() - kTitleFromRight, 0), title,
                    QRectF(QPointF(0, 0), QSizeF(kTitleSize) * title.devicePixelRatio()));
     DrawingBoard = false;
+    emit BoardDrawn();
 }
 
 void CZuvaltrinView::PaintCell(BoardPoint cell, int code, int image)
@@ -236,9 +232,9 @@ void CZuvaltrinView::PaintCell(BoardPoint cell, int code, int image)
     QPainter painter(&TheSurface);
     painter.setClipRect(place);
     painter.translate(place.topLeft());
-    painter.drawImage(0, 0, OnScreen(Options.FreeTile));
+    painter.drawImage(0, 0, OnScreen(Skin.FreeTile));
     if (IsBall(code))
-        painter.drawImage(0, 0, OnScreen(BallImages.Image(code, image)));
+        painter.drawImage(0, 0, OnScreen(Skin.BallImages.Image(code, image)));
     if (Rules && Rules->Cursor().Frames(cell))
         DrawCursorFrame(painter);
 }

@@ -3,7 +3,6 @@
 #include "controls/CDigitDisplay.h"
 #include "framework/CCmdTarget.h"
 #include "game/IBoardView.h"
-#include "skins/CBallImages.h"
 #include "view/CScreenPictures.h"
 
 #include <QBasicTimer>
@@ -16,6 +15,7 @@
 
 class CGameOptions;
 class CGameRules;
+class CSkin;
 class CMonotonicClock;
 class CZuvaltrinDoc;
 
@@ -31,15 +31,16 @@ class CZuvaltrinView : public QWidget, public IBoardView, public CCmdTarget
     Q_OBJECT
 
 public:
-    CZuvaltrinView(CZuvaltrinDoc& document, CGameOptions& options, QWidget* parent = nullptr);
+    // Draws with `skin`, which belongs to the application and outlives the view.
+    CZuvaltrinView(CZuvaltrinDoc& document, const CGameOptions& options, const CSkin& skin,
+                   QWidget* parent = nullptr);
 
     // The rules that clicks, ticks and Undo reach, and whose previews a full
     // repaint draws; none until set.
     void SetRules(CGameRules* rules) { Rules = rules; }
-    // The skin's ball pictures and information colours, then its backgrounds;
-    // the surface is redrawn with them.
-    void LoadBallImages(const QString& skinName);
-    void RecolorDisplays();
+    // The skin was loaded anew: the displays take its colours and the board
+    // is drawn once with its pictures.
+    void ApplySkin();
     // Replaces the player of the built-in sounds.
     void SetWavePlayer(std::function<void(int id)> player) { WavePlayer = std::move(player); }
     // Replaces the clock that animation pauses are paced by.
@@ -61,11 +62,8 @@ public:
 
     // At the screen's device pixel ratio.
     const QImage& Surface() const { return TheSurface; }
-    const CBallImages& BallPictures() const { return BallImages; }
     const CDigitDisplay& ScoreDisplay() const { return TheScoreDisplay; }
     const CDigitDisplay& TimeDisplay() const { return TheTimeDisplay; }
-    QRgb InfoForeColor() const { return InfoFore; }
-    QRgb InfoBackColor() const { return InfoBack; }
 
     // The board as the rules draw it.
     void DrawCell(BoardPoint cell, int code, int image) override;
@@ -83,6 +81,8 @@ public:
 signals:
     // A right press anywhere in the view: the boss key.
     void BossKeyPressed();
+    // The whole board was drawn into the surface.
+    void BoardDrawn();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -92,6 +92,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void RecolorDisplays();
     void OnUndo();
     void OnClockTick();
 
@@ -109,13 +110,11 @@ private:
     const QBasicTimer* Timer(int id) const;
 
     CZuvaltrinDoc& Document;
-    CGameOptions& Options;
+    const CGameOptions& Options;
+    const CSkin& Skin;
     CGameRules* Rules = nullptr;
     CDigitDisplay TheScoreDisplay;
     CDigitDisplay TheTimeDisplay;
-    QRgb InfoFore;
-    QRgb InfoBack;
-    CBallImages BallImages;
     QImage TitlePicture;
     CScreenPictures ScreenPictures;
     QImage TheSurface;

@@ -6,7 +6,7 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/DialogLayout.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "tests/support/FakeDocumentPrompts.h"
 
 #include <QApplication>
@@ -23,6 +23,7 @@
 
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -50,10 +51,13 @@ protected:
         RecentAtFrame = RecentFiles()->Files();
         std::unique_ptr<CMainFrame> frame = CZuvaltrinApp::CreateMainFrame();
         // Replaces the frame's message box.
-        SetMessageHandler([this](const QString& text) { Messages << text; });
+        MessageRecorder.emplace([this](const QString& text) { Messages << text; });
         return frame;
     }
     CDocumentPrompts& Prompts() override { return Answers; }
+
+private:
+    std::optional<CMessageHandler> MessageRecorder;
 };
 
 // Records which application handler a command reached.
@@ -102,7 +106,6 @@ protected:
         QFile::remove(CProfile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin")).FileName());
         QFile::remove(QStringLiteral("score.dat"));
     }
-    ~AppTest() override { SetMessageHandler({}); }
 
     // A saved game with `score` whose field is empty, so it opens with fresh
     // balls and keeps its score.

@@ -3,7 +3,7 @@
 #include "frame/CMainFrame.h"
 #include "framework/CCmdUI.h"
 #include "framework/CProfile.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
 #include "sound/AudioDevice.h"
 #include "tests/sound/TestAudioFiles.h"
@@ -12,9 +12,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -76,11 +80,12 @@ protected:
         QFile::remove(CProfile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin")).FileName());
         QFile::remove(QStringLiteral("score.dat"));
         EXPECT_TRUE(App.InitInstance(QString()));
-        SetMessageHandler([](const QString&) {});
+        Silence.emplace([](const QString&) {});
     }
-    ~OptionsCommandTest() override { SetMessageHandler({}); }
 
     COptionsApp App;
+    // Newer than the frame's message boxes.
+    std::optional<CMessageHandler> Silence;
 };
 
 TEST_F(OptionsCommandTest, TheCommandOfEveryLanguageOpensTheSheet)
@@ -150,14 +155,50 @@ TEST_F(OptionsCommandTest, OkReloadsTheSkinAndRepaintsTheBoardEvenWhenItStayed)
 {
     // A stale free-cell picture stands for pictures changed since they were loaded.
     const QRgb stale = qRgb(255, 0, 255);
-    App.Options().FreeTile.fill(stale);
+    App.Skin().FreeTile.fill(stale);
     App.View().RepaintAll();
     ASSERT_GT(PixelsOf(App.View().Surface(), stale), 0);
 
     App.Player = [](CGameOptions&) { return true; };
     App.OnOptions();
     EXPECT_EQ(PixelsOf(App.View().Surface(), stale), 0);
-    EXPECT_EQ(PixelsOf(App.Options().FreeTile, stale), 0);
+    EXPECT_EQ(PixelsOf(App.Skin().FreeTile, stale), 0);
+}
+
+TEST_F(OptionsCommandTest, ASkinChangeDrawsTheBoardOnceWithTheNewSkin)
+{
+    // A skin beside the program whose free cell is one plain colour.
+    const QRgb plain = qRgb(12, 200, 34);
+    const QString skins = QCoreApplication::applicationDirPath() + QStringLiteral("/Skins");
+    ASSERT_TRUE(QDir().mkpath(skins));
+    QTemporaryDir folder(skins + QStringLiteral("/plain-XXXXXX"));
+    QImage tile(50, 50, QImage::Format_RGB32);
+    tile.fill(plain);
+    ASSERT_TRUE(tile.save(QDir(folder.path()).filePath(QStringLiteral("FreeTile.bmp")), "BMP"));
+    const QString plainSkin = QDir(folder.path()).dirName();
+
+    struct SkinCase
+    {
+        const char* name;
+        QString skinName;
+        bool plainCells;
+    };
+    const std::vector<SkinCase> cases = {
+        {"to the skin", plainSkin, true},
+        {"the same skin again", plainSkin, true},
+        {"back to the built-in look", QString(), false},
+    };
+    for (const SkinCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        App.Player = [&](CGameOptions& options) {
+            options.SkinName = row.skinName;
+            return true;
+        };
+        QSignalSpy drawn(&App.View(), &CZuvaltrinView::BoardDrawn);
+        App.OnOptions();
+        EXPECT_EQ(drawn.count(), 1);
+        EXPECT_EQ(PixelsOf(App.View().Surface(), plain) > 0, row.plainCells);
+    }
 }
 
 TEST_F(OptionsCommandTest, OkTakesTheTrayIconAwayAndPutsItBack)

@@ -4,6 +4,7 @@
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
 #include "tests/support/BoardRecorder.h"
+#include "tests/support/LoadedSkin.h"
 #include "tests/support/TestEnvironment.h"
 #include "view/CZuvaltrinView.h"
 
@@ -41,7 +42,8 @@ struct ShownGame
     CClock clock;
     CGameOptions options;
     CZuvaltrinDoc document{clock};
-    CZuvaltrinView view{document, options};
+    CSkin skin = LoadedSkin();
+    CZuvaltrinView view{document, options, skin};
     BoardRecorder events;
     CGameRules rules{document, options, view, events};
 };

@@ -24,7 +24,7 @@ TEST(CBestPlayersDialogTest, FifteenRowsHighestScoreFirstEmptyOnesIncluded)
     options.Records[3] = {QStringLiteral("Ann"), 120, QStringLiteral("05,March, 2001"), QStringLiteral("  0:05:07")};
     options.Records[9] = {QStringLiteral("Bo"), 7, QStringLiteral("06,March, 2001"), QStringLiteral("  1:00:00")};
     options.Records[11] = {QStringLiteral("Cy"), 1234567, QStringLiteral("07,March, 2001"), QStringLiteral("100:00:00")};
-    CBestPlayersDialog dialog(options);
+    CBestPlayersDialog dialog(options, nullptr);
     ASSERT_EQ(dialog.Model().rowCount(), 15);
     ASSERT_EQ(dialog.Model().columnCount(), 4);
 
@@ -49,7 +49,7 @@ TEST(CBestPlayersDialogTest, FifteenRowsHighestScoreFirstEmptyOnesIncluded)
 TEST(CBestPlayersDialogTest, ColumnsTakeFifthsOfTheListsWidth)
 {
     CGameOptions options;
-    CBestPlayersDialog dialog(options);
+    CBestPlayersDialog dialog(options, nullptr);
     const QTreeView& list = dialog.List();
     const int width = list.width();
     EXPECT_EQ(list.geometry(), MapDialogRect(QRect(7, 7, 322, 151), DialogBaseUnits(dialog.font())));
@@ -64,7 +64,7 @@ TEST(CBestPlayersDialogTest, LongestDateAndTimeFitTheirColumns)
     CGameOptions options;
     options.Records[0] = {QStringLiteral("* * * * * * * *"), 999999, QStringLiteral("30,September, 2026"),
                           QStringLiteral("999:59:59")};
-    CBestPlayersDialog dialog(options);
+    CBestPlayersDialog dialog(options, nullptr);
     const QTreeView& list = dialog.List();
     const QFontMetrics metrics(list.font());
     const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
@@ -94,7 +94,7 @@ TEST(CBestPlayersDialogTest, CaptionAndHeadersByLanguage)
         SCOPED_TRACE(row.name);
         CGameOptions options;
         options.Language = row.language;
-        CBestPlayersDialog dialog(options);
+        CBestPlayersDialog dialog(options, nullptr);
         EXPECT_EQ(dialog.windowTitle(), row.caption);
         const QFontMetrics metrics(dialog.List().header()->font());
         for (int column = 0; column < 4; ++column) {
@@ -108,7 +108,7 @@ TEST(CBestPlayersDialogTest, CaptionAndHeadersByLanguage)
 TEST(CBestPlayersDialogTest, OkIsThePictureButtonInsideTheDialog)
 {
     CGameOptions options;
-    CBestPlayersDialog dialog(options);
+    CBestPlayersDialog dialog(options, nullptr);
     auto* ok = qobject_cast<CSkinButton*>(GetDlgItem(dialog, ControlId::Ok));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->size(), QSize(75, 30));

@@ -4,7 +4,7 @@
 #include "dialogs/CViewPage.h"
 #include "framework/CDataExchange.h"
 #include "framework/DialogLayout.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "tests/dialogs/FirstRunOptions.h"
@@ -40,14 +40,9 @@ Control& Item(const QWidget& page, int id)
 class PageTest : public testing::Test
 {
 protected:
-    PageTest()
-    {
-        SetMessageHandler([this](const QString& text) { Messages << text; });
-    }
-    ~PageTest() override { SetMessageHandler({}); }
-
     CGameOptions Options = FirstRunOptions();
     QStringList Messages;
+    CMessageHandler RecordMessages{[this](const QString& text) { Messages << text; }};
 };
 
 class ViewPageTest : public PageTest

@@ -3,9 +3,10 @@
 #include "dialogs/COptionsSheet.h"
 #include "framework/DialogLayout.h"
 #include "framework/ImageResources.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
+#include "skins/CSkin.h"
 #include "tests/dialogs/FirstRunOptions.h"
 #include "tests/support/RunSheet.h"
 
@@ -59,17 +60,16 @@ protected:
     OptionsSheetTest()
     {
         Options.SkinName = QStringLiteral("Aqua");
-        Options.LoadSkinBackgroundsFrom(Skins.path());
+        Skin.LoadFrom(Skins.path());
         QDir(Skins.path()).mkpath(QStringLiteral("Aqua"));
         QDir(Skins.path()).mkpath(QStringLiteral("Zen"));
-        SetMessageHandler([this](const QString& text) { Messages << text; });
     }
-    ~OptionsSheetTest() override { SetMessageHandler({}); }
 
     // Runs the sheet over the settings.
     int Run(const std::function<void(COptionsSheet&)>& whileOpen)
     {
-        Sheet = std::make_unique<COptionsSheet>(StringId::OptionsCaption, Options, nullptr, QStringList{Skins.path()});
+        Sheet = std::make_unique<COptionsSheet>(StringId::OptionsCaption, Options, Skin, nullptr,
+                                                QStringList{Skins.path()});
         return RunSheet(*Sheet, whileOpen, StillOpen);
     }
 
@@ -89,7 +89,9 @@ protected:
 
     QTemporaryDir Skins;
     CGameOptions Options = FirstRunOptions();
+    CSkin Skin;
     QStringList Messages;
+    CMessageHandler RecordMessages{[this](const QString& text) { Messages << text; }};
     std::unique_ptr<COptionsSheet> Sheet;
     bool StillOpen = false;
 };
@@ -233,7 +235,7 @@ TEST_F(OptionsSheetTest, TheSkinsPatternFramesThePagesWhichKeepTheirOwnBackgroun
         shown = sheet.grab().toImage();
         pageCorner = sheet.View().mapTo(&sheet, QPoint(2, 2));
     });
-    const QImage tile = Options.DialogBrush.textureImage();
+    const QImage tile = Skin.DialogBrush.textureImage();
     ASSERT_FALSE(tile.isNull());
     EXPECT_EQ(shown.pixel(1, 1), tile.pixel(1, 1));
     EXPECT_EQ(QColor(shown.pixel(pageCorner)), Sheet->View().palette().color(QPalette::Window));

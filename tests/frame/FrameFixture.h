@@ -6,6 +6,7 @@
 #include "framework/CProfile.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
+#include "skins/CSkin.h"
 #include "sound/CBackgroundMusic.h"
 #include "tests/support/FakeClock.h"
 
@@ -53,6 +54,7 @@ protected:
     FakeClock Clock;
     CZuvaltrinDoc Document{Clock};
     CGameOptions Options;
+    CSkin Skin;
     CBackgroundMusic Music{Options};
     CCommandRouter Router;
     CProfile Profile{QStringLiteral("ZuvaltrinTest"), QStringLiteral("Frame")};

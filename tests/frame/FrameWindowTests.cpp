@@ -3,6 +3,7 @@
 #include "frame/CFrameStatusBar.h"
 #include "frame/CFrameToolBar.h"
 #include "framework/CDocumentPrompts.h"
+#include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
 #include "sound/AudioDevice.h"
 #include "sound/CBackgroundMusic.h"
@@ -42,6 +43,16 @@ TEST_F(FrameWindowTest, WindowHasTheFixedSizeAndTheDocumentsCaption)
     EXPECT_EQ(Frame->windowTitle(), "Zuvaltrin game - Zuvaltrin");
     Document.SetPathName(QStringLiteral("/games/saved.zvg"));
     EXPECT_EQ(Frame->windowTitle(), "saved.zvg - Zuvaltrin");
+}
+
+// The frame's caption and message boxes end with it: the document and the
+// framework's messages, which outlive it, reach no window that is gone.
+TEST_F(FrameWindowTest, NewsAfterTheFrameIsGoneReachesNoWindow)
+{
+    CreateFrame(1);
+    Frame.reset();
+    Document.SetPathName(QStringLiteral("/games/later.zvg"));
+    EXPECT_EQ(CMessageHandler::Newest(), nullptr);
 }
 
 TEST_F(FrameWindowTest, TheBoardHasTheKeyboardFromTheStart)

@@ -1,12 +1,12 @@
 #include "framework/DialogLayout.h"
-#include "framework/DialogTemplate.h"
-#include "resources/ResourceIds.h"
 
+#include "framework/DialogTemplate.h"
+
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTreeView>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -60,96 +60,28 @@ TEST(DialogLayoutTest, BaseUnitsAreTheRoundedLetterWidthAndTheFontHeight)
     EXPECT_EQ(font.pointSize(), 8);
 }
 
-TEST(DialogLayoutTest, TemplateGivesCaptionSizeAndControlsInUnits)
+// A template of its own: the machinery needs no template of the game's.
+TEST(DialogLayoutTest, TemplateGivesItsControlsInCreationOrder)
 {
+    const SDialogTemplate probe = {7, "Probe", 100, 40,
+                                   {
+                                       {kStaticControlId, EDialogControl::Label, "Text", 4, 4, 60, 8, ControlStyle::Right},
+                                       {3, EDialogControl::CheckBox, "Check", 4, 20, 60, 10},
+                                   }};
     QWidget dialog;
-    ASSERT_TRUE(CreateDialogControls(dialog, DialogId::PlayerName));
+    CreateDialogControls(dialog, probe);
     const QSize base = DialogBaseUnits(dialog.font());
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zuvaltrin"));
-    EXPECT_EQ(dialog.size(), MapDialogRect(QRect(0, 0, 186, 79), base).size());
-    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "a dialog keeps its size";
-
-    auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(dialog, ControlId::PlayerNameEdit));
-    ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->geometry(), MapDialogRect(QRect(20, 26, 145, 14), base));
-    auto* ok = qobject_cast<QPushButton*>(GetDlgItem(dialog, ControlId::Ok));
-    ASSERT_NE(ok, nullptr);
-    EXPECT_TRUE(DialogItemStyle(*ok) & ControlStyle::OwnerDraw);
-    EXPECT_EQ(GetDlgItem(dialog, 4242), nullptr);
-}
-
-TEST(DialogLayoutTest, UnknownTemplateCreatesNothing)
-{
-    QWidget dialog;
-    EXPECT_FALSE(CreateDialogControls(dialog, 4242));
-    EXPECT_TRUE(dialog.children().isEmpty());
-}
-
-TEST(DialogLayoutTest, PictureTakesTheSizeOfItsBitmap)
-{
-    QWidget dialog;
-    ASSERT_TRUE(CreateDialogControls(dialog, DialogId::About));
-    const QSize base = DialogBaseUnits(dialog.font());
-    QLabel* picture = nullptr;
-    for (QLabel* label : dialog.findChildren<QLabel*>())
-        if (!label->pixmap().isNull())
-            picture = label;
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->pos(), MapDialogRect(QRect(7, 7, 0, 0), base).topLeft());
-    EXPECT_EQ(picture->size(), picture->pixmap().size());
-    EXPECT_FALSE(picture->pixmap().isNull());
-}
-
-TEST(DialogLayoutTest, SubclassedControlTakesThePlaceholdersPlace)
-{
-    QWidget dialog;
-    ASSERT_TRUE(CreateDialogControls(dialog, DialogId::About));
-    QWidget* placeholder = GetDlgItem(dialog, ControlId::HomeLink);
-    ASSERT_NE(placeholder, nullptr);
-    const QRect geometry = placeholder->geometry();
-    const QString text = qobject_cast<QLabel*>(placeholder)->text();
-
-    QLabel link;
-    ASSERT_TRUE(SubclassDlgItem(link, dialog, ControlId::HomeLink));
-    EXPECT_EQ(GetDlgItem(dialog, ControlId::HomeLink), &link);
-    EXPECT_EQ(link.parentWidget(), &dialog);
-    EXPECT_EQ(link.geometry(), geometry);
-    EXPECT_EQ(link.text(), text);
-    EXPECT_EQ(link.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_TRUE(DialogItemStyle(link) & ControlStyle::Center);
-    EXPECT_EQ(dialog.findChildren<QLabel*>().count(&link), 1);
-    EXPECT_FALSE(SubclassDlgItem(link, dialog, 4242));
-    link.setParent(nullptr);
-}
-
-TEST(DialogLayoutTest, SubclassedButtonKeepsItsPlaceInTheTabOrder)
-{
-    QWidget dialog;
-    ASSERT_TRUE(CreateDialogControls(dialog, DialogId::PlayerName));
-    QPushButton ok;
-    QPushButton cancel;
-    ASSERT_TRUE(SubclassDlgItem(ok, dialog, ControlId::Ok));
-    ASSERT_TRUE(SubclassDlgItem(cancel, dialog, ControlId::Cancel));
-    EXPECT_EQ(ok.nextInFocusChain(), &cancel);
-    EXPECT_EQ(cancel.nextInFocusChain(), GetDlgItem(dialog, ControlId::PlayerNameEdit));
-    ok.setParent(nullptr);
-    cancel.setParent(nullptr);
-}
-
-// Every fixed text of every template fits on its one line.
-TEST(DialogLayoutTest, TemplateTextsFitTheirControls)
-{
-    for (const int id : {DialogId::About, DialogId::BestPlayers, DialogId::PlayerName}) {
-        SCOPED_TRACE(id);
-        QWidget dialog;
-        ASSERT_TRUE(CreateDialogControls(dialog, id));
-        for (QLabel* label : dialog.findChildren<QLabel*>()) {
-            SCOPED_TRACE(label->text().toStdString());
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
-            EXPECT_GE(label->height(), label->fontMetrics().height());
-            EXPECT_TRUE(dialog.rect().contains(label->geometry()));
-        }
-    }
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Probe"));
+    EXPECT_EQ(dialog.size(), MapDialogRect(QRect(0, 0, 100, 40), base).size());
+    const QList<QWidget*> controls = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(controls.size(), 2);
+    auto* label = qobject_cast<QLabel*>(controls[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Text"));
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    auto* check = qobject_cast<QCheckBox*>(GetDlgItem(dialog, 3));
+    ASSERT_EQ(check, controls[1]);
+    EXPECT_EQ(check->geometry(), MapDialogRect(QRect(4, 20, 60, 10), base));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "framework/CDocument.h"
 #include "framework/CSingleDocTemplate.h"
 #include "framework/CView.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/FakeDocumentPrompts.h"
@@ -67,11 +67,9 @@ protected:
     {
         Doc.SetDocumentName(QStringLiteral("Notes"));
         Doc.SetPrompts(&Prompts);
-        Doc.TitleChanged = [this] { Titles << Doc.GetTitle(); };
-        Doc.FileUsed = [this](const QString& path) { Used << path; };
-        PreviousHandler = SetMessageHandler([this](const QString& text) { Messages << text; });
+        QObject::connect(&Doc, &CDocument::TitleChanged, [this] { Titles << Doc.GetTitle(); });
+        QObject::connect(&Doc, &CDocument::FileUsed, [this](const QString& path) { Used << path; });
     }
-    ~DocumentTest() override { SetMessageHandler(PreviousHandler); }
 
     QString Write(const QString& name, const QByteArray& bytes)
     {
@@ -110,7 +108,7 @@ protected:
     QStringList Titles;
     QStringList Used;
     QStringList Messages;
-    MessageHandler PreviousHandler;
+    CMessageHandler RecordMessages{[this](const QString& text) { Messages << text; }};
 };
 
 TEST_F(DocumentTest, TheModifiedFlagFollowsItsSetter)

@@ -1,6 +1,6 @@
 #include "framework/CArchive.h"
 #include "framework/CSingleDocTemplate.h"
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/SpecialFiles.h"
 
@@ -53,12 +53,6 @@ QByteArray Stored(CZuvaltrinDoc& doc)
 class SavedGameTest : public GameTest
 {
 protected:
-    SavedGameTest()
-    {
-        PreviousHandler = SetMessageHandler([this](const QString& text) { Messages << text; });
-    }
-    ~SavedGameTest() override { SetMessageHandler(PreviousHandler); }
-
     QString Write(const QString& name, const QByteArray& bytes)
     {
         const QString path = Dir.filePath(name);
@@ -95,7 +89,7 @@ protected:
 
     QTemporaryDir Dir;
     QStringList Messages;
-    MessageHandler PreviousHandler;
+    CMessageHandler RecordMessages{[this](const QString& text) { Messages << text; }};
     CSingleDocTemplate Template{Doc, Rules};
 };
 

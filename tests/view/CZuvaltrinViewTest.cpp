@@ -7,6 +7,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "tests/support/BoardRecorder.h"
+#include "tests/support/LoadedSkin.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeMonotonicClock.h"
 #include "tests/support/TestBoard.h"
@@ -72,16 +73,17 @@ protected:
     {
         QImage cell(50, 50, QImage::Format_RGB32);
         QPainter painter(&cell);
-        painter.drawImage(0, 0, options.FreeTile);
+        painter.drawImage(0, 0, skin.FreeTile);
         if (colour >= 0)
-            painter.drawImage(0, 0, view.BallPictures().Image(colour, image));
+            painter.drawImage(0, 0, skin.BallImages.Image(colour, image));
         return cell;
     }
 
     FakeClock clock;
     CGameOptions options;
     CZuvaltrinDoc document{clock};
-    CZuvaltrinView view{document, options};
+    CSkin skin = LoadedSkin();
+    CZuvaltrinView view{document, options, skin};
     FakeMonotonicClock pauseClock;
     BoardRecorder events;
     CGameRules rules{document, options, view, events};
@@ -170,10 +172,10 @@ TEST_F(ViewTest, FullRepaintFillsBandTilesAndGaps)
     view.RepaintAll();
     const QImage& surface = view.Surface();
     ASSERT_EQ(surface.size(), kClient);
-    const QImage& tile = options.MainFrameBackground;
+    const QImage& tile = skin.MainFrameBackground;
     ASSERT_FALSE(tile.isNull());
     // The band above the board, left of the title.
-    EXPECT_EQ(surface.pixel(100, kOrigin.y() - 2), view.InfoBackColor());
+    EXPECT_EQ(surface.pixel(100, kOrigin.y() - 2), skin.InfoBack);
     // The tiles repeat from the window's origin, from just above the board.
     for (const QPoint p : {QPoint(0, kOrigin.y() - 1), QPoint(100, 400), QPoint(683, 569), QPoint(10, 560)})
         EXPECT_EQ(surface.pixel(p), tile.pixel(p.x() % tile.width(), p.y() % tile.height()))
@@ -349,7 +351,7 @@ TEST_F(ViewTest, ALargerTileStaysInsideItsCell)
     const QRgb gap = view.Surface().pixel(kOrigin + QPoint(50, 10));
     QImage large(60, 60, QImage::Format_RGB32);
     large.fill(qRgb(250, 10, 10));
-    options.FreeTile = large;
+    skin.FreeTile = large;
     view.RepaintAll();
     EXPECT_EQ(view.Surface().pixel(kOrigin + QPoint(49, 10)), qRgb(250, 10, 10));
     EXPECT_EQ(view.Surface().pixel(kOrigin + QPoint(50, 10)), gap);

@@ -6,6 +6,7 @@
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
 #include "tests/support/BoardRecorder.h"
+#include "tests/support/LoadedSkin.h"
 #include "tests/support/FakeClock.h"
 
 #include <QAccessible>
@@ -47,7 +48,8 @@ protected:
     FakeClock clock;
     CGameOptions options;
     CZuvaltrinDoc document{clock};
-    CZuvaltrinView view{document, options};
+    CSkin skin = LoadedSkin();
+    CZuvaltrinView view{document, options, skin};
     BoardRecorder events;
     CGameRules rules{document, options, view, events};
 };

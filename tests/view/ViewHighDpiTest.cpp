@@ -7,6 +7,7 @@
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
 #include "tests/support/BoardRecorder.h"
+#include "tests/support/LoadedSkin.h"
 #include "tests/support/FakeClock.h"
 #include "view/CScreenPictures.h"
 
@@ -46,7 +47,8 @@ protected:
     FakeClock clock;
     CGameOptions options;
     CZuvaltrinDoc document{clock};
-    CZuvaltrinView view{document, options};
+    CSkin skin = LoadedSkin();
+    CZuvaltrinView view{document, options, skin};
     BoardRecorder events;
     CGameRules rules{document, options, view, events};
 };
@@ -107,7 +109,7 @@ TEST_F(ViewHighDpiTest, SurfaceHasTheScreensResolution)
 
 TEST_F(ViewHighDpiTest, BuiltInBallsShowTheirPicturesAtTwiceTheSize)
 {
-    const QImage& ball = view.BallPictures().Image(2, 0);
+    const QImage& ball = skin.BallImages.Image(2, 0);
     ASSERT_EQ(ball.devicePixelRatio(), 2.0);
     ASSERT_EQ(ball.size(), QSize(100, 100));
     // Tile and ball pixel for pixel, as the pictures hold them.
@@ -115,7 +117,7 @@ TEST_F(ViewHighDpiTest, BuiltInBallsShowTheirPicturesAtTwiceTheSize)
     expected.setDevicePixelRatio(2);
     {
         QPainter painter(&expected);
-        painter.drawImage(0, 0, options.FreeTile);
+        painter.drawImage(0, 0, skin.FreeTile);
         painter.drawImage(0, 0, ball);
     }
     const QImage cell = Cell(4, 4);
@@ -130,17 +132,16 @@ TEST_F(ViewHighDpiTest, SkinFolderPicturesAreScaledSmoothly)
 {
     // Pictures doubled pixel by pixel would give no mixed block at all.
     const GradientSkin gradient;
-    options.SkinName = gradient.Name();
-    view.LoadBallImages(gradient.Name());
-    view.RepaintAll();
+    skin.Load(gradient.Name());
+    view.ApplySkin();
     EXPECT_GT(MixedBlocks(Cell(4, 4), QRect(30, 30, 40, 40)), 0.9);
     EXPECT_GT(MixedBlocks(Cell(0, 0), QRect(10, 10, 80, 80)), 0.9);
 }
 
 TEST_F(ViewHighDpiTest, BackgroundTilesRepeatAtTheirSizeInPoints)
 {
-    const QImage tile = CScreenPictures().At(options.MainFrameBackground, 2.0);
-    ASSERT_EQ(tile.deviceIndependentSize(), options.MainFrameBackground.deviceIndependentSize());
+    const QImage tile = CScreenPictures().At(skin.MainFrameBackground, 2.0);
+    ASSERT_EQ(tile.deviceIndependentSize(), skin.MainFrameBackground.deviceIndependentSize());
     const QImage& surface = view.Surface();
     // Left of the board and below it, in device pixels.
     for (const QPoint p : {QPoint(20, 2 * kOrigin.y()), QPoint(2 * 100, 2 * 400), QPoint(1367, 1139)})

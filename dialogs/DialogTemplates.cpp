@@ -1,5 +1,7 @@
-#include "framework/DialogTemplate.h"
+#include "dialogs/DialogTemplates.h"
 
+#include "framework/DialogLayout.h"
+#include "framework/DialogTemplate.h"
 #include "resources/DeploymentData.h"
 #include "resources/ResourceIds.h"
 
@@ -154,4 +156,13 @@ const SDialogTemplate* FindDialogTemplate(int id)
     const auto found = std::find_if(templates.begin(), templates.end(),
                                     [id](const SDialogTemplate& dialog) { return dialog.Id == id; });
     return found == templates.end() ? nullptr : &*found;
+}
+
+bool CreateDialogControls(QWidget& dialog, int templateId)
+{
+    const SDialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
+    if (!dialogTemplate)
+        return false;
+    CreateDialogControls(dialog, *dialogTemplate);
+    return true;
 }

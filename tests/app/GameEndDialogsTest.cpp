@@ -1,7 +1,8 @@
-#include "dialogs/CDialogGameEndPrompts.h"
+#include "app/CheckGameOver.h"
 
 #include "controls/CSkinButton.h"
 #include "dialogs/CBestPlayersDialog.h"
+#include "dialogs/CDialogGameEndPrompts.h"
 #include "dialogs/CPlayerNameDialog.h"
 #include "framework/CProfile.h"
 #include "framework/DialogLayout.h"
@@ -9,7 +10,7 @@
 #include "game/CellCodes.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
-#include "settings/CheckGameOver.h"
+#include "skins/CSkin.h"
 #include "tests/dialogs/ModalDriver.h"
 #include "tests/support/FakeClock.h"
 
@@ -70,7 +71,7 @@ protected:
         Document.Score = score;
         Document.SetModifiedFlag(true);
         ModalDriver driver(std::move(steps));
-        CDialogGameEndPrompts prompts(Options);
+        CDialogGameEndPrompts prompts(Options, Skin);
         CheckGameOver(Document, Options, prompts, [this] { ++NewGames; });
         EXPECT_FALSE(Document.IsModified());
         EXPECT_EQ(driver.Unexpected(), 0) << "a dialog the game should not have shown";
@@ -80,6 +81,7 @@ protected:
     FakeClock Clock;
     CZuvaltrinDoc Document{Clock};
     CGameOptions Options;
+    CSkin Skin;
     int NewGames = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "framework/CPropertyPage.h"
 #include "framework/CPropertySheet.h"
+
+#include "dialogs/DialogTemplates.h"
 #include "framework/DialogLayout.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/RunSheet.h"
@@ -19,13 +21,15 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// The sheet's machinery on the templates of the game's own pages.
+
 // A page that writes down when it is set up and when its data is saved;
 // it refuses its data while Refuse is set.
 class CRecordingPage : public CPropertyPage
 {
 public:
     CRecordingPage(int templateId, std::string name, Log& log)
-        : CPropertyPage(templateId), Name(std::move(name)), Entries(log)
+        : CPropertyPage(FindDialogTemplate(templateId)), Name(std::move(name)), Entries(log)
     {
     }
     bool OnKillActive() override

@@ -1,6 +1,6 @@
-#include "settings/CheckGameOver.h"
+#include "app/CheckGameOver.h"
 
-#include "framework/Messages.h"
+#include "framework/CMessageHandler.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameEndPrompts.h"
 #include "settings/CGameOptions.h"
@@ -217,10 +217,11 @@ TEST_F(CheckGameOverTest, ATableThatCouldNotBeReadSaysAtTheFirstResultThatItIsNo
         Options.ScoreFileUnread = row.unread ? std::optional<QString>(QStringLiteral("Permission denied")) : std::nullopt;
         Options.ScoreFileUnreadTold = false;
         QStringList messages;
-        const MessageHandler previous = SetMessageHandler([&](const QString& text) { messages << text; });
-        for (const int32_t score : row.scores)
-            EndGame(score);
-        SetMessageHandler(previous);
+        {
+            const CMessageHandler record([&](const QString& text) { messages << text; });
+            for (const int32_t score : row.scores)
+                EndGame(score);
+        }
         ASSERT_EQ(messages.size(), row.messages);
         if (row.messages > 0) {
             EXPECT_TRUE(messages[0].contains(QStringLiteral("only until the game is closed"))) << messages[0].toStdString();

@@ -1,4 +1,4 @@
-#include "settings/CheckGameOver.h"
+#include "app/CheckGameOver.h"
 
 #include "framework/CClock.h"
 #include "framework/Messages.h"

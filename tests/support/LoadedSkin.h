@@ -1,0 +1,14 @@
+#pragma once
+
+#include "skins/CSkin.h"
+
+#include <QString>
+
+// The skin `skinName` as the game loads it beside the test program; the
+// built-in look by default.
+inline CSkin LoadedSkin(const QString& skinName = QString())
+{
+    CSkin skin;
+    skin.Load(skinName);
+    return skin;
+}
