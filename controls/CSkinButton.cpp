@@ -198,25 +198,30 @@ void CSkinButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QRect area = rect();
+    // A shaped button would show its rectangular edge and focus rectangle
+    // only as a stray line where the shape cuts them; it shows the focus by
+    // its hover picture instead.
+    const bool shaped = !WindowShape.isEmpty();
+    const bool edged = DrawEdge && !shaped;
     if (!isEnabled()) {
         DrawPicture(painter, DisabledPicture);
-        if (DrawEdge)
+        if (edged)
             ::DrawEdge(painter, area, EEdge::Raised, palette());
         DrawCaption(painter, area);
         return;
     }
     if (isDown()) {
         DrawPicture(painter, PushedPicture);
-        if (DrawEdge)
+        if (edged)
             ::DrawEdge(painter, area, EEdge::Sunken, palette());
     } else {
         // A hover picture is shown only over a normal one.
-        const bool hovered = Hovering && !NormalPicture.isNull() && !HoverPicture.isNull();
-        DrawPicture(painter, hovered ? HoverPicture : NormalPicture);
-        if (DrawEdge)
+        const bool lit = (Hovering || (shaped && FocusShown)) && !NormalPicture.isNull() && !HoverPicture.isNull();
+        DrawPicture(painter, lit ? HoverPicture : NormalPicture);
+        if (edged)
             ::DrawEdge(painter, area, EEdge::Raised, palette());
     }
-    if (hasFocus() && Inset > 0) {
+    if (hasFocus() && Inset > 0 && !shaped) {
         area.adjust(Inset, Inset, -Inset, -Inset);
         DrawFocusRect(painter, area, palette().color(QPalette::WindowText));
     }
@@ -251,6 +256,7 @@ void CSkinButton::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         Hovering = false;
         Held = true;
+        FocusShown = false;
     }
     QPushButton::mousePressEvent(event);
 }
@@ -268,8 +274,15 @@ void CSkinButton::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
+void CSkinButton::focusInEvent(QFocusEvent* event)
+{
+    FocusShown = event->reason() != Qt::MouseFocusReason;
+    QPushButton::focusInEvent(event);
+}
+
 void CSkinButton::focusOutEvent(QFocusEvent* event)
 {
+    FocusShown = false;
     if (Held) {
         if (mouseGrabber() == this)
             releaseMouse();

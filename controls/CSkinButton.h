@@ -44,6 +44,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
@@ -55,6 +56,9 @@ private:
 
     bool Hovering = false;
     bool Held = false;
+    // The focus came from the keyboard or the program, not from a press of
+    // the pointer, which shows where it acts anyway.
+    bool FocusShown = false;
     QImage NormalPicture;
     QImage PushedPicture;
     QImage DisabledPicture;

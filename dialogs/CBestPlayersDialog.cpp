@@ -39,4 +39,6 @@ void CBestPlayersDialog::InsertColumns()
     TheList->setColumnWidth(CBestPlayersModel::Player, fifth * 2);
     for (const int column : {CBestPlayersModel::Score, CBestPlayersModel::Date, CBestPlayersModel::GameTime})
         TheList->setColumnWidth(column, fifth);
+    for (const int column : {CBestPlayersModel::Score, CBestPlayersModel::GameTime})
+        TheList->setItemDelegateForColumn(column, &NumberDelegate);
 }

@@ -3,6 +3,7 @@
 #include "controls/CSkinButton.h"
 #include "dialogs/CBackgroundDialog.h"
 #include "dialogs/CBestPlayersModel.h"
+#include "dialogs/CFigurePaddingDelegate.h"
 
 class CGameOptions;
 class QBrush;
@@ -26,4 +27,5 @@ private:
     CSkinButton OkButton;
     QTreeView* TheList;
     CBestPlayersModel TheModel;
+    CFigurePaddingDelegate NumberDelegate;
 };

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimerEvent>
 
 namespace {
@@ -148,12 +149,25 @@ void CLinkLabel::mouseReleaseEvent(QMouseEvent* event)
 void CLinkLabel::OnClicked()
 {
     Hovering = false;
-    const int result = OpenLink(TheTarget, Launcher);
+    UpdateLook();
+    // One browser per click: a click while the opener is still answering
+    // adds nothing.
+    if (Opening)
+        return;
+    Opening = true;
+    OpenLink(TheTarget, Launcher, [label = QPointer<CLinkLabel>(this)](int result) {
+        if (label)
+            label->OnOpened(result);
+    });
+}
+
+void CLinkLabel::OnOpened(int result)
+{
+    Opening = false;
     if (result > kLinkOpenedAbove) {
         MarkVisited(true);
         return;
     }
-    UpdateLook();
     QApplication::beep();
     ShowOpenError(result, this);
 }

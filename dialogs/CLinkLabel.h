@@ -50,9 +50,11 @@ private:
     void TakeFont();
     void UpdateLook();
     void OnClicked();
+    void OnOpened(int result);
 
     bool Hovering = false;
     bool Visited = false;
+    bool Opening = false;
     int UnderlineMode = -1;
     QString TheTarget;
     QFont UnderlinedFont;

@@ -5,6 +5,8 @@
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 
+#include "framework/CodePage.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -17,10 +19,40 @@ CPlayerNameDialog::CPlayerNameDialog(QString& name, const QBrush* background, in
     // The prompt keeps its leading and trailing blanks.
     qobject_cast<QLabel*>(GetDlgItem(*this, ControlId::PlayerNamePrompt))
         ->setText(LoadString(ForLanguage(StringId::PlayerNamePrompt, language)));
+    // Between the edit box and the buttons, in units of the dialog.
+    Note = new QLabel(LoadString(ForLanguage(StringId::NameCharacterRefused, language)), this);
+    Note->setGeometry(MapDialogRect(QRect(20, 41, 145, 8), DialogBaseUnits(font())));
+    Note->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Note->hide();
+    connect(Edit, &QLineEdit::textChanged, this, &CPlayerNameDialog::KeepStorableCharacters);
     Edit->setText(Name);
     // The player types at once; the name offered goes with the first key.
     Edit->selectAll();
     Edit->setFocus();
+}
+
+// What the table can't hold would come back from it as '?', while the
+// profile kept the real name: such characters never enter the box.
+void CPlayerNameDialog::KeepStorableCharacters()
+{
+    const QString text = Edit->text();
+    if (FitsAnsi(text))
+        return;
+    QString kept;
+    const int typedAt = Edit->cursorPosition();
+    int cursor = typedAt;
+    for (int i = 0; i < text.size(); ++i) {
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (FitsAnsi(character))
+            kept += character;
+        else if (i < typedAt)
+            cursor -= length;
+        i += length - 1;
+    }
+    Edit->setText(kept);
+    Edit->setCursorPosition(cursor);
+    Note->show();
 }
 
 void CPlayerNameDialog::accept()

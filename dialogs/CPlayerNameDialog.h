@@ -3,12 +3,14 @@
 #include "controls/CSkinButton.h"
 #include "dialogs/CBackgroundDialog.h"
 
+class QLabel;
 class QLineEdit;
 class QString;
 
 // Asks for the name of the player whose game just ended. The edit box
 // starts with `name` and, on OK only, is copied back into it; any name is
-// accepted, an empty one too.
+// accepted, an empty one too, but only in characters that the table's code
+// page can store: any other is left out, and a note under the box says so.
 class CPlayerNameDialog : public CBackgroundDialog
 {
     Q_OBJECT
@@ -17,12 +19,16 @@ public:
     CPlayerNameDialog(QString& name, const QBrush* background, int language, QWidget* parent = nullptr);
 
     QLineEdit& NameEdit() const { return *Edit; }
+    const QLabel& RefusalNote() const { return *Note; }
 
     void accept() override;
 
 private:
+    void KeepStorableCharacters();
+
     QString& Name;
     CSkinButton OkButton;
     CSkinButton CancelButton;
     QLineEdit* Edit;
+    QLabel* Note;
 };

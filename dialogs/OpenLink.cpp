@@ -9,9 +9,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 
 #include <map>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -76,41 +79,53 @@ int StartFailure(const QString& program)
 
 SLinkLauncher DesktopLinkLauncher()
 {
-    return {[](const QUrl& url) { return QDesktopServices::openUrl(url); },
-            [](const QString& program, const QStringList& arguments) { return RunLinkOpener(program, arguments); }};
+    return {[](const QString& program, const QStringList& arguments, LinkOpened done) {
+                RunLinkOpener(program, arguments, std::move(done));
+            },
+            [](const QUrl& url) { return QDesktopServices::openUrl(url); }};
 }
 
-int OpenLink(const QString& target, const SLinkLauncher& launcher)
+void OpenLink(const QString& target, const SLinkLauncher& launcher, LinkOpened done)
 {
     const QUrl url(target, QUrl::StrictMode);
     if (target.isEmpty() || !url.isValid() || url.scheme().isEmpty())
-        return kNotFound;
+        return done(kNotFound);
     if (!IsOpenableScheme(url.scheme().toLower()))
-        return kAccessDenied;
-    if (launcher.OpenUrl(url))
-        return kLinkOpened;
-    return launcher.Run(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+        return done(kAccessDenied);
+    // The desktop's own handler starts its opener detached and can't tell
+    // a failure: it is asked only where our opener is missing.
+    auto openUrl = launcher.OpenUrl;
+    launcher.Run(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)},
+                 [url, openUrl, done = std::move(done)](int code) {
+                     done(code == kNotFound && openUrl(url) ? kLinkOpened : code);
+                 });
 }
 
-int RunLinkOpener(const QString& program, const QStringList& arguments, int waitMilliseconds)
+void RunLinkOpener(const QString& program, const QStringList& arguments, LinkOpened done, int waitMilliseconds)
 {
+    // The process belongs to the application, so a dialog closed meanwhile
+    // never kills a browser that is still starting.
     auto* process = new QProcess(QCoreApplication::instance());
+    auto report = std::make_shared<LinkOpened>(std::move(done));
+    const auto once = [report](int code) {
+        if (*report)
+            std::exchange(*report, nullptr)(code);
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, program, once](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        once(StartFailure(program));
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::finished, process, [process, once](int exitCode, QProcess::ExitStatus status) {
+        once(status == QProcess::NormalExit ? ExitCode(exitCode) : kUnknownFailure);
+        process->deleteLater();
+    });
+    QTimer::singleShot(waitMilliseconds, process, [once] { once(kLinkOpened); });
     process->setProgram(program);
     process->setArguments(arguments);
     process->setStandardInputFile(QProcess::nullDevice());
     process->start();
-    if (!process->waitForStarted()) {
-        delete process;
-        return StartFailure(program);
-    }
-    if (!process->waitForFinished(waitMilliseconds)) {
-        // Still running: it has taken the link; it tidies up when it ends.
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        return kLinkOpened;
-    }
-    const int code = process->exitStatus() == QProcess::NormalExit ? ExitCode(process->exitCode()) : kUnknownFailure;
-    delete process;
-    return code;
 }
 
 QString OpenErrorMessage(int code)

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
@@ -34,6 +35,8 @@
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -153,11 +156,17 @@ void CMainFrame::SetCommandTable()
 {
     OnCommand(CommandId::Exit, LastOfRange(CommandId::Exit), [this] { close(); });
     OnCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
-              [this] { ToolBar->setVisible(ToolBar->isHidden()); });
+              [this] {
+                  ToolBar->setVisible(ToolBar->isHidden());
+                  FitIntoFrame();
+              });
     OnUpdateCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
                     [this](CCmdUI& ui) { ui.SetCheck(!ToolBar->isHidden()); });
     OnCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
-              [this] { StatusBar->setVisible(StatusBar->isHidden()); });
+              [this] {
+                  StatusBar->setVisible(StatusBar->isHidden());
+                  FitIntoFrame();
+              });
     OnUpdateCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
                     [this](CCmdUI& ui) { ui.SetCheck(!StatusBar->isHidden()); });
 }
@@ -289,22 +298,34 @@ void CMainFrame::OnBossKey()
 {
     if (!Options.BossKey)
         return;
-    // Without a tray icon nothing could bring a hidden window back; the
-    // minimise stops the music once the window has really gone.
+    // Without a tray icon nothing could bring a hidden window back, so the
+    // window is minimised instead; once it has gone, the game goes on as
+    // behind the tray icon, its clock counting.
     if (CanHideToTray()) {
         Music.OnBossKey();
         hide();
     } else {
+        HiddenByBossKey = true;
         showMinimized();
     }
 }
 
+// The window with its frame is 700 x 650 while that leaves the board its
+// full layout; a frame or bars that take more make the window larger.
 void CMainFrame::FitIntoFrame()
 {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize client = QSize(kFrameWidth, kFrameHeight).shrunkBy(frame);
+    layout()->activate();
+    const QSize bars = size() - BoardView->size();
+    const QSize client = QSize(kFrameWidth, kFrameHeight)
+                             .shrunkBy(WindowFrameMargins())
+                             .expandedTo(CZuvaltrinView::kFullLayout + bars);
     if (minimumSize() != client || maximumSize() != client)
         setFixedSize(client);
+}
+
+QMargins CMainFrame::WindowFrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 bool CMainFrame::WindowLeftScreen() const
@@ -339,8 +360,15 @@ void CMainFrame::OnMinimiseUnanswered()
 void CMainFrame::OnMinimiseEnded()
 {
     MinimiseAnswer.stop();
-    if (Minimised)
+    const bool bossKey = std::exchange(HiddenByBossKey, false);
+    if (!Minimised)
+        return;
+    if (bossKey) {
+        Minimised = false;
+        Music.OnTrayClicked();
+    } else {
         OnWindowRestored();
+    }
 }
 
 void CMainFrame::timerEvent(QTimerEvent* event)
@@ -354,6 +382,10 @@ void CMainFrame::timerEvent(QTimerEvent* event)
 void CMainFrame::OnWindowMinimised()
 {
     Minimised = true;
+    if (HiddenByBossKey) {
+        Music.OnBossKey();
+        return;
+    }
     Document.BankPlayTime();
     Music.OnWindowMinimised();
     // Deferred: showMinimized() shows the window again after this change.

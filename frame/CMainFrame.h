@@ -71,6 +71,8 @@ protected:
     // Whether the window is off the screen: a window manager has taken a
     // minimised window away. Without one, a minimised window stays.
     virtual bool WindowLeftScreen() const;
+    // What the window manager's frame takes around the window.
+    virtual QMargins WindowFrameMargins() const;
 
 private:
     void CreateToolBar();
@@ -119,4 +121,6 @@ private:
     // Runs from a minimise request until the window leaves the screen.
     QBasicTimer MinimiseAnswer;
     bool Minimised = false;
+    // The boss key minimised the window for want of a tray icon.
+    bool HiddenByBossKey = false;
 };

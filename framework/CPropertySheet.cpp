@@ -143,12 +143,19 @@ void CPropertySheet::OnTabChosen(int index)
 {
     if (index == Active)
         return;
-    if (GetActivePage() && !GetActivePage()->OnKillActive()) {
-        const QSignalBlocker quiet(Tabs);
-        Tabs->setCurrentIndex(Active);
+    // The tabs stay on the page being left while it gives up its data: a
+    // refusal shows its box over that page, and the page stays on top.
+    SelectTabQuietly(Active);
+    if (GetActivePage() && !GetActivePage()->OnKillActive())
         return;
-    }
+    SelectTabQuietly(index);
     ShowPage(index);
+}
+
+void CPropertySheet::SelectTabQuietly(int index)
+{
+    const QSignalBlocker quiet(Tabs);
+    Tabs->setCurrentIndex(index);
 }
 
 QAbstractButton* CPropertySheet::Button(int id) const

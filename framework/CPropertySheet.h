@@ -53,6 +53,7 @@ private:
     void BuildTabs();
     void ShowPage(int index);
     void OnTabChosen(int index);
+    void SelectTabQuietly(int index);
     // Ctrl+Tab, Ctrl+Page Down: the next page; with Shift, Ctrl+Page Up: the
     // previous one.
     void GoRound(int step);

@@ -121,3 +121,8 @@ QString FromAnsi(const QByteArray& bytes)
     const QByteArray utf8 = Convert("UTF-8", AnsiCodePage().constData(), bytes, 1, "?");
     return QString::fromUtf8(utf8);
 }
+
+bool FitsAnsi(const QString& text)
+{
+    return FromAnsi(ToAnsi(text)) == text;
+}

@@ -10,6 +10,8 @@ class QLocale;
 // all others. A character the code page lacks is written as '?'.
 QByteArray ToAnsi(const QString& text);
 QString FromAnsi(const QByteArray& bytes);
+// True when `text` comes back from the code page as it went in.
+bool FitsAnsi(const QString& text);
 
 // The code page that belongs to `locale`.
 QByteArray AnsiCodePageFor(const QLocale& locale);

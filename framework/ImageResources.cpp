@@ -11,14 +11,16 @@ constexpr double kDoubledRatio = 2.0;
 
 } // namespace
 
+double ScreenPixelRatio()
+{
+    // A QCoreApplication (tests, tools) has no screen of its own.
+    const auto* application = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
+    return application ? application->devicePixelRatio() : 1.0;
+}
+
 QImage LoadBitmap(int id)
 {
-    // The highest ratio among the screens: a picture shrinks more gracefully
-    // on a plain screen than it grows on a sharp one. A program without a
-    // screen (a QCoreApplication: tests, tools) has no ratio of its own.
-    const auto* application = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
-    const double ratio = application ? application->devicePixelRatio() : 1.0;
-    return LoadBitmapFrom(QStringLiteral(":/bitmap"), id, ratio);
+    return LoadBitmapFrom(QStringLiteral(":/bitmap"), id, ScreenPixelRatio());
 }
 
 QImage LoadBitmapFrom(const QString& folder, int id, double devicePixelRatio)

@@ -3,8 +3,8 @@
 #include "game/BoardPoint.h"
 
 // The keyboard's cell on the board. It starts on the centre cell, stops at
-// the edges, and is seen only while Shown: from the first key on until the
-// next mouse press.
+// the edges, follows the cell last clicked, and is seen only while Shown:
+// from the first key on until the next mouse press.
 class CBoardCursor
 {
 public:
@@ -12,6 +12,7 @@ public:
 
     // Back to the centre cell; shown or not as before.
     void Reset() { TheCell = kCentre; }
+    void Place(BoardPoint cell) { TheCell = cell; }
     // One cell by (dRow, dCol); false, and no move, at an edge.
     bool Move(int dRow, int dCol);
     void SetShown(bool shown) { IsShown = shown; }

@@ -151,6 +151,8 @@ void CGameRules::OnInitialUpdate()
 
 void CGameRules::OnLButtonDown(BoardPoint cell)
 {
+    // The keys go on from where the player last acted.
+    TheCursor.Place(cell);
     const int code = Doc.Cell(ToGrid(cell));
     if (IsBall(code))
         Select(cell);

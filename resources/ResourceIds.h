@@ -109,6 +109,7 @@ constexpr int HomePageLink = 61208;
 constexpr int LanguageNames = 61209;  // + language
 constexpr int FeedbackGroup = 61212;  // + language
 constexpr int PlayerNamePrompt = 61215;
+constexpr int NameCharacterRefused = 61560;  // the name dialog's note under its edit box
 constexpr int PlayerColumn = 61218;
 constexpr int ScoreColumn = 61221;
 constexpr int DateColumn = 61224;

@@ -8,15 +8,16 @@
 
 class QString;
 
-// The 7 × 12 ball pictures of one skin, each 50 × 50 in premultiplied ARGB
+// The 7 × 12 ball pictures of one skin, each 50 × 50 points in premultiplied ARGB
 // with the key colour (red 206, green 199, blue 206) made transparent, so a
 // ball is drawn with a painter straight over the free-cell picture.
 class CBallImages
 {
 public:
     // Every picture from the skin folder where its file loads, otherwise the
-    // built-in picture of the same role.
-    void Load(const QString& skinFolder);
+    // built-in picture of the same role, for a screen of `ratio` device pixels
+    // per point: above one, a picture at twice the size comes first.
+    void Load(const QString& skinFolder, qreal ratio);
 
     // 0 <= colour < 7, 0 <= index < 12; a null image until loaded, and for a
     // built-in picture that the resources lack.

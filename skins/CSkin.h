@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QImage>
 #include <QRgb>
+#include <QtGlobal>
 
 class QString;
 
@@ -17,10 +18,12 @@ class CSkin
 {
 public:
     // The skin `skinName` (empty for the built-in one), its folder resolved
-    // once beside the running program.
+    // once beside the running program, for the screen's device pixel ratio.
     void Load(const QString& skinName);
-    // The same from `skinFolder`.
-    void LoadFrom(const QString& skinFolder);
+    // The same from `skinFolder` for a screen of `ratio` device pixels per
+    // point: above one, each picture "Name@2x.bmp" of twice the size is
+    // preferred to "Name.bmp", which the view would scale up smoothly.
+    void LoadFrom(const QString& skinFolder, qreal ratio = 1.0);
 
     CBallImages BallImages;
     // The digits of the displays and their background, which also fills the

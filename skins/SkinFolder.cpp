@@ -1,12 +1,8 @@
 #include "skins/SkinFolder.h"
 
-#include "framework/BoundedRead.h"
-#include "framework/ImageResources.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -31,11 +27,4 @@ QString SkinFolderIn(const QString& programFolder, const QString& skinName)
             return folder;
     }
     return QDir::cleanPath(folders.first() + QLatin1Char('/') + skinName);
-}
-
-QImage LoadSkinPicture(const QString& skinFolder, const QString& fileName, int builtInId)
-{
-    const std::optional<QByteArray> bytes = ReadWholeFile(QDir(skinFolder).filePath(fileName), kMaxSkinPictureSize);
-    const QImage picture = bytes ? QImage::fromData(*bytes) : QImage();
-    return picture.isNull() ? LoadBitmap(builtInId) : picture;
 }

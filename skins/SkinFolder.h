@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-class QImage;
-
 // The Skins folders in the order they are searched: "Skins" beside the
 // program (a build or an unpacked copy), then "Skins" in the installed
 // game's data folder (share/zuvaltrin beside the program's bin folder).
@@ -17,11 +15,3 @@ QStringList SkinsFolders(const QString& programFolder);
 QString SkinFolder(const QString& skinName);
 // The same for a program in `programFolder` instead of the running one.
 QString SkinFolderIn(const QString& programFolder, const QString& skinName);
-
-// Skin pictures are tiles of a few kilobytes; a file above this is not read.
-constexpr long long kMaxSkinPictureSize = 16 << 20;
-
-// The picture `fileName` of the skin folder, or else the built-in bitmap
-// `builtInId` (also for a file that is no regular file or is too large); a
-// null image when neither loads.
-QImage LoadSkinPicture(const QString& skinFolder, const QString& fileName, int builtInId);

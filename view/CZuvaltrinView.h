@@ -31,6 +31,10 @@ class CZuvaltrinView : public QWidget, public IBoardView, public CCmdTarget
     Q_OBJECT
 
 public:
+    // The smallest view whose header (score, clock, title) stays clear of
+    // the board, which is centred in whatever room the view has.
+    static constexpr QSize kFullLayout{684, 570};
+
     // Draws with `skin`, which belongs to the application and outlives the view.
     CZuvaltrinView(CZuvaltrinDoc& document, const CGameOptions& options, const CSkin& skin,
                    QWidget* parent = nullptr);

@@ -144,6 +144,8 @@ protected:
                           BitmapId::OkMask, 0, 0, 0);
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        // The keyboard focus shows too; these tests follow the pointer.
+        host.setFocus();
     }
 
     // True when every opaque pixel of the mask shows `pictureId`.
@@ -276,6 +278,42 @@ TEST(CSkinButtonTest, FocusRectangleSitsAtTheInset)
     EXPECT_EQ(focused.pixel(3, 3), button.palette().color(QPalette::WindowText).rgb()) << "the dotted rectangle's corner";
     EXPECT_EQ(focused.pixel(4, 3), face) << "dotted: every other pixel";
     EXPECT_EQ(focused.pixel(2, 2), face) << "nothing outside the inset";
+}
+
+// The dialogs' buttons ask for an edge and a focus rectangle, which their
+// shape would cut down to a stray line at the right: a shaped button shows
+// neither, and shows the keyboard focus with its hover picture.
+TEST(CSkinButtonTest, AShapedButtonShowsItsFocusWithinItsShape)
+{
+    QWidget host;
+    host.resize(200, 100);
+    CSkinButton plain(&host);
+    CSkinButton dialogs(&host);
+    plain.SetBitmaps(BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkPushed, BitmapId::OkNormal, BitmapId::OkMask,
+                     0, 0, 0);
+    dialogs.SetBitmaps(BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkPushed, BitmapId::OkNormal,
+                       BitmapId::OkMask, 0, 1, 1);
+    plain.move(110, 10);
+    dialogs.move(110, 50);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    const auto shown = [](CSkinButton& button) { return button.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+    host.setFocus();
+    EXPECT_EQ(shown(dialogs), shown(plain)) << "no edge, no rectangle, no stray line";
+    dialogs.setFocus();
+    ASSERT_TRUE(dialogs.hasFocus());
+    QTest::mouseMove(&plain, plain.Shape().boundingRect().center());
+    ASSERT_TRUE(plain.IsHovering());
+    EXPECT_EQ(shown(dialogs), shown(plain)) << "focused, it looks as when the pointer is over it";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&plain, &leave);
+    EXPECT_NE(shown(dialogs), shown(plain)) << "the focus is plainly seen";
+    QTest::mousePress(&dialogs, Qt::LeftButton, {}, dialogs.Shape().boundingRect().center());
+    QTest::mouseMove(&dialogs, QPoint(150, 45));
+    EXPECT_EQ(shown(dialogs), shown(plain)) << "held and off the button it is idle: the pointer shows where it acts";
+    QTest::mouseRelease(&dialogs, Qt::LeftButton, {}, QPoint(150, 45));
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "settings/CGameOptions.h"
 
 #include <QFontMetrics>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
+#include <QLocale>
 #include <QStyle>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -103,6 +105,46 @@ TEST(CBestPlayersDialogTest, CaptionAndHeadersByLanguage)
             EXPECT_LT(metrics.horizontalAdvance(header), dialog.List().columnWidth(column)) << "column " << column;
         }
     }
+}
+
+// The list's font has blanks narrower than its digits: the padding is drawn
+// at a digit's width, so the numbers of a column end at one place.
+TEST(CBestPlayersDialogTest, NumbersLineUpInTheirColumns)
+{
+    CGameOptions options;
+    options.Records[0] = {QStringLiteral("Ann"), 120, {}, QStringLiteral("  0:05:07")};
+    options.Records[1] = {QStringLiteral("Bo"), 7, {}, QStringLiteral(" 12:00:00")};
+    options.Records[2] = {QStringLiteral("Cy"), 123456, {}, QStringLiteral("100:00:00")};
+    CBestPlayersDialog dialog(options, nullptr);
+    const QTreeView& list = dialog.List();
+    const QFontMetrics metrics(list.font());
+    ASSERT_LT(metrics.horizontalAdvance(QLatin1Char(' ')), metrics.horizontalAdvance(QLatin1Char('0')))
+        << "a font where plain padding would be ragged";
+    struct Case
+    {
+        const char* name;
+        int row;
+        int column;
+        QString shown;
+    };
+    // Highest score first: Cy, Ann, Bo.
+    const std::vector<Case> cases = {
+        {"score 120", 1, CBestPlayersModel::Score, QStringLiteral("\u2007\u2007\u2007120")},
+        {"score 7", 2, CBestPlayersModel::Score, QStringLiteral("\u2007\u2007\u2007\u2007\u20077")},
+        {"score 123456", 0, CBestPlayersModel::Score, QStringLiteral("123456")},
+        {"time under ten hours", 1, CBestPlayersModel::GameTime, QStringLiteral("\u2007\u20070:05:07")},
+        {"time of twelve hours", 2, CBestPlayersModel::GameTime, QStringLiteral("\u200712:00:00")},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString text = Cell(dialog, row.row, row.column);
+        const QString shown = qobject_cast<QStyledItemDelegate*>(list.itemDelegateForColumn(row.column))->displayText(text, QLocale());
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(metrics.horizontalAdvance(shown),
+                  metrics.horizontalAdvance(row.column == CBestPlayersModel::Score ? QStringLiteral("000000")
+                                                                                    : QStringLiteral("000:00:00")));
+    }
+    EXPECT_EQ(Cell(dialog, 1, CBestPlayersModel::Score), QStringLiteral("   120")) << "the texts keep their blanks";
 }
 
 TEST(CBestPlayersDialogTest, OkIsThePictureButtonInsideTheDialog)

@@ -4,10 +4,14 @@
 
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -21,9 +25,14 @@ protected:
         link.setText(QStringLiteral("zuvaltrin.example.org"));
         link.setGeometry(100, 50, 200, 30);
         link.SetLink(QStringLiteral("https://zuvaltrin.example.org/"));
-        link.SetLauncher({[this](const QUrl&) { return Opens; }, [this](const QString&, const QStringList&) {
-                              return FallbackCode;
-                          }});
+        link.SetLauncher({[this](const QString&, const QStringList&, LinkOpened done) {
+                              ++Started;
+                              if (Answers)
+                                  done(OpenerCode);
+                              else
+                                  Pending = std::move(done);
+                          },
+                          [](const QUrl&) { return false; }});
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     }
@@ -32,8 +41,11 @@ protected:
     void Leave() { QCursor::setPos(host.mapToGlobal(QPoint(390, 190))); }
     void Click() { QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(5, 5)); }
 
-    bool Opens = true;
-    int FallbackCode = 31;
+    int OpenerCode = kLinkOpened;
+    // False: the opener answers when the test calls Pending.
+    bool Answers = true;
+    LinkOpened Pending;
+    int Started = 0;
     QWidget host;
     CLinkLabel link{&host};
 };
@@ -140,8 +152,7 @@ TEST_F(LinkLabelTest, ClickThatOpensMarksTheLinkVisited)
 
 TEST_F(LinkLabelTest, ClickThatFailsShowsTheErrorBox)
 {
-    Opens = false;
-    FallbackCode = 31;
+    OpenerCode = 31;
     QString shown;
     ModalDriver driver({[&shown](QDialog& box) {
         auto& message = dynamic_cast<QMessageBox&>(box);
@@ -153,6 +164,68 @@ TEST_F(LinkLabelTest, ClickThatFailsShowsTheErrorBox)
     EXPECT_EQ(shown, OpenErrorText(31));
     EXPECT_FALSE(link.IsVisited());
     EXPECT_EQ(driver.Unexpected(), 0);
+}
+
+// The dialog goes on while the opener answers: the link stays as it was
+// until then, and a second click starts no second browser.
+TEST_F(LinkLabelTest, TheLinkWaitsForTheOpenersAnswer)
+{
+    struct Case
+    {
+        const char* name;
+        int code;
+        bool visited;
+        int boxes;
+    };
+    const std::vector<Case> cases = {
+        {"opened", kLinkOpened, true, 0},
+        {"no browser", 31, false, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        link.MarkVisited(false);
+        Answers = false;
+        Started = 0;
+        int boxes = 0;
+        ModalDriver driver({[&boxes](QDialog& box) {
+            ++boxes;
+            box.accept();
+        }});
+        Click();
+        Click();
+        EXPECT_EQ(Started, 1);
+        EXPECT_FALSE(link.IsVisited());
+        ASSERT_TRUE(Pending);
+        std::exchange(Pending, nullptr)(row.code);
+        EXPECT_EQ(link.IsVisited(), row.visited);
+        EXPECT_EQ(boxes, row.boxes);
+        EXPECT_EQ(driver.Unexpected(), 0);
+    }
+}
+
+// The desktop's own opener on a machine without a browser: it exists, runs
+// and fails with status 4.
+TEST_F(LinkLabelTest, AnOpenerWithoutABrowserIsReported)
+{
+    QTemporaryDir folder;
+    QFile opener(folder.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nexit 4\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", folder.path().toLocal8Bit());
+    link.SetLauncher(DesktopLinkLauncher());
+    QString shown;
+    ModalDriver driver({[&shown](QDialog& box) {
+        shown = dynamic_cast<QMessageBox&>(box).text();
+        box.accept();
+    }});
+    Click();
+    EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 10000));
+    qputenv("PATH", savedPath);
+    EXPECT_EQ(shown, OpenErrorText(31));
+    EXPECT_FALSE(link.IsVisited());
 }
 
 TEST_F(LinkLabelTest, TooltipShowsTheTargetAndTheCursorIsAHand)

@@ -1,10 +1,13 @@
 #include "dialogs/CPlayerNameDialog.h"
 
 #include "controls/CSkinButton.h"
+#include "framework/CodePage.h"
 #include "framework/DialogLayout.h"
 #include "resources/ResourceIds.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QAccessibleInterface>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +130,90 @@ TEST(CPlayerNameDialogTest, PictureButtonsTellScreenReadersWhatTheyDo)
         EXPECT_EQ(cancel->text(QAccessible::Name), row.cancel);
         EXPECT_EQ(cancel->text(QAccessible::Description), row.cancelDescription);
         EXPECT_EQ(cancel->role(), QAccessible::Button);
+    }
+}
+
+// Types `text` as keys that carry any character, one character a key.
+void Type(QLineEdit& edit, const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const int length = text.at(i).isHighSurrogate() ? 2 : 1;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, length));
+        QApplication::sendEvent(&edit, &key);
+        i += length - 1;
+    }
+}
+
+// The table stores single bytes of the code page: a name it can't hold
+// would come back as "????" while the profile kept the real one.
+TEST(CPlayerNameDialogTest, OnlyCharactersTheTableCanStoreAreEntered)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray codePage;
+        QString offered;
+        QString typed;
+        QString entered;
+        bool note;
+    };
+    const std::vector<Case> cases = {
+        {"Cyrillic on a Western code page", "WINDOWS-1252", "", "Петя", "", true},
+        {"mixed text keeps the rest", "WINDOWS-1252", "", "Zoë Пе 1", "Zoë  1", true},
+        {"a sign beyond the plane", "WINDOWS-1252", "", QStringLiteral("A\U0001F600B"), "AB", true},
+        {"an offered name is trimmed too", "WINDOWS-1252", "Петя Bo", "", "Bo", true},
+        {"Cyrillic on a Cyrillic code page", "WINDOWS-1251", "", "Петя", "Петя", false},
+        {"Latin on either", "WINDOWS-1251", "", "Mira", "Mira", false},
+    };
+    const QByteArray saved = AnsiCodePage();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        SetAnsiCodePage(row.codePage);
+        QString name = row.offered;
+        CPlayerNameDialog dialog(name, nullptr, Language::English);
+        dialog.show();
+        if (!row.typed.isEmpty()) {
+            dialog.NameEdit().clear();
+            Type(dialog.NameEdit(), row.typed);
+        }
+        EXPECT_EQ(dialog.NameEdit().text().trimmed(), row.entered.trimmed());
+        EXPECT_EQ(dialog.RefusalNote().isVisible(), row.note);
+        dialog.accept();
+        EXPECT_EQ(ToAnsi(name), ToAnsi(dialog.NameEdit().text())) << "stored as entered";
+        EXPECT_EQ(FromAnsi(ToAnsi(name)), name) << "the table gives back what the profile keeps";
+    }
+    SetAnsiCodePage(saved);
+}
+
+TEST(CPlayerNameDialogTest, ARefusalKeepsTheCursorWhereTheTypingWas)
+{
+    const QByteArray saved = AnsiCodePage();
+    SetAnsiCodePage("WINDOWS-1252");
+    QString name = QStringLiteral("Bob");
+    CPlayerNameDialog dialog(name, nullptr, Language::English);
+    dialog.NameEdit().setCursorPosition(1);
+    dialog.NameEdit().insert(QStringLiteral("Пx"));
+    EXPECT_EQ(dialog.NameEdit().text(), QStringLiteral("Bxob"));
+    EXPECT_EQ(dialog.NameEdit().cursorPosition(), 2);
+    SetAnsiCodePage(saved);
+}
+
+TEST(CPlayerNameDialogTest, TheNoteSpeaksTheInterfaceLanguageAndFitsBetweenBoxAndButtons)
+{
+    const std::vector<std::pair<int, QString>> cases = {
+        {Language::Russian, QStringLiteral("Такой знак таблица не сохранит.")},
+        {Language::English, QStringLiteral("The table can't store that character.")},
+        {Language::German, QStringLiteral("The table can't store that character.")},
+    };
+    for (const auto& [language, text] : cases) {
+        SCOPED_TRACE(language);
+        QString name;
+        CPlayerNameDialog dialog(name, nullptr, language);
+        const QLabel& note = dialog.RefusalNote();
+        EXPECT_EQ(note.text(), text);
+        EXPECT_LE(note.fontMetrics().horizontalAdvance(note.text()), note.width());
+        EXPECT_GE(note.geometry().top(), dialog.NameEdit().geometry().bottom());
+        EXPECT_LT(note.geometry().bottom(), Button(dialog, ControlId::Ok).geometry().top());
     }
 }
 

@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -41,23 +44,30 @@ TEST(OpenLinkTest, ErrorMessagesByCode)
     EXPECT_EQ(OpenErrorText(26), QStringLiteral("Unable to open hyperlink:\n\nA sharing violation occurred. "));
 }
 
-// Records what OpenLink hands to the desktop.
+// Records what OpenLink hands to the desktop; the opener answers at once.
 struct RecordingLauncher
 {
     SLinkLauncher Launcher()
     {
-        return {[this](const QUrl& url) {
+        return {[this](const QString& program, const QStringList& arguments, LinkOpened done) {
+                    Started << (QStringList{program} + arguments);
+                    done(OpenerCode);
+                },
+                [this](const QUrl& url) {
                     Opened << url.toString();
                     return DefaultHandlerWorks;
-                },
-                [this](const QString& program, const QStringList& arguments) {
-                    Started << (QStringList{program} + arguments);
-                    return FallbackCode;
                 }};
     }
 
+    int Open(const QString& target)
+    {
+        int code = 0;
+        OpenLink(target, Launcher(), [&code](int result) { code = result; });
+        return code;
+    }
+
+    int OpenerCode = kLinkOpened;
     bool DefaultHandlerWorks = true;
-    int FallbackCode = kLinkOpened;
     QStringList Opened;
     QList<QStringList> Started;
 };
@@ -83,21 +93,48 @@ TEST(OpenLinkTest, OnlyWebAndMailTargetsAreOpened)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.target);
         RecordingLauncher recorder;
-        EXPECT_EQ(OpenLink(QString::fromLatin1(row.target), recorder.Launcher()), row.code);
-        EXPECT_EQ(recorder.Opened.size(), row.code == kLinkOpened ? 1 : 0);
-        EXPECT_TRUE(recorder.Started.isEmpty());
+        EXPECT_EQ(recorder.Open(QString::fromLatin1(row.target)), row.code);
+        EXPECT_EQ(recorder.Started.size(), row.code == kLinkOpened ? 1 : 0);
+        EXPECT_TRUE(recorder.Opened.isEmpty());
     }
 }
 
-TEST(OpenLinkTest, FallbackStartsTheOpenerWithTheUrlAsOneArgument)
+TEST(OpenLinkTest, TheOpenerGetsTheUrlAsOneArgument)
 {
     RecordingLauncher recorder;
-    recorder.DefaultHandlerWorks = false;
-    recorder.FallbackCode = 31;
     const QString target = QStringLiteral("https://zuvaltrin.example.org/?q=a;rm%20-rf&x=%22y%22");
-    EXPECT_EQ(OpenLink(target, recorder.Launcher()), 31);
+    EXPECT_EQ(recorder.Open(target), kLinkOpened);
     ASSERT_EQ(recorder.Started.size(), 1);
     EXPECT_EQ(recorder.Started[0], (QStringList{QStringLiteral("xdg-open"), target}));
+}
+
+// The default handler can't report a failure, so it is asked only when the
+// opener itself is missing; an opener that fails is the answer.
+TEST(OpenLinkTest, TheDefaultHandlerStandsInOnlyForAMissingOpener)
+{
+    struct Case
+    {
+        const char* name;
+        int openerCode;
+        bool defaultWorks;
+        int code;
+        int asked;
+    };
+    const std::vector<Case> cases = {
+        {"opener opens", kLinkOpened, true, kLinkOpened, 0},
+        {"opener finds no browser", 31, true, 31, 0},
+        {"opener may not run", 5, true, 5, 0},
+        {"opener missing, default handler opens", 2, true, kLinkOpened, 1},
+        {"opener missing, default handler fails", 2, false, 2, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        RecordingLauncher recorder;
+        recorder.OpenerCode = row.openerCode;
+        recorder.DefaultHandlerWorks = row.defaultWorks;
+        EXPECT_EQ(recorder.Open(QStringLiteral("https://zuvaltrin.example.org/")), row.code);
+        EXPECT_EQ(recorder.Opened.size(), row.asked);
+    }
 }
 
 // Opener programs of a private folder, found through PATH.
@@ -119,6 +156,16 @@ protected:
         file.close();
         file.setPermissions(executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                        : QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // Runs the opener and waits, with the event loop turning, for its code.
+    static int Run(const QString& program, const QStringList& arguments = {},
+                   int waitMilliseconds = kOpenerWaitMilliseconds)
+    {
+        std::optional<int> code;
+        RunLinkOpener(program, arguments, [&code](int result) { code = result; }, waitMilliseconds);
+        EXPECT_TRUE(QTest::qWaitFor([&code] { return code.has_value(); }, 10000));
+        return code.value_or(0);
     }
 
     QTemporaryDir Folder;
@@ -144,32 +191,41 @@ TEST_F(LinkOpenerTest, WhatTheOpenerSaysBecomesACode)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         Write(QStringLiteral("opener"), row.script);
-        EXPECT_EQ(RunLinkOpener(QStringLiteral("opener"), {QStringLiteral("https://zuvaltrin.example.org/")}), row.code);
+        EXPECT_EQ(Run(QStringLiteral("opener"), {QStringLiteral("https://zuvaltrin.example.org/")}), row.code);
     }
 }
 
 TEST_F(LinkOpenerTest, ArgumentsReachTheOpenerUntouched)
 {
     Write(QStringLiteral("opener"), "[ \"$#\" = 1 ] && [ \"$1\" = 'https://x.example/?a=$(id)&b=`id`;c' ] || exit 9");
-    EXPECT_EQ(RunLinkOpener(QStringLiteral("opener"), {QStringLiteral("https://x.example/?a=$(id)&b=`id`;c")}),
-              kLinkOpened);
+    EXPECT_EQ(Run(QStringLiteral("opener"), {QStringLiteral("https://x.example/?a=$(id)&b=`id`;c")}), kLinkOpened);
 }
 
 TEST_F(LinkOpenerTest, AnOpenerThatCannotStart)
 {
-    EXPECT_EQ(RunLinkOpener(QStringLiteral("no-such-opener"), {}), 2);
+    EXPECT_EQ(Run(QStringLiteral("no-such-opener")), 2);
     Write(QStringLiteral("locked"), "exit 0", false);
-    EXPECT_EQ(RunLinkOpener(QStringLiteral("locked"), {}), 5);
+    EXPECT_EQ(Run(QStringLiteral("locked")), 5);
+}
+
+// The caller goes on at once; a failure that takes the opener a while is
+// still reported.
+TEST_F(LinkOpenerTest, ASlowFailureIsReportedWithoutBlocking)
+{
+    Write(QStringLiteral("opener"), "sleep 0.2; exit 4");
+    std::optional<int> code;
+    RunLinkOpener(QStringLiteral("opener"), {}, [&code](int result) { code = result; });
+    EXPECT_FALSE(code.has_value()) << "the caller waited for the opener";
+    ASSERT_TRUE(QTest::qWaitFor([&code] { return code.has_value(); }, 10000));
+    EXPECT_EQ(*code, 31);
 }
 
 TEST_F(LinkOpenerTest, AnOpenerStillRunningHasTakenTheLink)
 {
     Write(QStringLiteral("browser"), "exec /bin/sleep 0.3");
-    EXPECT_EQ(RunLinkOpener(QStringLiteral("browser"), {}, 20), kLinkOpened);
+    EXPECT_EQ(Run(QStringLiteral("browser"), {}, 20), kLinkOpened);
     // It ends on its own and tidies up after itself.
-    QProcess* running = QCoreApplication::instance()->findChild<QProcess*>();
-    ASSERT_NE(running, nullptr);
-    EXPECT_TRUE(running->waitForFinished(3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QCoreApplication::instance()->findChild<QProcess*>(); }, 3000));
 }
 
 } // namespace

@@ -35,9 +35,12 @@ public:
     bool OnKillActive() override
     {
         Entries.push_back(Name + (Refuse ? " refused" : " saved"));
+        TabWhenLeaving = window()->findChild<QTabBar*>()->currentIndex();
         return !Refuse;
     }
     bool Refuse = false;
+    // The tab shown while the page was asked for its data.
+    int TabWhenLeaving = -1;
 
 protected:
     void OnInitDialog() override { Entries.push_back(Name + " set up"); }
@@ -107,7 +110,9 @@ TEST_F(PropertySheetTest, LeavingAPageSavesItAndSetsUpTheNextOnce)
 {
     Run(0, [&](CTestSheet& sheet) {
         ClickTab(2);
+        EXPECT_EQ(First.TabWhenLeaving, 0);
         EXPECT_EQ(sheet.GetActiveIndex(), 2);
+        EXPECT_EQ(Tabs().currentIndex(), 2);
         ClickTab(0);
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
     });
@@ -119,6 +124,7 @@ TEST_F(PropertySheetTest, APageThatRefusesItsDataStaysOnTop)
     First.Refuse = true;
     Run(0, [&](CTestSheet& sheet) {
         ClickTab(1);
+        EXPECT_EQ(First.TabWhenLeaving, 0) << "a refusal's box shows over its own tab";
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
         EXPECT_EQ(Tabs().currentIndex(), 0);
         EXPECT_FALSE(sheet.SetActivePage(2));

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The window without a window manager and under a small one (twm): the outer
-# window, frame included, is 700 x 650 both ways. The boss key minimises it
-# under the window manager; without one it leaves it on the screen.
+# window, frame included, is 700 x 650 without one; under twm, whose title bar
+# would leave the board less than its full layout, it is 700 wide and taller.
+# The boss key minimises it under the window manager; without one it leaves
+# it on the screen.
 #   wm-e2e.sh <program> <screenshot.png>
 set -euo pipefail
 
@@ -67,14 +69,21 @@ printf '%s\n' RandomPlacement 'UsePPosition "on"' NoGrabServer 'TitleFont "fixed
 LC_ALL=C twm -f "$root/twmrc" >"$root/twm.log" 2>&1 &
 wm_pid=$!
 start_game
-wait_for 700x650 outer_size "$main" || fail "under twm the window with its frame is $(outer_size "$main")"
+# Framed: the first size seen may still be the one before the frame was known.
+for _ in $(seq 100); do
+  framed=$(outer_size "$main")
+  [ "${framed%x*}" = 700 ] && [ "${framed#*x}" -gt 650 ] && break
+  sleep 0.05
+done
+[ "${framed%x*}" = 700 ] && [ "${framed#*x}" -gt 650 ] \
+  || fail "under twm the window with its frame is $framed, not 700 wide and taller than 650"
 [ "$(xwininfo -tree -id "$main" | awk '/Parent window id:/ {print $4}')" != "$root_window" ] \
   || fail "twm put no frame around the window"
 boss_key "$main"
 wait_for IsUnMapped map_state "$main" || fail "under twm the boss key left the window on the screen"
 xdotool windowmap "$main"
 wait_for IsViewable map_state "$main" || fail "the minimised window did not come back"
-wait_for 700x650 outer_size "$main" || fail "back from the icon the window is $(outer_size "$main")"
+wait_for "$framed" outer_size "$main" || fail "back from the icon the window is $(outer_size "$main"), not $framed"
 import -window root "$screenshot"
 exit_game
 echo "PASS"

@@ -10,9 +10,11 @@
 #include "sound/CBackgroundMusic.h"
 #include "tests/support/FakeClock.h"
 
+#include <QMargins>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -37,8 +39,11 @@ public:
     using CMainFrame::CMainFrame;
     bool TrayAvailable = true;
     bool WindowManager = true;
+    // The frame a window manager would draw; the test platform's own if unset.
+    std::optional<QMargins> FrameMargins;
 
 protected:
+    QMargins WindowFrameMargins() const override { return FrameMargins.value_or(CMainFrame::WindowFrameMargins()); }
     bool SystemTrayAvailable() const override { return TrayAvailable; }
     bool WindowLeftScreen() const override { return WindowManager || CMainFrame::WindowLeftScreen(); }
 };

@@ -19,6 +19,7 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QUrl>
 #include <QWindow>
 #include <SDL_mixer.h>
@@ -76,6 +77,47 @@ TEST_F(FrameWindowTest, TheOuterWindowFrameIncludedIs700By650)
     EXPECT_EQ(Frame->size(), QSize(700, 650).shrunkBy(frame));
     EXPECT_EQ(Frame->minimumSize(), Frame->size());
     EXPECT_EQ(Frame->maximumSize(), Frame->size());
+}
+
+struct FrameMarginsCase
+{
+    const char* name;
+    QMargins frame;
+    bool toolBar;
+    bool roomy;
+};
+
+// 700 x 650 with the frame, unless the frame and the bars would leave the
+// board less than its full layout: then the window grows, just enough.
+TEST_F(FrameWindowTest, TheViewKeepsItsFullLayoutWhateverTheFrameTakes)
+{
+    const std::vector<FrameMarginsCase> cases = {
+        {"no window manager", QMargins(), true, true},
+        {"a thin border", QMargins(1, 1, 1, 1), true, true},
+        {"twm's title bar and border", QMargins(1, 23, 1, 1), true, false},
+        {"a thick frame", QMargins(20, 60, 20, 20), true, false},
+        {"a thick frame, toolbar hidden", QMargins(20, 60, 20, 20), false, false},
+    };
+    const QSize full = CZuvaltrinView::kFullLayout;
+    for (const FrameMarginsCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        CreateFrame(1);
+        Frame->FrameMargins = row.frame;
+        if (!row.toolBar)
+            Frame->findChild<QToolBar*>()->hide();
+        ShowActive();
+        const QSize view = Frame->View().size();
+        EXPECT_GE(view.width(), full.width());
+        EXPECT_GE(view.height(), full.height());
+        const QSize outer = Frame->size().grownBy(row.frame);
+        if (row.roomy) {
+            EXPECT_EQ(outer, QSize(700, 650));
+        } else {
+            EXPECT_EQ(view.height(), full.height()) << "just enough";
+            EXPECT_GT(outer.height(), 650);
+        }
+        EXPECT_EQ(Frame->minimumSize(), Frame->maximumSize()) << "still one fixed size";
+    }
 }
 
 TEST_F(FrameWindowTest, MinimisedTimeStaysOutOfThePlayClock)
@@ -150,6 +192,63 @@ TEST_F(FrameWindowTest, BossKeyHidesBehindTheTrayIconOrElseMinimises)
         Settle();
         EXPECT_EQ(Frame->isHidden(), row.hidden);
         EXPECT_EQ(Frame->isMinimized(), row.minimised);
+    }
+}
+
+struct BossKeyReturnCase
+{
+    const char* name;
+    int iconOnTray;
+    bool trayAvailable;
+    std::function<void(TestFrame&)> bringBack;
+};
+
+// Behind the tray icon or minimised for want of one, the boss key stops the
+// music and keeps the clock counting; bringing the window back plays again.
+TEST_F(FrameWindowTest, BossKeyStopsTheMusicAndKeepsTheClockWithOrWithoutATrayIcon)
+{
+    const auto byTray = [](TestFrame& frame) {
+        emit frame.findChild<QSystemTrayIcon*>()->activated(QSystemTrayIcon::Trigger);
+    };
+    const auto byRestore = [](TestFrame& frame) { frame.showNormal(); };
+    const std::vector<BossKeyReturnCase> cases = {
+        {"tray icon", 1, true, byTray},
+        {"no tray icon wanted", 0, true, byRestore},
+        {"desktop without a tray", 1, false, byRestore},
+    };
+    OpenAudio();
+    ASSERT_TRUE(AudioIsOpen());
+    QTemporaryDir folder;
+    const QString tune = folder.filePath(QStringLiteral("tune.wav"));
+    ASSERT_TRUE(WriteFile(tune, ToneWave(3000, 330)));
+    for (const BossKeyReturnCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.BossKey = 1;
+        Options.IconOnTray = row.iconOnTray;
+        Options.OnMusic = 1;
+        Options.Mute = 0;
+        Options.BackgroundMusic = tune;
+        CreateFrame(1);
+        Frame->TrayAvailable = row.trayAvailable;
+        ShowActive();
+        Music.Restart();
+        ASSERT_TRUE(Music.MusicPlaying());
+        Document.PlayTime = 100;
+        Document.StartTime = Clock.Seconds;
+        Clock.Seconds += 60;
+
+        QTest::mousePress(&Frame->View(), Qt::RightButton);
+        Settle();
+        EXPECT_FALSE(Frame->isVisible() && !Frame->isMinimized()) << "the window has gone";
+        EXPECT_FALSE(Music.MusicPlaying());
+        Clock.Seconds += 600;
+        row.bringBack(*Frame);
+        Settle();
+        EXPECT_TRUE(Frame->isVisible());
+        EXPECT_FALSE(Frame->isMinimized());
+        EXPECT_TRUE(Music.MusicPlaying());
+        EXPECT_EQ(Document.CurrentPlayTime(), 760) << "the hidden time counts";
+        Music.CloseMusic();
     }
 }
 

@@ -143,6 +143,37 @@ TEST_F(KeyboardTest, AMousePressHidesTheCursorAndANewGameCentresIt)
     EXPECT_EQ(CursorCell(), Cell(4, 4));
 }
 
+// After a click the frame comes back on the clicked cell, and only there.
+TEST_F(KeyboardTest, KeysAfterAClickGoOnFromTheClickedCell)
+{
+    struct Row
+    {
+        const char* name;
+        Cell clicked;
+        std::string keys;
+        Cell cursor;
+        std::vector<std::string> drawn;
+    };
+    const std::vector<Row> rows = {
+        {"the first key shows the frame on a clicked free cell", {2, 7}, "R", {2, 7}, {"tile 2,7"}},
+        {"then the arrows go on from it", {2, 7}, "RL", {2, 6}, {"tile 2,7", "tile 2,7", "tile 2,6"}},
+        {"a clicked ball", {0, 2}, "D", {0, 2}, {"cell 0,2 R/0"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenGame(kLineOfFour);
+        Press("UU");
+        Rules.HideCursor();
+        Rules.OnLButtonDown({row.clicked.first, row.clicked.second});
+        Rules.CancelSelection();
+        Recorder.Take();
+        Press(row.keys);
+        EXPECT_TRUE(Rules.Cursor().Shown());
+        EXPECT_EQ(CursorCell(), row.cursor);
+        EXPECT_EQ(Recorder.Take(), row.drawn);
+    }
+}
+
 TEST_F(KeyboardTest, EscapeRestsTheBouncingBall)
 {
     OpenGame(kLineOfFour);

@@ -40,10 +40,10 @@ protected:
         ASSERT_TRUE(picture.save(QDir(folder).filePath(file), "BMP"));
     }
 
-    CBallImages Loaded(const QString& skinName) const
+    CBallImages Loaded(const QString& skinName, qreal ratio = 1.0) const
     {
         CBallImages images;
-        images.Load(SkinFolderIn(Program.path(), skinName));
+        images.Load(SkinFolderIn(Program.path(), skinName), ratio);
         return images;
     }
 
@@ -127,6 +127,39 @@ TEST_F(CBallImagesTest, PictureOfAnotherSizeIsScaled)
     EXPECT_EQ(scaled.size(), QSize(kBallImageSize, kBallImageSize));
     EXPECT_EQ(qAlpha(scaled.pixel(10, 25)), 0);
     EXPECT_EQ(scaled.pixel(40, 25), qRgb(0, 0, 255));
+}
+
+TEST_F(CBallImagesTest, TheSkinsBallAtTwiceTheSizeIsTakenOnASharpScreen)
+{
+    struct DoubledCase
+    {
+        const char* name;
+        int doubledSide;  // of "Blue3@2x.bmp"
+        qreal ratio;
+        QSize pixels;
+        QRgb colour;
+    };
+    const std::vector<DoubledCase> cases = {
+        {"one pixel per point", 100, 1.0, {50, 50}, qRgb(0, 0, 200)},
+        {"two pixels per point", 100, 2.0, {100, 100}, qRgb(0, 0, 100)},
+        {"twice the plain file, not twice the ball", 120, 2.0, {50, 50}, qRgb(0, 0, 200)},
+    };
+    for (const DoubledCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        // The plain file is of another size than a ball, so it is scaled.
+        Save(QStringLiteral("Sharp"), QStringLiteral("Blue3.bmp"), Filled(60, 60, qRgb(0, 0, 200)));
+        QImage doubled = Filled(row.doubledSide, row.doubledSide, qRgb(0, 0, 100));
+        doubled.setPixel(0, 0, kKey);
+        Save(QStringLiteral("Sharp"), QStringLiteral("Blue3@2x.bmp"), doubled);
+
+        const QImage ball = Loaded(QStringLiteral("Sharp"), row.ratio).Image(2, 2);
+        EXPECT_EQ(ball.size(), row.pixels);
+        EXPECT_EQ(ball.deviceIndependentSize(), QSizeF(kBallImageSize, kBallImageSize));
+        EXPECT_EQ(ball.pixel(25, 25), row.colour);
+        if (row.colour == qRgb(0, 0, 100)) {
+            EXPECT_EQ(ball.pixel(0, 0), 0u) << "the key colour is transparent";
+        }
+    }
 }
 
 TEST_F(CBallImagesTest, PictureAtTwiceTheSizeKeepsItsPixels)

@@ -70,31 +70,42 @@ double MixedBlocks(const QImage& picture, const QRect& area)
 }
 
 // A skin folder beside the program whose tile and blue ball are smooth
-// gradients of 50 × 50 pixels, as a skin's pictures are.
+// gradients of 50 × 50 pixels, as a skin's pictures are; with `scale` 2,
+// "FreeTile@2x.bmp" and "Blue1@2x.bmp" of 100 × 100 pixels beside them.
 class GradientSkin
 {
 public:
-    GradientSkin()
+    explicit GradientSkin(int scale = 1)
     {
         const QString skins = QCoreApplication::applicationDirPath() + QStringLiteral("/Skins");
         QDir().mkpath(skins);
         Folder = std::make_unique<QTemporaryDir>(skins + QStringLiteral("/gradient-XXXXXX"));
-        QImage tile(50, 50, QImage::Format_RGB32);
-        QImage ball(50, 50, QImage::Format_RGB32);
-        ball.fill(qRgb(206, 199, 206));
-        for (int y = 0; y < 50; ++y)
-            for (int x = 0; x < 50; ++x) {
-                tile.setPixel(x, y, qRgb(4 * x, 4 * y, 100));
-                if ((x - 25) * (x - 25) + (y - 25) * (y - 25) < 400)
-                    ball.setPixel(x, y, qRgb(20, 5 * x, 5 * y));
-            }
-        tile.save(QDir(Folder->path()).filePath(QStringLiteral("FreeTile.bmp")), "BMP");
-        ball.save(QDir(Folder->path()).filePath(QStringLiteral("Blue1.bmp")), "BMP");
+        Write(1, QString());
+        if (scale == 2)
+            Write(2, QStringLiteral("@2x"));
     }
 
     QString Name() const { return QDir(Folder->path()).dirName(); }
 
 private:
+    void Write(int scale, const QString& mark) const
+    {
+        const int side = 50 * scale;
+        QImage tile(side, side, QImage::Format_RGB32);
+        QImage ball(side, side, QImage::Format_RGB32);
+        ball.fill(qRgb(206, 199, 206));
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                tile.setPixel(x, y, qRgb(4 * x / scale, 4 * y / scale, 100));
+                const int dx = x - side / 2;
+                const int dy = y - side / 2;
+                if (dx * dx + dy * dy < 400 * scale * scale)
+                    ball.setPixel(x, y, qRgb(20, 5 * x / scale, 5 * y / scale));
+            }
+        tile.save(QDir(Folder->path()).filePath(QStringLiteral("FreeTile%1.bmp").arg(mark)), "BMP");
+        ball.save(QDir(Folder->path()).filePath(QStringLiteral("Blue1%1.bmp").arg(mark)), "BMP");
+    }
+
     std::unique_ptr<QTemporaryDir> Folder;
 };
 
@@ -136,6 +147,26 @@ TEST_F(ViewHighDpiTest, SkinFolderPicturesAreScaledSmoothly)
     view.ApplySkin();
     EXPECT_GT(MixedBlocks(Cell(4, 4), QRect(30, 30, 40, 40)), 0.9);
     EXPECT_GT(MixedBlocks(Cell(0, 0), QRect(10, 10, 80, 80)), 0.9);
+}
+
+TEST_F(ViewHighDpiTest, SkinPicturesAtTwiceTheSizeAreShownPixelForPixel)
+{
+    const GradientSkin gradient(2);
+    skin.Load(gradient.Name());
+    view.ApplySkin();
+    const QImage& tile = skin.FreeTile;
+    const QImage& ball = skin.BallImages.Image(2, 0);
+    ASSERT_EQ(tile.size(), QSize(100, 100));
+    ASSERT_EQ(ball.size(), QSize(100, 100));
+    QImage expected(100, 100, QImage::Format_RGB32);
+    expected.setDevicePixelRatio(2);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, tile);
+        painter.drawImage(0, 0, ball);
+    }
+    EXPECT_EQ(Cell(4, 4), expected);
+    EXPECT_EQ(Cell(0, 0), tile.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(ViewHighDpiTest, BackgroundTilesRepeatAtTheirSizeInPoints)
