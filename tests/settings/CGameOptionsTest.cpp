@@ -290,8 +290,8 @@ TEST_F(CGameOptionsTest, AScoreFileThatCouldNotBeReadIsNeverWrittenOver)
         if (row.size > 0) {
             ASSERT_TRUE(QFile::resize(scorePath, row.size));
         }
-        SetMode(scorePath, row.mode);
         const QByteArray oldScores = row.size > 0 ? QByteArray() : Contents(scorePath);
+        SetMode(scorePath, row.mode);
 
         CGameOptions loaded = Loaded();
         ASSERT_TRUE(loaded.ScoreFileUnread.has_value());
