@@ -1,17 +1,20 @@
 #include "app/CSingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -20,6 +23,12 @@
 namespace {
 
 constexpr int kTimeoutMs = 2000;
+// Between two tries of a later start: a game that is binding its socket
+// needs far less, one whose every connection is taken frees one only when
+// a request ends.
+constexpr int kRetryHandOverMs = 20;
+// The running game's confirmation of a path it took.
+constexpr char kTaken[] = "OK\n";
 // How long a game out of descriptors stops taking connections.
 constexpr int kRetryAfterMs = 200;
 
@@ -74,6 +83,8 @@ CSingleInstance::CSingleInstance(const QString& serverName, std::chrono::millise
 
 CSingleInstance::~CSingleInstance()
 {
+    if (LockFd >= 0)
+        ::close(LockFd);
     if (ListenFd < 0)
         return;
     Notifier.reset();
@@ -96,14 +107,68 @@ bool CSingleInstance::HandOver(const QString& path) const
     const QByteArray message = (path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath()).toUtf8() + '\n';
     if (message.size() > kMaxMessage)
         return false;
+    const QDeadlineTimer deadline(kTimeoutMs);
+    for (;;) {
+        if (SendOnce(message, static_cast<int>(deadline.remainingTime())))
+            return true;
+        if (deadline.remainingTime() <= kRetryHandOverMs)
+            return false;
+        QThread::msleep(kRetryHandOverMs);
+    }
+}
+
+bool CSingleInstance::SendOnce(const QByteArray& message, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     socket.connectToServer(Name);
-    if (!socket.waitForConnected(kTimeoutMs))
+    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
         return false;
     socket.write(message);
-    // The running game hangs up once it has read the line.
-    return socket.waitForBytesWritten(kTimeoutMs)
-           && (socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(kTimeoutMs));
+    if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+        return false;
+    // The running game answers once it has taken the line, then hangs up;
+    // a game with every connection taken hangs up without a word.
+    const auto taken = qsizetype(sizeof kTaken - 1);
+    while (socket.bytesAvailable() < taken && socket.state() == QLocalSocket::ConnectedState
+           && socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+    }
+    return socket.read(taken) == kTaken;
+}
+
+bool CSingleInstance::Claim()
+{
+    if (!TakeLock())
+        return false;
+    if (Bind())
+        return true;
+    // Unbound: a game that answers on the socket runs already (one that
+    // takes no lock); otherwise this game runs without a socket.
+    sockaddr_un address;
+    if (!FillAddress(QFile::encodeName(Name), address) || !SomeoneAnswers(address))
+        return true;
+    ::close(LockFd);
+    LockFd = -1;
+    return false;
+}
+
+bool CSingleInstance::TakeLock()
+{
+    const QByteArray path = QFile::encodeName(Name + QStringLiteral(".lock"));
+    LockFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    struct stat status{};
+    if (LockFd >= 0 && (::fstat(LockFd, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(LockFd);
+        LockFd = -1;
+    }
+    if (LockFd < 0)
+        return true;
+    if (::flock(LockFd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    const bool heldByAnother = errno == EWOULDBLOCK;
+    ::close(LockFd);
+    LockFd = -1;
+    return !heldByAnother;
 }
 
 bool CSingleInstance::Bind()
@@ -116,6 +181,8 @@ bool CSingleInstance::Bind()
     if (ListenFd < 0)
         return false;
     bool bound = ::bind(ListenFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    // With the lock held, a socket nobody answers on was left by a game
+    // that ended without removing it.
     if (!bound && errno == EADDRINUSE && !SomeoneAnswers(address)) {
         ::unlink(path.constData());
         bound = ::bind(ListenFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
@@ -129,14 +196,13 @@ bool CSingleInstance::Bind()
     return true;
 }
 
-bool CSingleInstance::Listen()
+void CSingleInstance::Listen()
 {
-    if (!Bind())
-        return false;
+    if (ListenFd < 0 || Notifier)
+        return;
     SpareFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     Notifier = std::make_unique<QSocketNotifier>(ListenFd, QSocketNotifier::Read);
     connect(Notifier.get(), &QSocketNotifier::activated, this, &CSingleInstance::OnIncoming);
-    return true;
 }
 
 void CSingleInstance::OnIncoming()
@@ -197,8 +263,10 @@ void CSingleInstance::OnReadable(QLocalSocket* socket)
         return;
     }
     const std::optional<QString> path = PathIn(socket->readLine(kMaxMessage + 1));
-    // Hang up first: opening may ask the player questions, and the later
-    // start should not wait for the answers.
+    // Confirm and hang up first: opening may ask the player questions, and
+    // the later start should not wait for the answers.
+    if (path)
+        socket->write(kTaken, qint64(sizeof kTaken - 1));
     socket->disconnectFromServer();
     if (path)
         emit OpenRequested(*path);

@@ -9,8 +9,12 @@
 class QLocalSocket;
 class QSocketNotifier;
 
-// One running game per user. A later start hands its saved-game path (or
-// nothing) to the running game over a local socket and then ends.
+// One running game per user. The first start claims the game at once,
+// before any start-up work: an exclusive lock on a file beside the socket,
+// held for the whole run, then the socket bound, so of two starts at the
+// same instant exactly one runs. A later start hands its saved-game path (or
+// nothing) to the running game over the socket and then ends; the running
+// game confirms every path it takes.
 //
 // The running game trusts nothing it is sent: a message is one line of at
 // most kMaxMessage bytes ending in a line feed, sent within the time given,
@@ -28,7 +32,8 @@ public:
     explicit CSingleInstance(const QString& serverName = UserServerName(),
                              std::chrono::milliseconds messageTimeout = std::chrono::seconds(2),
                              QObject* parent = nullptr);
-    // Removes the socket file if it is still this game's.
+    // Removes the socket file if it is still this game's; the lock goes
+    // with the run.
     ~CSingleInstance() override;
     CSingleInstance(const CSingleInstance&) = delete;
     CSingleInstance& operator=(const CSingleInstance&) = delete;
@@ -36,26 +41,36 @@ public:
     // "zuvaltrin-<uid>" in the user's runtime folder.
     static QString UserServerName();
 
-    // True when a running game took `path`, made absolute here, in the
-    // folder this start runs in; an empty path only asks it to come to the
-    // front. A path too long for a message is kept for this start.
+    // Becomes the running game: false when another game holds the lock, or
+    // one that takes no lock answers on the socket. A socket left behind is
+    // removed; requests wait on the new one until Listen. Without a lock
+    // file (the folder can't hold one) the socket alone claims the game.
+    bool Claim();
+    // Takes the requests of later starts from now on, those that waited
+    // included. Only after a successful Claim.
+    void Listen();
+    // True when the running game confirmed `path`, made absolute here, in
+    // the folder this start runs in, within two seconds; an empty path only
+    // asks it to come to the front. Tries again while the game is still
+    // binding its socket or serves as many requests as it takes at once.
     bool HandOver(const QString& path) const;
-    // Becomes the running game; false when the name can't be taken. A
-    // socket left behind is removed only when no game answers on it.
-    bool Listen();
 
 signals:
     // A later start's path, absolute, or empty for "come to the front".
     void OpenRequested(const QString& path);
 
 private:
+    // False only when another game holds the lock.
+    bool TakeLock();
     bool Bind();
+    bool SendOnce(const QByteArray& message, int timeoutMs) const;
     void OnIncoming();
     void Serve(int fd);
     void OnReadable(QLocalSocket* socket);
 
     QString Name;
     std::chrono::milliseconds MessageTimeout;
+    int LockFd = -1;
     int ListenFd = -1;
     // Kept open so that a connection can still be taken and closed when
     // every other descriptor is in use.

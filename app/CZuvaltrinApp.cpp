@@ -25,8 +25,17 @@
 
 #include <cstdio>
 
-CZuvaltrinApp::CZuvaltrinApp()
-    : TheDocument(CClock::System()), TheMusic(TheOptions),
+namespace {
+
+std::unique_ptr<CProfile> OpenProfile()
+{
+    return std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(StringId::AppTitle));
+}
+
+} // namespace
+
+CZuvaltrinApp::CZuvaltrinApp(const CMonotonicClock& pauseClock)
+    : PauseClock(pauseClock), TheDocument(CClock::System(), CClock::Monotonic()), TheMusic(TheOptions),
       Events(std::make_unique<CGameEvents>(TheDocument, TheOptions, TheMusic, GameEndPrompts, TheRouter))
 {
     RegisterCommands();
@@ -61,11 +70,18 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
     return true;
 }
 
+int32_t CZuvaltrinApp::ProfileLanguage()
+{
+    CGameOptions options;
+    options.LoadLanguage(*OpenProfile());
+    return options.Language;
+}
+
 // Before the frame: creating it reads the tray and language settings, and
 // the view draws with the skin.
 void CZuvaltrinApp::LoadSettings()
 {
-    Profile = std::make_unique<CProfile>(QStringLiteral("Zuvaltrin2001"), LoadString(StringId::AppTitle));
+    Profile = OpenProfile();
     Recent = std::make_unique<CRecentFileList>(*Profile, CommandId::RecentFileCount);
     TheOptions.Load(*Profile);
     TheSkin.Load(TheOptions.SkinName);
@@ -94,6 +110,7 @@ void CZuvaltrinApp::CreateDocumentWindow()
 {
     Frame = CreateMainFrame();
     CZuvaltrinView& view = Frame->View();
+    view.SetPauseClock(PauseClock);
     TheRules = std::make_unique<CGameRules>(TheDocument, TheOptions, view, *Events);
     view.SetRules(TheRules.get());
     TheRouter.SetTargets({&view, &TheDocument, Frame.get(), this});

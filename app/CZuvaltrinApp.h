@@ -3,6 +3,7 @@
 #include "dialogs/CDialogGameEndPrompts.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CCommandRouter.h"
+#include "framework/CMonotonicClock.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
 #include "skins/CSkin.h"
@@ -30,7 +31,8 @@ class CSingleDocTemplate;
 class CZuvaltrinApp : public CCmdTarget
 {
 public:
-    CZuvaltrinApp();
+    // The animations pause on `pauseClock`.
+    explicit CZuvaltrinApp(const CMonotonicClock& pauseClock = CMonotonicClock::System());
     // Saves the settings and the score table, also after a failed start.
     ~CZuvaltrinApp() override;
 
@@ -41,6 +43,10 @@ public:
     // A path handed over by a later start: the window comes to the front,
     // then the game is opened as Open does. An empty path only raises it.
     void OnShellOpen(const QString& path);
+
+    // The interface language in the profile, for what is said before the
+    // settings are loaded.
+    static int32_t ProfileLanguage();
 
     CGameOptions& Options() { return TheOptions; }
     CSkin& Skin() { return TheSkin; }
@@ -84,6 +90,7 @@ private:
     void ShowRecentFiles();
     void RaiseMainFrame();
 
+    const CMonotonicClock& PauseClock;
     CGameOptions TheOptions;
     CSkin TheSkin;
     std::unique_ptr<CProfile> Profile;

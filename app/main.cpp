@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 QStringList ProgramArguments(int argc, char** argv)
@@ -21,10 +24,28 @@ QStringList ProgramArguments(int argc, char** argv)
     return arguments;
 }
 
+QtMessageHandler QtsHandler = nullptr;
+
+// Qt ends a start without a display it can reach with a fatal message and
+// abort(): a core dump for what is only a missing display. The message is
+// said, and the run ends with status 1.
+void EndOnFatalStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    QtsHandler(type, context, message);
+    if (type != QtFatalMsg)
+        return;
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // First of all: a logout or kill at any moment ends the run with the
+    // settings and scores saved.
+    CSignalExit signalExit;
+
     // Help and version need no display: they are answered before Qt starts.
     const QStringList given = ProgramArguments(argc, argv);
     if (const CCommandLine early(given); early.What() == CCommandLine::Request::Help
@@ -36,26 +57,33 @@ int main(int argc, char** argv)
     // Qt takes its own options out; what follows "--" is kept from it.
     const int shownToQt = CCommandLine::QtArgumentCount(given);
     int qtArgc = shownToQt;
+    QtsHandler = qInstallMessageHandler(&EndOnFatalStart);
     QApplication application(qtArgc, argv);
+    qInstallMessageHandler(QtsHandler);
+    signalExit.Watch();
     const CCommandLine commandLine(QApplication::arguments() + given.mid(shownToQt));
     if (commandLine.What() == CCommandLine::Request::Error) {
         commandLine.Print();
         return commandLine.ExitStatus();
     }
+
+    // The game is claimed before any start-up work, so that of two starts
+    // at once only one runs; the other hands its path over and ends.
+    const QString path = commandLine.Path();
+    CSingleInstance instance;
+    if (!instance.Claim()) {
+        if (instance.HandOver(path))
+            return 0;
+        const QString unreachable = LoadLanguageString(StringId::RunningGameUnreachable, CZuvaltrinApp::ProfileLanguage());
+        std::fprintf(stderr, "%s\n", unreachable.toLocal8Bit().constData());
+        return 1;
+    }
+
     QApplication::setApplicationName(LoadString(StringId::AppTitle));
     QApplication::setDesktopFileName(QStringLiteral("org.zuvaltrin.Zuvaltrin"));
     QApplication::setWindowIcon(LoadIcon(IconId::Application));
-    // A logout or kill ends the run with the settings and scores saved.
-    const CSignalExit signalExit;
-
-    // A game already running takes the path over and comes to the front.
-    const QString path = commandLine.Path();
-    CSingleInstance instance;
-    if (instance.HandOver(path))
-        return 0;
-
     OpenAudio();
-    CZuvaltrinApp app;
+    CZuvaltrinApp app(signalExit);
     if (!app.InitInstance(path))
         return 1;
     instance.Listen();
@@ -63,5 +91,9 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &CSingleInstance::OpenRequested, &handOvers, &CHandOverQueue::Push);
     QObject::connect(&handOvers, &CHandOverQueue::Ready, &application,
                      [&app](const QString& requested) { app.OnShellOpen(requested); });
+    // A signal during the start asked the loops to end before the main one
+    // ran, and that one would not know: the run ends here, still saving.
+    if (CSignalExit::Requested())
+        return 0;
     return application.exec();
 }

@@ -8,7 +8,12 @@
 bool CDialogGameEndPrompts::AskPlayerName(QString& name)
 {
     CPlayerNameDialog dialog(name, &Skin.DialogBrush, Options.Language);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() == QDialog::Accepted)
+        return true;
+    // A dialog still open was not answered but ended with the program (a
+    // logout or a kill): the result goes in under the name it offered, the
+    // one confirmed last.
+    return dialog.isVisible();
 }
 
 void CDialogGameEndPrompts::ShowBestPlayers()

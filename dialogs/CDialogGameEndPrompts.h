@@ -7,7 +7,8 @@ class CSkin;
 class QWidget;
 
 // The end of a game through its two dialogs, in the language of the settings
-// and with the skin's dialog brush.
+// and with the skin's dialog brush. A name dialog that the end of the
+// program closes counts as confirmed with the name it offered.
 class CDialogGameEndPrompts : public CGameEndPrompts
 {
 public:

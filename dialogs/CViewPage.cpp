@@ -9,6 +9,9 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+#include <vector>
+
 CViewPage::CViewPage(CGameOptions& options, const QStringList& skinsFolders, QWidget* parent)
     : CPropertyPage(FindDialogTemplate(ForLanguage(DialogId::ViewPage, options.Language)), parent), Options(options),
       SkinsFolders(skinsFolders)
@@ -21,9 +24,7 @@ void CViewPage::OnInitDialog()
     Skins = qobject_cast<QComboBox*>(GetDlgItem(*this, ControlId::SkinList));
     if (!Skins)
         return;
-    AddSkin(QString::fromLatin1(kBuiltInSkin), kBuiltInMark);
-    for (const QString& name : SkinFolderNames(SkinsFolders))
-        AddSkin(name, kSkinFolderMark);
+    FillSkinList();
     SelectSkin(Options.SkinName);
 }
 
@@ -48,12 +49,22 @@ bool CViewPage::OnKillActive()
     return true;
 }
 
-void CViewPage::AddSkin(const QString& name, int mark)
+void CViewPage::FillSkinList()
 {
-    int index = 0;
-    while (index < Skins->count() && QString::compare(Skins->itemText(index), name, Qt::CaseInsensitive) <= 0)
-        ++index;
-    Skins->insertItem(index, name, mark);
+    struct Entry
+    {
+        QString Name;
+        int Mark;
+    };
+    std::vector<Entry> entries{{QString::fromLatin1(kBuiltInSkin), kBuiltInMark}};
+    for (const QString& name : SkinFolderNames(SkinsFolders))
+        entries.push_back({name, kSkinFolderMark});
+    // Names alike but for letter case keep the order they were found in.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& left, const Entry& right) {
+        return QString::compare(left.Name, right.Name, Qt::CaseInsensitive) < 0;
+    });
+    for (const Entry& entry : entries)
+        Skins->addItem(entry.Name, entry.Mark);
 }
 
 void CViewPage::SelectSkin(const QString& name)

@@ -32,8 +32,9 @@ protected:
     void DoDataExchange(CDataExchange& exchange) override;
 
 private:
-    // Kept sorted without regard to letter case.
-    void AddSkin(const QString& name, int mark);
+    // The built-in skin and every skin folder, read once and sorted without
+    // regard to letter case.
+    void FillSkinList();
     // The entry called `name`, letter case ignored; else the built-in one.
     void SelectSkin(const QString& name);
     void StoreSkin();

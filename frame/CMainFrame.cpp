@@ -396,7 +396,7 @@ void CMainFrame::OnWindowMinimised()
 void CMainFrame::OnWindowRestored()
 {
     Minimised = false;
-    Document.StartTime = Document.Clock().Now();
+    Document.StartTime = Document.PlayClock().Now();
     Music.OnWindowRestored();
 }
 

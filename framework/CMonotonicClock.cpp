@@ -7,9 +7,10 @@ CMonotonicClock::TimePoint CMonotonicClock::Now() const
     return std::chrono::steady_clock::now();
 }
 
-void CMonotonicClock::SleepUntil(TimePoint moment) const
+bool CMonotonicClock::SleepUntil(TimePoint moment) const
 {
     std::this_thread::sleep_until(moment);
+    return true;
 }
 
 const CMonotonicClock& CMonotonicClock::System()

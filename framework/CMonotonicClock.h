@@ -3,7 +3,8 @@
 #include <chrono>
 
 // The steady clock that animations are paced by, and the pause until a
-// moment on it. Tests replace it, so a pause costs them no time.
+// moment on it. Tests replace it, so a pause costs them no time; the
+// program's own one lets a signal end a pause early.
 class CMonotonicClock
 {
 public:
@@ -11,7 +12,8 @@ public:
 
     virtual ~CMonotonicClock() = default;
     virtual TimePoint Now() const;
-    virtual void SleepUntil(TimePoint moment) const;
+    // False when the pause was cut short because the program is ending.
+    virtual bool SleepUntil(TimePoint moment) const;
 
     static const CMonotonicClock& System();
 };

@@ -133,7 +133,7 @@ void CGameRules::OnInitialUpdate()
     if (Settings.OnSound)
         Events.RestartMusic();
     Board.ShowScore(Doc.Score);
-    Doc.StartTime = Doc.Clock().Now();
+    Doc.StartTime = Doc.PlayClock().Now();
     Board.ShowPlayTime();
     // An opened game that holds neither a ball nor a reservation starts
     // afresh; the line rule never runs on the opening balls.
@@ -255,6 +255,8 @@ void CGameRules::MoveSelectedTo(BoardPoint target)
         AnimateMove(path);
     else
         EndSelection();
+    if (Halted)
+        return;  // the ball is still where it was in the document
     Doc.SetModifiedFlag(true);
     const BoardPoint source = Doc.Selection();
     int32_t& to = Doc.CellAt(ToGrid(target));
@@ -300,7 +302,8 @@ void CGameRules::AnimateMove(const std::vector<GridPoint>& path)
     for (size_t i = 1; i < path.size(); ++i) {
         RedrawFreeCell(path[i - 1], left);
         Board.DrawCell(ToBoard(path[i]), color, BallImage::Resting);
-        Board.Sleep(Settings.SleepMove);
+        if (!Pause(Settings.SleepMove))
+            break;
         left = Doc.Cell(path[i]);
     }
     Board.EndWaitCursor();
@@ -360,9 +363,15 @@ bool CGameRules::MarkRuns()
     return found;
 }
 
+bool CGameRules::Pause(uint32_t milliseconds)
+{
+    Halted = Halted || !Board.Sleep(milliseconds);
+    return !Halted;
+}
+
 // Five removal images over every marked ball, then a pass that clears the
 // cells; a pause after each pass.
-void CGameRules::AnimateRemoval()
+bool CGameRules::AnimateRemoval()
 {
     for (int image = BallImage::FirstRemoval; image <= BallImage::LastRemoval + 1; ++image) {
         for (int row = 0; row < kBoardSize; ++row)
@@ -378,8 +387,10 @@ void CGameRules::AnimateRemoval()
                     Doc.CellAt(ToGrid(cell)) = CELL_EMPTY;
                 }
             }
-        Board.Sleep(Settings.SleepExplosion);
+        if (!Pause(Settings.SleepExplosion))
+            return image > BallImage::LastRemoval;
     }
+    return true;
 }
 
 bool CGameRules::RemoveLines()
@@ -388,7 +399,10 @@ bool CGameRules::RemoveLines()
     const bool found = MarkRuns();
     if (found) {
         PlayIfAllowed(Settings.SoundRemove, SoundId::Remove);
-        AnimateRemoval();
+        if (!AnimateRemoval()) {
+            Board.EndWaitCursor();
+            return found;  // the balls are still on the board, unscored
+        }
         // Balls of crossing runs count once, and all runs of one check
         // score together.
         const auto removed = static_cast<int>(std::count_if(std::begin(Doc.RemoveMarks), std::end(Doc.RemoveMarks),
@@ -436,7 +450,8 @@ void CGameRules::BringInNextBalls(int count)
                 Doc.CellAt(ball.Cell()) = ball.Color;
                 Board.DrawCell(cell, ball.Color, BallImage::Resting);
             }
-            Board.Sleep(Settings.SleepBorn);
+            if (!Pause(Settings.SleepBorn))
+                return;
         }
 }
 
@@ -462,10 +477,14 @@ void CGameRules::EndTurn(int slot, bool removed)
         KeepReservation(slot, removed);
         DrawNextBalls(kNextBallCount);
     }
-    if (removed)
+    if (removed || Halted)
         return;
     BringInNextBalls(kNextBallCount);
+    if (Halted)
+        return;
     RemoveLines();
+    if (Halted)
+        return;
     for (int next = 0; next < kNextBallCount; ++next)
         if (!PlaceRandomBall(next)) {
             Events.CheckGameOver();

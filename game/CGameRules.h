@@ -67,7 +67,12 @@ private:
     void EndSelection();
     void TakeSnapshot();
     bool MarkRuns();
-    void AnimateRemoval();
+    // True once the removed balls have left the document.
+    bool AnimateRemoval();
+    // The view's pause. Once one is cut short because the program is
+    // ending, no other follows: the turn stops where it is and the document
+    // stays as it stands.
+    bool Pause(uint32_t milliseconds);
     void DrawPreview(const NextBall& ball);
     void RedrawFreeCell(GridPoint cell, int code);
     // `cell` as it looks now, so the cursor's frame follows.
@@ -86,5 +91,6 @@ private:
     int JumpFrame = -1;
     int JumpStep = 1;
     int ClockTimer = 0;
+    bool Halted = false;
     CBoardCursor TheCursor;
 };

@@ -86,10 +86,10 @@ void Validate(const SavedGame& game)
 
 } // namespace
 
-CZuvaltrinDoc::CZuvaltrinDoc(const CClock& clock)
-    : Board{}, RemoveMarks{}, Next{}, TheClock(clock)
+CZuvaltrinDoc::CZuvaltrinDoc(const CClock& calendar, const CClock& playClock)
+    : Board{}, RemoveMarks{}, Next{}, TheClock(calendar), ThePlayClock(playClock)
 {
-    Random.Seed(static_cast<uint32_t>(clock.Now()));
+    Random.Seed(static_cast<uint32_t>(calendar.Now()));
     ClearField();
     Undo = TakeSnapshot();
     SetDocumentName(LoadStringField(StringId::Document, kDocumentNameField));
@@ -155,13 +155,13 @@ void CZuvaltrinDoc::DeleteContents()
 
 int64_t CZuvaltrinDoc::CurrentPlayTime() const
 {
-    return static_cast<int64_t>(PlayTime) + (TheClock.Now() - StartTime);
+    return static_cast<int64_t>(PlayTime) + std::max<int64_t>(0, ThePlayClock.Now() - StartTime);
 }
 
 void CZuvaltrinDoc::BankPlayTime()
 {
-    const int64_t now = TheClock.Now();
-    PlayTime += static_cast<uint32_t>(now - StartTime);
+    const int64_t now = ThePlayClock.Now();
+    PlayTime += static_cast<uint32_t>(std::max<int64_t>(0, now - StartTime));
     StartTime = now;
 }
 

@@ -17,8 +17,12 @@ class CClock;
 class CZuvaltrinDoc : public CDocument
 {
 public:
-    // Seeds Random from the clock, the only seeding in the program.
-    explicit CZuvaltrinDoc(const CClock& clock);
+    // Seeds Random from the calendar clock, the only seeding in the program;
+    // the play time is counted on `playClock`. The program counts it on a
+    // clock that setting the wall clock does not move.
+    CZuvaltrinDoc(const CClock& calendar, const CClock& playClock);
+    // One clock for both, as tests like it.
+    explicit CZuvaltrinDoc(const CClock& clock) : CZuvaltrinDoc(clock, clock) {}
 
     bool OnNewDocument() override;
     void DeleteContents() override;
@@ -27,7 +31,8 @@ public:
     // malformed file throws CArchiveException and changes nothing.
     void Serialize(CArchive& archive) override;
 
-    // Banked play time plus the seconds since StartTime.
+    // Banked play time plus the seconds since StartTime on the play clock;
+    // a play clock that went back adds nothing.
     int64_t CurrentPlayTime() const;
     // Adds the seconds since StartTime to PlayTime and restarts the count.
     void BankPlayTime();
@@ -40,7 +45,9 @@ public:
     // How many of the field's cells hold `code`.
     int CountFieldCells(int code) const;
 
+    // The calendar: seeding and the dates of results.
     const CClock& Clock() const { return TheClock; }
+    const CClock& PlayClock() const { return ThePlayClock; }
 
     // The board, score and coming balls as they are now, and back to such a
     // moment.
@@ -55,7 +62,7 @@ public:
     int32_t SelCol = 0;
     int32_t SelRow = 0;
     uint32_t PlayTime = 0;  // banked seconds
-    int64_t StartTime = 0;  // seconds since 1970 when the current stretch began
+    int64_t StartTime = 0;  // the play clock's seconds when the current stretch began
     NextBall Next[kNextBallCount];
     CRandom Random;
 
@@ -66,4 +73,5 @@ private:
     void Load(CArchive& archive);
 
     const CClock& TheClock;
+    const CClock& ThePlayClock;
 };

@@ -23,7 +23,9 @@ public:
     virtual void RepaintAll() = 0;
 
     // Blocks for `milliseconds`; input that arrives meanwhile waits its turn.
-    virtual void Sleep(uint32_t milliseconds) = 0;
+    // False when the pause was cut short because the program is ending: the
+    // rules then stop where they are.
+    virtual bool Sleep(uint32_t milliseconds) = 0;
     // Plays built-in sound `id` without waiting; the caller checked the gate.
     virtual void PlayWaveResource(int id) = 0;
     virtual void BeginWaitCursor() = 0;

@@ -128,6 +128,9 @@ constexpr int BallNames = 61271;        // + 3 × colour + language
 constexpr int ToolButtonNames = 61292;  // + 3 × button (New, Open, Save, Undo, sound, About) + language
 constexpr int DialogButtonNames = 61310;         // + 3 × button (OK, Cancel, Help) + language
 constexpr int DialogButtonDescriptions = 61319;  // the same order
+// Said on standard error by a start that could not hand over to the
+// running game, + language.
+constexpr int RunningGameUnreachable = 61500;
 // Files the player protected or that could not be read, + language.
 constexpr int ReadOnlyFile = 61520;            // the reason a save is refused
 constexpr int ScoreFileUnread = 61523;         // at the start: "%1" the table, %2 why

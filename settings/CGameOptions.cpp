@@ -111,6 +111,12 @@ void CGameOptions::Load(CProfile& profile)
         ScoreFileUnread = reason;
 }
 
+void CGameOptions::LoadLanguage(const CProfile& profile)
+{
+    const NumberValue& language = Number("Language");
+    Language = KnownLanguage(profile.GetProfileInt(kSection, QString::fromLatin1(language.Name), language.Default));
+}
+
 QStringList CGameOptions::Save(CProfile& profile) const
 {
     for (const TextValue& text : kTexts)

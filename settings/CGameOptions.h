@@ -30,6 +30,8 @@ public:
     // The 18 values of "Setup" with their defaults, then the score file. A
     // Language outside 0..2 becomes English; a delay is kept in range.
     void Load(CProfile& profile);
+    // Only Language, as Load reads it.
+    void LoadLanguage(const CProfile& profile);
     // The three strings, the fifteen numbers, then the score file unless it
     // could not be read; returns one line for each file that could not be
     // saved (also for that one), naming it and why.

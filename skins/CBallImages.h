@@ -8,9 +8,9 @@
 
 class QString;
 
-// The 7 × 12 ball pictures of one skin, each 50 × 50 points in premultiplied ARGB
-// with the key colour (red 206, green 199, blue 206) made transparent, so a
-// ball is drawn with a painter straight over the free-cell picture.
+// The 7 × 12 ball pictures of one skin, each 50 × 50 points in premultiplied
+// ARGB with the key colour (red 206, green 199, blue 206) made transparent,
+// so a ball is drawn with a painter straight over the free-cell picture.
 class CBallImages
 {
 public:

@@ -1,14 +1,18 @@
 #include "skins/SkinCatalogue.h"
 
 #include <QDir>
+#include <QSet>
 #include <QString>
 
 QStringList SkinFolderNames(const QStringList& skinsFolders)
 {
     QStringList names;
+    QSet<QString> found;
     for (const QString& skins : skinsFolders)
         for (const QString& name : QDir(skins).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted))
-            if (!names.contains(name))
+            if (!found.contains(name)) {
+                found.insert(name);
                 names.append(name);
+            }
     return names;
 }

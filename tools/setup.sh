@@ -17,6 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils shared-mime-info appstream libxml2-utils groff-base
   xvfb xdotool x11-utils imagemagick sox twm
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
 # Stops with the packages still to install and how to go on.

@@ -274,7 +274,7 @@ void CZuvaltrinView::RepaintAll()
     repaint();
 }
 
-void CZuvaltrinView::Sleep(uint32_t milliseconds)
+bool CZuvaltrinView::Sleep(uint32_t milliseconds)
 {
     // A pause that follows the previous one closely belongs to the same
     // animation: it ends one delay after that one did, so the time spent
@@ -283,7 +283,7 @@ void CZuvaltrinView::Sleep(uint32_t milliseconds)
     const auto now = PauseClock->Now();
     const auto from = now - LastPauseEnd < delay ? LastPauseEnd : now;
     LastPauseEnd = from + delay;
-    PauseClock->SleepUntil(LastPauseEnd);
+    return PauseClock->SleepUntil(LastPauseEnd);
 }
 
 void CZuvaltrinView::PlayWaveResource(int id)

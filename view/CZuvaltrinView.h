@@ -75,7 +75,7 @@ public:
     void ShowScore(int score) override;
     void ShowPlayTime() override;
     void RepaintAll() override;
-    void Sleep(uint32_t milliseconds) override;
+    bool Sleep(uint32_t milliseconds) override;
     void PlayWaveResource(int id) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;

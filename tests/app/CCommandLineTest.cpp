@@ -3,11 +3,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -128,7 +131,8 @@ struct ProgramCase
 
 TEST_F(ProgramCommandLineTest, AnswersWithoutTouchingTheRunningGameUnlessAGameIsMeant)
 {
-    ASSERT_TRUE(Running->Listen());
+    ASSERT_TRUE(Running->Claim());
+    Running->Listen();
     QSignalSpy requests(Running.get(), &CSingleInstance::OpenRequested);
     const std::vector<ProgramCase> cases = {
         {"--help", {"--help"}, 0, "Usage: zuvaltrin [options] [game]", "", nullptr},
@@ -155,6 +159,69 @@ TEST_F(ProgramCommandLineTest, AnswersWithoutTouchingTheRunningGameUnlessAGameIs
         }
         ASSERT_EQ(requests.size(), 1);
         EXPECT_EQ(requests.at(0).at(0).toString(), QDir(Work.path()).filePath(QString::fromUtf8(row.handedOver)));
+    }
+}
+
+// A later start that gets no answer from the running game runs no second
+// game: it says so and ends with status 1.
+TEST_F(ProgramCommandLineTest, AStartThatCannotReachTheRunningGameEndsWithStatusOne)
+{
+    struct Case
+    {
+        const char* name;
+        bool listening;
+        int heldConnections;
+    };
+    const std::vector<Case> cases = {
+        {"the running game takes no request", false, 0},
+        {"every connection of the running game is held", true, CSingleInstance::kMaxConnections},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        // Idle connections are kept longer than the start tries.
+        Running = std::make_unique<CSingleInstance>(CSingleInstance::UserServerName(), std::chrono::seconds(30));
+        ASSERT_TRUE(Running->Claim());
+        if (row.listening)
+            Running->Listen();
+        QSignalSpy requests(Running.get(), &CSingleInstance::OpenRequested);
+        std::vector<std::unique_ptr<QLocalSocket>> held;
+        for (int i = 0; i < row.heldConnections; ++i) {
+            held.push_back(std::make_unique<QLocalSocket>());
+            held.back()->connectToServer(CSingleInstance::UserServerName());
+            ASSERT_TRUE(held.back()->waitForConnected(1000));
+        }
+        Run({QStringLiteral("a.zvg")});
+        EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(Program.exitCode(), 1);
+        const QString errors = QString::fromLocal8Bit(Program.readAllStandardError());
+        EXPECT_TRUE(errors.contains(QStringLiteral("did not answer within 2 seconds: no second game is started")))
+            << errors.toStdString();
+        EXPECT_EQ(requests.size(), 0);
+    }
+}
+
+TEST_F(ProgramCommandLineTest, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOne)
+{
+    struct Case
+    {
+        const char* name;
+        const char* display;  // null: not set
+    };
+    const std::vector<Case> cases = {{"DISPLAY not set", nullptr}, {"DISPLAY unreachable", ":9999"}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (row.display)
+            environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(row.display));
+        Program.setProcessEnvironment(environment);
+        Run({});
+        EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit) << "no abort, no core dump";
+        EXPECT_EQ(Program.exitCode(), 1);
+        const QString errors = QString::fromLocal8Bit(Program.readAllStandardError());
+        EXPECT_TRUE(errors.contains(QStringLiteral("could not connect to display"))) << errors.toStdString();
     }
 }
 

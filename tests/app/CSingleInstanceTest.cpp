@@ -8,12 +8,15 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <future>
+#include <latch>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -53,6 +56,15 @@ protected:
         return socket.state() == QLocalSocket::UnconnectedState;
     }
 
+    // Claims the game and takes requests, as a start does.
+    bool StartRunning()
+    {
+        if (!Running.Claim())
+            return false;
+        Running.Listen();
+        return true;
+    }
+
     QString Name = QDir(Folder.path()).filePath(QStringLiteral("zuvaltrin-test"));
     CSingleInstance Running{Name, std::chrono::milliseconds(300)};
 };
@@ -66,7 +78,7 @@ struct HandOverCase
 
 TEST_F(SingleInstanceTest, TheRunningGameReceivesTheLaterStartsPath)
 {
-    ASSERT_TRUE(Running.Listen());
+    ASSERT_TRUE(StartRunning());
     QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
     const std::vector<HandOverCase> cases = {
         {"an absolute path", QStringLiteral("/games/my game.zvg"), QStringLiteral("/games/my game.zvg")},
@@ -92,7 +104,7 @@ TEST_F(SingleInstanceTest, ASocketLeftByACrashedGameIsTakenOver)
     QFile stale(Name);
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
-    ASSERT_TRUE(Running.Listen());
+    ASSERT_TRUE(StartRunning());
     QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
     EXPECT_TRUE(HandOverFromLaterStart(QStringLiteral("/games/a.zvg")));
     EXPECT_TRUE(requests.size() == 1 || requests.wait(2000));
@@ -100,7 +112,7 @@ TEST_F(SingleInstanceTest, ASocketLeftByACrashedGameIsTakenOver)
 
 TEST_F(SingleInstanceTest, MessagesThatBreakTheRulesAreDroppedWithTheirConnection)
 {
-    ASSERT_TRUE(Running.Listen());
+    ASSERT_TRUE(StartRunning());
     QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"longer than a message without a line feed", QByteArray(CSingleInstance::kMaxMessage + 100, 'a')},
@@ -123,10 +135,10 @@ TEST_F(SingleInstanceTest, MessagesThatBreakTheRulesAreDroppedWithTheirConnectio
 
 TEST_F(SingleInstanceTest, ASecondGameLeavesTheRunningGamesSocketAlone)
 {
-    ASSERT_TRUE(Running.Listen());
+    ASSERT_TRUE(StartRunning());
     {
         CSingleInstance second(Name);
-        EXPECT_FALSE(second.Listen()) << "someone answers on the socket";
+        EXPECT_FALSE(second.Claim()) << "the running game holds the lock";
     }
     EXPECT_TRUE(QFileInfo::exists(Name));
     QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
@@ -136,7 +148,7 @@ TEST_F(SingleInstanceTest, ASecondGameLeavesTheRunningGamesSocketAlone)
 
 TEST_F(SingleInstanceTest, RunningOutOfDescriptorsKeepsTheSocket)
 {
-    ASSERT_TRUE(Running.Listen());
+    ASSERT_TRUE(StartRunning());
     QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
     // A later start connects, then this process runs out of descriptors
     // before the running game takes the connection.
@@ -160,8 +172,74 @@ TEST_F(SingleInstanceTest, RunningOutOfDescriptorsKeepsTheSocket)
 
     EXPECT_TRUE(QFileInfo::exists(Name)) << "the socket file stays";
     EXPECT_TRUE(HandOverFromLaterStart(QStringLiteral("/games/next.zvg"))) << "and the game still listens";
-    ASSERT_TRUE(requests.wait(2000) || !requests.isEmpty());
+    ASSERT_TRUE(!requests.isEmpty() || requests.wait(2000));
     EXPECT_EQ(requests.last().at(0).toString(), QStringLiteral("/games/next.zvg"));
+}
+
+TEST_F(SingleInstanceTest, OfTwoClaimsAtTheSameInstantExactlyOneHolds)
+{
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        CSingleInstance first(Name);
+        CSingleInstance second(Name);
+        std::latch ready(2);
+        const auto claim = [&ready](CSingleInstance& start) {
+            ready.arrive_and_wait();
+            return start.Claim();
+        };
+        std::future<bool> firstClaimed = std::async(std::launch::async, claim, std::ref(first));
+        std::future<bool> secondClaimed = std::async(std::launch::async, claim, std::ref(second));
+        EXPECT_NE(firstClaimed.get(), secondClaimed.get());
+    }
+    EXPECT_TRUE(Running.Claim()) << "the lock goes with the game that held it";
+}
+
+TEST_F(SingleInstanceTest, ARequestThatComesDuringTheStartWaitsForIt)
+{
+    ASSERT_TRUE(Running.Claim());
+    QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
+    QLocalSocket later;
+    later.connectToServer(Name);
+    ASSERT_TRUE(later.waitForConnected(1000)) << "the claimed socket takes connections at once";
+    later.write("/games/early.zvg\n");
+    later.flush();
+    Running.Listen();
+    ASSERT_TRUE(requests.wait(2000));
+    EXPECT_EQ(requests.at(0).at(0).toString(), QStringLiteral("/games/early.zvg"));
+    EXPECT_TRUE(QTest::qWaitFor([&later] { return later.bytesAvailable() >= 3 || later.waitForReadyRead(10); }, 2000));
+    EXPECT_EQ(later.readAll(), QByteArray("OK\n")) << "and the later start is told";
+}
+
+TEST_F(SingleInstanceTest, AGameWhoseEveryConnectionIsHeldIsNotReachedAndTheLaterStartGivesUp)
+{
+    // Idle connections are kept longer than a later start tries.
+    const QString name = Name + QStringLiteral("-flooded");
+    CSingleInstance flooded(name, std::chrono::seconds(30));
+    ASSERT_TRUE(flooded.Claim());
+    flooded.Listen();
+    QSignalSpy requests(&flooded, &CSingleInstance::OpenRequested);
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (int i = 0; i < CSingleInstance::kMaxConnections; ++i) {
+        held.push_back(std::make_unique<QLocalSocket>());
+        held.back()->connectToServer(name);
+        ASSERT_TRUE(held.back()->waitForConnected(1000));
+    }
+    const auto handOver = [&name](const QString& path) {
+        std::future<bool> handedOver = std::async(std::launch::async, [&name, path] {
+            return CSingleInstance(name).HandOver(path);
+        });
+        while (handedOver.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return handedOver.get();
+    };
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(handOver(QStringLiteral("/games/lost.zvg")));
+    EXPECT_GE(timer.elapsed(), 1900) << "it tries for two seconds";
+    EXPECT_LT(timer.elapsed(), 4000);
+    EXPECT_EQ(requests.size(), 0);
+    held.clear();
+    EXPECT_TRUE(handOver(QStringLiteral("/games/after.zvg"))) << "the game serves again once the flood is gone";
 }
 
 } // namespace

@@ -88,7 +88,8 @@ protected:
     }
 
     FakeClock Clock;
-    CZuvaltrinDoc Document{Clock};
+    FakeClock PlayClock;
+    CZuvaltrinDoc Document{Clock, PlayClock};
     CGameOptions Options;
     FakePrompts Prompts;
     int NewGames = 0;
@@ -159,7 +160,7 @@ TEST_F(CheckGameOverTest, ResultReplacesTheWeakestEntry)
 TEST_F(CheckGameOverTest, EntryHoldsNameScoreDateAndPlayingTime)
 {
     Document.PlayTime = 300;
-    Document.StartTime = Clock.Seconds - 7;
+    Document.StartTime = PlayClock.Seconds - 7;
     EXPECT_TRUE(EndGame(77));
     EXPECT_EQ(Prompts.Offered, QStringLiteral("Bo"));
     EXPECT_EQ(Options.GamerName, QStringLiteral("Anna"));
@@ -168,6 +169,17 @@ TEST_F(CheckGameOverTest, EntryHoldsNameScoreDateAndPlayingTime)
     EXPECT_EQ(entry.Score, 77);
     EXPECT_EQ(entry.GameTime, QStringLiteral("  0:05:07"));
     EXPECT_EQ(entry.Date, QStringLiteral("05,March, 2001"));
+}
+
+TEST_F(CheckGameOverTest, TheWallClockSetBackMovesTheDateButNotThePlayingTime)
+{
+    Document.PlayTime = 300;
+    Document.StartTime = PlayClock.Seconds;
+    PlayClock.Seconds += 65;
+    Clock.Seconds = LocalTime(2001, 3, 4, 23, 0);
+    EXPECT_TRUE(EndGame(77));
+    EXPECT_EQ(Options.Records[0].GameTime, QStringLiteral("  0:06:05"));
+    EXPECT_EQ(Options.Records[0].Date, QStringLiteral("04,March, 2001"));
 }
 
 TEST_F(CheckGameOverTest, DateIsLocalAndEnglish)

@@ -12,11 +12,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -82,6 +85,27 @@ TEST_F(ViewPageTest, SkinListIsSortedWithoutRegardToLetterCase)
         const auto page = OpenPage(row.folders);
         EXPECT_EQ(Entries(*page->SkinList()), row.entries);
     }
+}
+
+TEST_F(ViewPageTest, TenThousandSkinFoldersAreListedInUnderHalfASecond)
+{
+    const QString skins = Skins.filePath(QStringLiteral("many"));
+    ASSERT_TRUE(QDir().mkpath(skins));
+    for (int folder = 0; folder < 10000; ++folder) {
+        const QByteArray path = QFile::encodeName(skins + QStringLiteral("/Skin%1").arg(folder, 5, 10, QLatin1Char('0')));
+        ASSERT_EQ(::mkdir(path.constData(), 0700), 0);
+    }
+    Options.SkinName = QStringLiteral("skin09999");
+    QElapsedTimer timer;
+    timer.start();
+    CViewPage page(Options, QStringList{skins});
+    page.Create();
+    page.show();
+    EXPECT_LT(timer.elapsed(), 500);
+    ASSERT_EQ(page.SkinList()->count(), 10001);
+    EXPECT_EQ(page.SkinList()->itemText(0), QStringLiteral("Default. /Classic/"));
+    EXPECT_EQ(page.SkinList()->itemText(10000), QStringLiteral("Skin09999"));
+    EXPECT_EQ(page.SkinList()->currentText(), QStringLiteral("Skin09999"));
 }
 
 TEST_F(ViewPageTest, SkinNameChoosesTheEntryAndConfirmingStoresIt)

@@ -40,8 +40,10 @@ message=$(find_window --onlyvisible --name "^Zuvaltrin\$") || fail "no message a
 import -window root "$screenshot"
 cmp -s game.zvg "$root/game-before" || fail "the failed save changed game.zvg"
 focus "$message"; xdotool key Return
-sleep 0.3
-find_window --onlyvisible --name "^game.zvg - Zuvaltrin\$" >/dev/null || fail "the game is no longer game.zvg after the failed save"
+# The frame shown and walked to the bottom row: the program has handled the
+# answer and all that followed it.
+board_keys_seen "the board took no keys after the message" 8 4 $(printf 'Down %.0s' {1..8})
+first_window --onlyvisible --name "^game.zvg - Zuvaltrin\$" >/dev/null || fail "the game is no longer game.zvg after the failed save"
 
 kill -TERM "$app_pid"
 status=0; wait "$app_pid" || status=$?; app_pid=

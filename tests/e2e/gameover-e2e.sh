@@ -7,9 +7,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/e2e-lib.sh"
-for tool in convert od; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+command -v od >/dev/null || { echo "SKIP: od is not installed"; exit 77; }
 
 name="Xvfb Player"
 
@@ -44,47 +42,20 @@ write_nearly_full_game() {
   } >"$1"
 }
 
-# The top-left corner of the board on the screen: the eight dark seams
-# between the rows lie 51 pixels apart down the middle of column 0.
-board_origin() {
-  local x y
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  x=$((X + WIDTH / 2 - 178 + 25))
-  import -window root "$root/probe.png"
-  y=$(convert "$root/probe.png" -crop "1x$((Y + HEIGHT))+$x+0" -depth 8 txt:- | awk -F'[,:]' '
-    NR > 1 { dark[$2] = ($0 ~ /#000000/) }
-    END {
-      for (y = 0; y in dark; y++) {
-        ok = !dark[y + 1]
-        for (k = 0; k < 8 && ok; k++) ok = dark[y + 51 * k]
-        if (ok) { print y - 50; exit }
-      }
-    }')
-  [ -n "$y" ] || fail "the board was not found on the screen"
-  echo "$((X + WIDTH / 2 - 178)) $y"
-}
-
-click_cell() {
-  xdotool mousemove $((origin_x + 51 * $2 + 25)) $((origin_y + 51 * $1 + 25)) click 1
-}
-
 write_nearly_full_game "$work/last-move.zvg"
 [ "$(stat -c %s "$work/last-move.zvg")" = 553 ] || fail "the crafted game is not 553 bytes long"
 
 "$program" "$work/last-move.zvg" >"$root/program.log" 2>&1 &
 app_pid=$!
 main=$(wait_for_game "last-move.zvg")
-focus "$main"
-wait_for_splash
-read -r origin_x origin_y < <(board_origin)
+# The bottom row lies below the splash: no need to wait for it to go.
 click_cell 8 7
-sleep 0.3
 click_cell 8 8
 
 dialog=$(find_window --onlyvisible --name "^Zuvaltrin\$") || fail "the name dialog did not appear"
 focus "$dialog"
 # The name offered is selected: typing replaces it.
-xdotool type --delay 20 "$name"
+xdotool type --delay 0 "$name"
 xdotool key Return
 
 list=$(find_window --onlyvisible --name "^Best gamers\$") || fail "the best players did not appear"

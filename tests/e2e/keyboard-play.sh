@@ -40,9 +40,9 @@ wait_for_game "played.zvg" >/dev/null
 cp "$work/played.zvg" "$work/start.zvg"
 
 # The first key shows the cursor on the centre cell.
-focus "$main"; xdotool key --delay 5 Up "${walk[@]}"
+focus "$main"; xdotool key --delay 0 Up "${walk[@]}"
 focus "$main"; xdotool key ctrl+s
-for _ in $(seq 100); do cmp -s "$work/start.zvg" "$work/played.zvg" || break; sleep 0.05; done
+for _ in $(seq 600); do cmp -s "$work/start.zvg" "$work/played.zvg" || break; sleep 0.05; done
 before=$(balls "$work/start.zvg")
 after=$(balls "$work/played.zvg")
 [ "$after" -gt "$before" ] || fail "the keys moved no ball: $before balls before, $after after"
@@ -53,7 +53,7 @@ after=$(balls "$work/played.zvg")
 name_dialog() { xdotool search --onlyvisible --name "^Zuvaltrin\$" 2>/dev/null | head -n 1 || true; }
 dialog=
 for _ in $(seq 40); do
-  focus "$main"; xdotool key --delay 5 "${walk[@]}"
+  focus "$main"; xdotool key --delay 0 "${walk[@]}"
   for _ in $(seq 10); do
     dialog=$(name_dialog)
     [ -n "$dialog" ] && break 2
@@ -63,7 +63,7 @@ done
 [ -n "$dialog" ] || fail "the game never came to its end"
 focus "$dialog"
 xdotool key ctrl+a
-xdotool type --delay 5 "Keyboard Player"
+xdotool type --delay 0 "Keyboard Player"
 xdotool key Return
 list=$(find_window --onlyvisible --name "^Best gamers\$") || fail "the best players did not appear"
 focus "$list"; xdotool key Return

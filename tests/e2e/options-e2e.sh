@@ -8,49 +8,38 @@ set -euo pipefail
 
 source "$(dirname "$0")/e2e-lib.sh"
 
-# The menu bar holds a menu whose mnemonic is Alt+$1 when that key opens a
-# popup (a second mapped window of the program).
+# The mnemonics of the Russian "Файл" and "Игра".
+add_keys Cyrillic_ef Cyrillic_i
+
+# How many menus of the program are open: shown windows of a menu's type.
+menus() {
+  local window
+  for window in $(xdotool search --onlyvisible --class zuvaltrin 2>/dev/null); do
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null
+  done | grep -c _MENU || true
+}
+menu_open() { [ "$(menus)" -gt 0 ]; }
+no_menu() { [ "$(menus)" = 0 ]; }
+# The menu bar holds a menu whose mnemonic is Alt+$1: that key opens it.
+# Fails with message $2 otherwise. Escape closes the menu, a second one
+# takes the keys away from the menu bar.
 opens_menu() {
-  local before after
-  before=$(xdotool search --onlyvisible --class zuvaltrin | wc -l)
-  xdotool key "alt+$1"
-  for _ in $(seq 100); do
-    after=$(xdotool search --onlyvisible --class zuvaltrin | wc -l)
-    [ "$after" -gt "$before" ] && break
-    sleep 0.05
-  done
-  xdotool key Escape
-  sleep 0.2
-  [ "$after" -gt "$before" ]
-}
-# The sheet's caption is the interface language's.
-wait_for_sheet() {
-  find_window --onlyvisible --name "^$1\$" || fail "no Options sheet \"$1\""
-}
-# xdotool types a Cyrillic key by mapping it onto a spare key code for the
-# moment, and a busy program may read the key before the new mapping: a key
-# that was lost is pressed again, after Escape closes whatever it opened.
-opens_menu_again() {
-  for _ in 1 2 3; do
-    opens_menu "$1" && return 0
-    xdotool key Escape Escape
-  done
-  return 1
+  focus "$main"; xdotool key "alt+$1"
+  wait_until "$2" menu_open
+  xdotool key Escape Escape
+  wait_until "the menu of Alt+$1 stayed open" no_menu
 }
 # Opens the sheet captioned $1 with the keys that follow; prints the sheet.
 open_sheet() {
-  local caption=$1 found
+  local caption=$1
   shift
-  for _ in 1 2 3; do
-    focus "$main"; xdotool key "$@"
-    for _ in $(seq 60); do
-      found=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) || true
-      [ -n "$found" ] && { echo "$found"; return 0; }
-      sleep 0.05
-    done
-    xdotool key Escape Escape
-  done
-  fail "no Options sheet \"$caption\""
+  focus "$main"; xdotool key "$@"
+  find_window --onlyvisible --name "^$caption\$" || fail "no Options sheet \"$caption\""
+}
+# The pixels of the board's bottom row, which the splash leaves free.
+bottom_row() {
+  local col
+  for col in 0 1 2 3 4 5 6 7 8; do cell_picture 8 "$col"; done
 }
 
 "$program" >"$root/program.log" 2>&1 &
@@ -59,26 +48,27 @@ main=$(wait_for_game "Zuvaltrin game")
 
 # Game menu: Undo, Options. On the Language page (the third tab), Russian
 # is the entry above English; Enter is OK.
-focus "$main"; xdotool key alt+g Down Return
-sheet=$(wait_for_sheet "Option Zuvaltrin")
+sheet=$(open_sheet "Option Zuvaltrin" alt+g Down Return)
 focus "$sheet"; xdotool key ctrl+Tab ctrl+Tab Up Return
-for _ in $(seq 100); do xdotool search --onlyvisible --name "^Option Zuvaltrin\$" >/dev/null 2>&1 || break; sleep 0.05; done
+wait_gone "^Option Zuvaltrin\$"
 
-focus "$main"
-opens_menu_again Cyrillic_ef || fail "the menu bar has no Russian \"Файл\" after OK"
-opens_menu f && fail "the English \"File\" menu is still there"
+opens_menu Cyrillic_ef "the menu bar has no Russian \"Файл\" after OK"
+# Alt+F followed by keys of the board: they show the keyboard's frame and
+# walk it to the bottom row, so the board had them, not an English "File"
+# menu.
+board_keys_seen "the English \"File\" menu took the keys of the board" 8 4 alt+f $(printf 'Down %.0s' {1..8})
+no_menu || fail "the English \"File\" menu is still there"
 
-before="$root/before.png"
-import -window "$main" "$before"
+before=$(bottom_row)
 
 # The Russian Game menu ("Игра"); on the View page the skin list has the
 # focus: the built-in skin, then Neon.
 sheet=$(open_sheet "Параметры Zuvaltrin" alt+Cyrillic_i Down Return)
 focus "$sheet"; xdotool key Down Return
-for _ in $(seq 100); do xdotool search --onlyvisible --name "^Параметры Zuvaltrin\$" >/dev/null 2>&1 || break; sleep 0.05; done
-sleep 0.3
+wait_gone "^Параметры Zuvaltrin\$"
+neon_shown() { [ "$(bottom_row)" != "$before" ]; }
+wait_until "the board looks as before the Neon skin" neon_shown
 import -window "$main" "$screenshot"
-[ "$(compare -metric AE "$before" "$screenshot" null: 2>&1 || true)" != 0 ] || fail "the board looks as before the Neon skin"
 
 # A logout's signal ends the program the way its Exit does, with the
 # settings written (the Exit item itself is driven by the other scenarios).

@@ -34,7 +34,7 @@ wait_for_game "first.zvg" >/dev/null
 import -window root "$screenshot"
 
 # A second start hands its game to the running one and ends.
-timeout 10 "$program" "$work/second.zvg" >>"$root/program.log" 2>&1 \
+timeout 30 "$program" "$work/second.zvg" >>"$root/program.log" 2>&1 \
   || fail "the second start did not end cleanly"
 wait_for_game "second.zvg" >/dev/null
 

@@ -9,10 +9,13 @@ set -euo pipefail
 
 source "$(dirname "$0")/e2e-lib.sh"
 command -v twm >/dev/null || { echo "SKIP: twm is not installed"; exit 77; }
-command -v xwininfo >/dev/null || { echo "SKIP: xwininfo is not installed"; exit 77; }
+for tool in xwininfo xev xprop; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
 
 wm_pid=
-trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; cleanup' EXIT
+xev_pid=
+trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; [ -n "$xev_pid" ] && kill "$xev_pid" 2>/dev/null; cleanup' EXIT
 root_window=$(xwininfo -root | awk '/Window id:/ {print $4}')
 
 # The outermost window that holds $1 (a window manager's frame, or the window
@@ -26,17 +29,34 @@ outer_size() {
   xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} /Border width:/ {b = $3}
     END {print w + 2 * b "x" h + 2 * b}'
 }
+root_has_children() { xwininfo -root -children | grep -Eq '^ +[1-9][0-9]* child'; }
 map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
-# Waits up to five seconds until command $2.. prints $1.
+# Waits until command $2.. prints $1; false after thirty seconds.
 wait_for() {
-  local want=$1
+  local want=$1 deadline=$((SECONDS + 30))
   shift
-  for _ in $(seq 100); do
-    [ "$("$@" 2>/dev/null)" = "$want" ] && return 0
+  until [ "$("$@" 2>/dev/null)" = "$want" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.05
   done
-  return 1
 }
+# The window's requests to be minimised, which a window manager answers:
+# WM_CHANGE_STATE messages to the root window, as xev there writes them down.
+watch_root() {
+  xev -root -event structure -event property >"$root/root-events" 2>&1 &
+  xev_pid=$!
+  wait_until "xev never watched the root window" root_watched
+}
+root_watched() {
+  xprop -root -format _ZV_WATCHED 8s -set _ZV_WATCHED 1
+  grep -q _ZV_WATCHED "$root/root-events"
+}
+minimise_requests() { grep -c WM_CHANGE_STATE "$root/root-events" || true; }
+minimise_asked() { [ "$(minimise_requests)" -ge "$1" ]; }
+# A press of the boss key; true once the window has asked to be minimised
+# $1 times. While the game still waits for the answer to the last request
+# (it gives up after a moment) a press asks nothing.
+press_until_asked() { boss_key "$main"; minimise_asked "$1"; }
 boss_key() { xdotool mousemove --window "$1" 100 300 click 3; }
 start_game() {
   "$program" >>"$root/program.log" 2>&1 &
@@ -44,30 +64,27 @@ start_game() {
   main=$(wait_for_game "Zuvaltrin game")
   wait_for IsViewable map_state "$main" || fail "the window was never shown"
 }
-exit_game() {
-  focus "$main"; xdotool key alt+f Up Return
-  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit"
-  wait "$app_pid" || fail "the program ended with status $?"
-  app_pid=
-}
 
-# No window manager: nothing answers the minimise of the boss key.
+# No window manager: nothing answers the minimise of the boss key, and the
+# window stays. Once the game has given that up, the boss key asks again.
+watch_root
 start_game
 [ "$(outer_size "$main")" = 700x650 ] || fail "without a window manager the window is $(outer_size "$main")"
 boss_key "$main"
-sleep 1
+wait_until "the boss key did not ask to minimise the window" minimise_asked 1
 [ "$(map_state "$main")" = IsViewable ] || fail "without a window manager the boss key took the window away"
-boss_key "$main"
-sleep 1
+wait_until "a second boss key did not ask to minimise the window" press_until_asked 2
 [ "$(map_state "$main")" = IsViewable ] || fail "a second boss key took the window away"
-exit_game
+exit_from_menu
+kill "$xev_pid"; xev_pid=
 
 # twm with its fonts from the server's own: its default ones may be missing.
 printf '%s\n' RandomPlacement 'UsePPosition "on"' NoGrabServer 'TitleFont "fixed"' 'MenuFont "fixed"' \
   'IconFont "fixed"' 'ResizeFont "fixed"' 'IconManagerFont "fixed"' >"$root/twmrc"
 LC_ALL=C twm -f "$root/twmrc" >"$root/twm.log" 2>&1 &
 wm_pid=$!
+# twm makes its first windows once it has taken over the root window.
+wait_until "twm never started" root_has_children
 start_game
 # Framed: the first size seen may still be the one before the frame was known.
 for _ in $(seq 100); do
@@ -85,5 +102,5 @@ xdotool windowmap "$main"
 wait_for IsViewable map_state "$main" || fail "the minimised window did not come back"
 wait_for "$framed" outer_size "$main" || fail "back from the icon the window is $(outer_size "$main"), not $framed"
 import -window root "$screenshot"
-exit_game
+exit_from_menu
 echo "PASS"

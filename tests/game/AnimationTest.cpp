@@ -117,6 +117,71 @@ TEST_F(AnimationTest, ThePathOfNPointsTakesNMinusOneSteps)
     EXPECT_EQ(Recorder.Calls.back(), "wait off");
 }
 
+// A pause cut short, as when the program is told to end during a move: the
+// turn stops there, no pause or drawing follows, and the document holds what
+// the turn had done up to that moment.
+TEST_F(AnimationTest, APauseCutShortEndsTheTurnWithTheDocumentAsItStands)
+{
+    struct Case
+    {
+        const char* name;
+        int showMove;
+        BoardPoint from;
+        BoardPoint to;
+        int pausesToEnd;
+        Rows board;
+        int score;
+        bool modified;
+        Calls last;
+    };
+    const Rows start = {"R . . . . . . . .", "G G G G . . . . .", ". . . . G . . . .", ". . . . . . . . .",
+                        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                        ". . . . . . + + +"};
+    Rows moved = start;
+    moved[0] = ". . . . R . . . .";
+    Rows lined = start;
+    lined[1] = "G G G G G . . . .";
+    lined[2] = ". . . . . . . . .";
+    Rows removed = lined;
+    removed[1] = ". . . . . . . . .";
+    const std::vector<Case> cases = {
+        {"in the walk: the ball stays where it was", 1, {0, 0}, {0, 4}, 1, start, 0, false,
+         {"sleep 40 cut", "wait off"}},
+        {"in the removal: the line stays, unscored", 0, {2, 4}, {1, 4}, 2, lined, 0, true,
+         {"sleep 50 cut", "wait off"}},
+        {"after the line has gone: scored, nothing arrives", 0, {2, 4}, {1, 4}, 5, removed, 5, true,
+         {"sleep 50 cut", "score 5", "wait off"}},
+        {"in the arrival: the balls still to come stay reserved", 0, {0, 0}, {0, 4}, 3, moved, 0, true,
+         {"cell 8,6 V/9", "sleep 20 cut"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        // Rules of their own: once halted, rules stay halted.
+        CGameRules rules{Doc, Settings, Recorder, Recorder};
+        Doc.SetModifiedFlag(false);
+        Doc.Score = 0;
+        SetBoard(Doc, start);
+        SetComingColors(Doc, "VVV");
+        Settings.ShowMove = row.showMove;
+        rules.OnLButtonDown(row.from);
+        Recorder.Take();
+        Recorder.PausesToEnd = row.pausesToEnd;
+        rules.OnLButtonDown(row.to);
+        const Calls calls = Recorder.Take();
+        ASSERT_GE(calls.size(), row.last.size());
+        EXPECT_EQ(Calls(calls.end() - static_cast<std::ptrdiff_t>(row.last.size()), calls.end()), row.last);
+        EXPECT_EQ(BoardRows(Doc), row.board);
+        EXPECT_EQ(Doc.Score, row.score);
+        EXPECT_EQ(Doc.IsModified(), row.modified);
+        // A program that is ending pauses no more, and its moves move nothing.
+        rules.OnLButtonDown({1, 0});
+        rules.OnLButtonDown({3, 0});
+        EXPECT_EQ(Recorder.Count("sleep"), 0);
+        EXPECT_EQ(BoardRows(Doc), row.board);
+        Recorder.Take();
+    }
+}
+
 TEST_F(AnimationTest, TheBounceRunsUpAndDownAndSoundsAtEachRestingFrame)
 {
     struct Case

@@ -82,6 +82,38 @@ TEST_F(ZuvaltrinDocTest, ThePlayTimeIsTheBankedSpanPlusTheRunningStretch)
     EXPECT_EQ(Doc.CurrentPlayTime(), 142);
 }
 
+// The play time is counted on its own clock: setting the wall clock during a
+// game neither takes time away nor adds any, and the count never runs back.
+TEST_F(ZuvaltrinDocTest, ThePlayTimeFollowsThePlayClockAloneAndNeverDecreases)
+{
+    struct Case
+    {
+        const char* name;
+        int64_t wallShift;
+        int64_t playShift;
+        int64_t current;
+    };
+    const std::vector<Case> cases = {
+        {"the wall clock set an hour back", -3600, 42, 142},
+        {"the wall clock set a day ahead", 86400, 42, 142},
+        {"the play clock going back", 0, -30, 100},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        FakeClock wall;
+        FakeClock play;
+        CZuvaltrinDoc doc(wall, play);
+        doc.PlayTime = 100;
+        doc.StartTime = play.Seconds;
+        wall.Seconds += row.wallShift;
+        play.Seconds += row.playShift;
+        EXPECT_EQ(doc.CurrentPlayTime(), row.current);
+        doc.BankPlayTime();
+        EXPECT_EQ(doc.PlayTime, static_cast<uint32_t>(row.current));
+        EXPECT_EQ(&doc.Clock(), &wall) << "dates still come from the wall clock";
+    }
+}
+
 TEST_F(ZuvaltrinDocTest, TheCommandTableServesSaveAndSaveAs)
 {
     struct Case

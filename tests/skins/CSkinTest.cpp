@@ -1,11 +1,14 @@
 #include "skins/CSkin.h"
 
 #include "framework/ImageResources.h"
+#include "skins/BallImageIds.h"
 #include "skins/BallPicture.h"
 #include "skins/SkinFolder.h"
 
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -109,6 +112,40 @@ TEST_F(CSkinTest, OneLoadTakesBallsColoursAndBackgroundsFromTheSameFolder)
     EXPECT_EQ(Skin.FreeTile.pixel(25, 25), qRgb(9, 8, 7));
     EXPECT_EQ(Skin.InfoFore, qRgb(1, 2, 3));
     EXPECT_EQ(Skin.InfoBack, qRgb(4, 5, 6));
+}
+
+TEST_F(CSkinTest, ASkinOfPicturesTooLargeToDecodeLoadsAtOnceAndLooksBuiltIn)
+{
+    // One small compressed file that would decode to 5600 × 5600 pixels, as
+    // every picture of the skin.
+    QImage huge(5600, 5600, QImage::Format_Grayscale8);
+    huge.fill(7);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(huge.save(&buffer, "PNG"));
+    QStringList files{QStringLiteral("MainFrameBackground.bmp"), QStringLiteral("FreeTile.bmp"),
+                      QStringLiteral("DialogBackground.bmp")};
+    for (int colour = 0; colour < kBallColours; ++colour)
+        for (int index = 0; index < kBallImagesPerColour; ++index)
+            files << BallFileName(colour, index);
+    ASSERT_EQ(files.size(), 87);
+    for (const QString& file : files) {
+        QFile out(QDir(Folder.path()).filePath(file));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    Skin.LoadFrom(Folder.path());
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(Skin.MainFrameBackground, LoadBitmap(131));
+    EXPECT_EQ(Skin.FreeTile, LoadBitmap(132));
+    EXPECT_EQ(Texture(Skin.DialogBrush), LoadBitmap(200));
+    for (int colour = 0; colour < kBallColours; ++colour)
+        for (int index = 0; index < kBallImagesPerColour; ++index)
+            EXPECT_EQ(Skin.BallImages.Image(colour, index), MakeBallPicture(LoadBitmap(BallBitmapId(colour, index))));
 }
 
 TEST_F(CSkinTest, AColourTheNextSkinDoesNotSetStaysAndNoColourFileIsGreenOnBlack)

@@ -40,9 +40,13 @@ void BoardRecorder::RepaintAll()
     Calls.push_back("repaint");
 }
 
-void BoardRecorder::Sleep(uint32_t milliseconds)
+bool BoardRecorder::Sleep(uint32_t milliseconds)
 {
-    Calls.push_back("sleep " + std::to_string(milliseconds));
+    const bool cut = PausesToEnd == 0;
+    if (PausesToEnd > 0)
+        --PausesToEnd;
+    Calls.push_back("sleep " + std::to_string(milliseconds) + (cut ? " cut" : ""));
+    return !cut;
 }
 
 void BoardRecorder::PlayWaveResource(int id)

@@ -10,7 +10,8 @@
 // A board view that writes every call down in order, one line each:
 // "cell 3,4 R/6", "tile 3,4", "score 45", "playtime", "repaint",
 // "sleep 50", "sound 213", "wait on", "wait off", "timer 1 30", "kill 1",
-// "music", "gameover". Ball codes print as board letters.
+// "music", "gameover"; a pause cut short is "sleep 50 cut". Ball codes
+// print as board letters.
 class BoardRecorder : public IBoardView, public IGameEvents
 {
 public:
@@ -19,7 +20,7 @@ public:
     void ShowScore(int score) override;
     void ShowPlayTime() override;
     void RepaintAll() override;
-    void Sleep(uint32_t milliseconds) override;
+    bool Sleep(uint32_t milliseconds) override;
     void PlayWaveResource(int id) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
@@ -36,4 +37,7 @@ public:
     std::vector<std::string> Calls;
     // What SetTimer returns.
     int TimerResult = 1;
+    // How many pauses run to their end before one is cut short, as when
+    // the program is told to end; -1: none is.
+    int PausesToEnd = -1;
 };

@@ -8,10 +8,11 @@ class FakeMonotonicClock : public CMonotonicClock
 {
 public:
     TimePoint Now() const override { return Current; }
-    void SleepUntil(TimePoint moment) const override
+    bool SleepUntil(TimePoint moment) const override
     {
         if (moment > Current)
             Current = moment;
+        return true;
     }
     void Advance(std::chrono::milliseconds span) { Current += span; }
 

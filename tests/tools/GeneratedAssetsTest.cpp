@@ -99,23 +99,29 @@ double DetailedBlocks(const QImage& large)
 }
 
 // The mean difference per channel between `small` and `large` halved by
-// averaging each 2 x 2 block.
-double HalvedDifference(const QImage& small, const QImage& large)
+// averaging each 2 x 2 block. With `skipKey`, only where neither shows the
+// key colour: the key is no colour of the picture, and a ball's edge meets
+// it a pixel sooner or later at either size.
+double HalvedDifference(const QImage& small, const QImage& large, bool skipKey = false)
 {
     const QImage a = small.convertToFormat(QImage::Format_RGB32);
     const QImage b = large.convertToFormat(QImage::Format_RGB32);
     double sum = 0;
+    int counted = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb q[4] = {b.pixel(2 * x, 2 * y), b.pixel(2 * x + 1, 2 * y), b.pixel(2 * x, 2 * y + 1),
                                b.pixel(2 * x + 1, 2 * y + 1)};
             const QRgb p = a.pixel(x, y);
+            if (skipKey && (p == TransparentKey || std::find(q, q + 4, TransparentKey) != q + 4))
+                continue;
             sum += std::abs((qRed(q[0]) + qRed(q[1]) + qRed(q[2]) + qRed(q[3])) / 4.0 - qRed(p));
             sum += std::abs((qGreen(q[0]) + qGreen(q[1]) + qGreen(q[2]) + qGreen(q[3])) / 4.0 - qGreen(p));
             sum += std::abs((qBlue(q[0]) + qBlue(q[1]) + qBlue(q[2]) + qBlue(q[3])) / 4.0 - qBlue(p));
+            ++counted;
         }
     }
-    return sum / (3.0 * a.width() * a.height());
+    return counted == 0 ? 0 : sum / (3.0 * counted);
 }
 
 // Drawn afresh at twice the size: detail inside the 2 x 2 blocks, and the
@@ -240,6 +246,41 @@ TEST(ShippedSkins, HaveEveryPictureInItsSize)
     }
 }
 
+// "Red1.bmp" drawn at twice the size: "Red1@2x.bmp".
+QString DoubleSizeName(const QString& file)
+{
+    return QString(file).replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"));
+}
+
+// Beside every picture of a shipped skin the same picture drawn afresh at
+// twice its size, for screens of double density.
+TEST(ShippedSkins, HaveEveryPictureAlsoDrawnAtTwiceTheSize)
+{
+    QStringList files;
+    for (const SkinFile& file : SkinBackgrounds)
+        files << QString::fromLatin1(file.name);
+    for (int colour = 0; colour < kBallColours; ++colour)
+        for (int image = 0; image < kBallImagesPerColour; ++image)
+            files << BallFileName(colour, image);
+    for (const QString& name : ShippedSkinNames) {
+        const QDir skin(ShippedSkins.filePath(name));
+        for (const QString& file : files) {
+            SCOPED_TRACE((name + QLatin1Char('/') + DoubleSizeName(file)).toStdString());
+            const QImage small(skin.filePath(file));
+            const QImage large(skin.filePath(DoubleSizeName(file)));
+            ASSERT_FALSE(large.isNull());
+            ASSERT_EQ(large.size(), small.size() * 2);
+            EXPECT_FALSE(large.hasAlphaChannel());
+            EXPECT_GT(DetailedBlocks(large), 0.01);
+            EXPECT_LT(HalvedDifference(small, large, true), SameLookBelow);
+        }
+        for (int colour = 0; colour < kBallColours; ++colour)
+            for (int image = 0; image < kBallImagesPerColour; ++image)
+                ExpectKeyedBall(QImage(skin.filePath(DoubleSizeName(BallFileName(colour, image)))),
+                                static_cast<std::size_t>(image), 2);
+    }
+}
+
 // Relative luminance of an sRGB colour.
 double Luminance(QRgb c)
 {
@@ -266,6 +307,26 @@ TEST(ShippedSkins, DigitsReadWellOnTheirBackground)
         const double lighter = std::max(Luminance(fore), Luminance(back));
         const double darker = std::min(Luminance(fore), Luminance(back));
         EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5);
+    }
+}
+
+// The band above the board takes the skin's background colour, and the
+// title sits on it: the title's ground is that colour, so no box shows.
+TEST(ShippedSkins, BandMeetsTheTitleWithoutAnEdge)
+{
+    for (const QString& name : ShippedSkinNames) {
+        SCOPED_TRACE(name.toStdString());
+        QRgb fore = 0;
+        QRgb back = 0;
+        ASSERT_TRUE(ReadSkinColors(QDir(ShippedSkins.filePath(name)).filePath(QStringLiteral("_colors.skn")), fore, back));
+        for (const int scale : Scales) {
+            const QImage title = Bitmap(183, scale).convertToFormat(QImage::Format_RGB32);
+            const int right = title.width() - 1;
+            const int bottom = title.height() - 1;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+                EXPECT_EQ(title.pixel(corner), qRgb(qRed(back), qGreen(back), qBlue(back)))
+                    << scale << "x, " << corner.x() << "," << corner.y();
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include "game/CGameRules.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
+#include "skins/BallImageIds.h"
+#include "skins/SkinColors.h"
 #include "tests/support/BoardRecorder.h"
 #include "tests/support/LoadedSkin.h"
 #include "tests/support/FakeClock.h"
@@ -190,4 +192,57 @@ TEST_F(ViewHighDpiTest, CursorFrameHasSharpEdgesOfWholePoints)
         EXPECT_EQ(cell.pixel(x, 50), qRgb(255, 255, 255)) << x;
     for (const int x : {8, 9})
         EXPECT_EQ(cell.pixel(x, 50), qRgb(0, 0, 0)) << x;
+}
+
+namespace {
+
+// The skins the game ships, as the generator writes them into the sources.
+const QDir kShippedSkins(QStringLiteral(ZV_SHIPPED_SKINS));
+
+QImage ShippedPicture(const QString& skin, const QString& file)
+{
+    return QImage(QDir(kShippedSkins.filePath(skin)).filePath(file)).convertToFormat(QImage::Format_RGB32);
+}
+
+// "Blue1.bmp" at two device pixels per point: "Blue1@2x.bmp".
+QString AtTwiceTheSize(const QString& file)
+{
+    return QString(file).replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"));
+}
+
+// The ball laid on the tile with its key colour cut out, as the cell shows it.
+QImage OnTile(const QImage& ball, const QImage& tile)
+{
+    QImage cell = tile;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (ball.pixel(x, y) != kTransparentKey)
+                cell.setPixel(x, y, ball.pixel(x, y));
+    return cell;
+}
+
+} // namespace
+
+TEST_F(ViewHighDpiTest, ShippedSkinsShowTheirPicturesAtTwiceTheSizePixelForPixel)
+{
+    for (const QString& name : {QStringLiteral("Neon"), QStringLiteral("Oak"), QStringLiteral("Symbols")}) {
+        SCOPED_TRACE(name.toStdString());
+        skin.LoadFrom(kShippedSkins.filePath(name), 2.0);
+        view.ApplySkin();
+        const QImage tile = ShippedPicture(name, QStringLiteral("FreeTile@2x.bmp"));
+        const QImage ball = ShippedPicture(name, AtTwiceTheSize(BallFileName(2, 0)));
+        ASSERT_EQ(tile.size(), QSize(100, 100));
+        ASSERT_EQ(ball.size(), QSize(100, 100));
+        // Every cell of the board: the free tile, and the blue ball on its tile.
+        const QImage blue = OnTile(ball, tile);
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 9; ++col)
+                EXPECT_EQ(Cell(row, col), row == 4 && col == 4 ? blue : tile) << row << "," << col;
+        // The view's background, left of the board, below it and in the far corner.
+        const QImage back = ShippedPicture(name, QStringLiteral("MainFrameBackground@2x.bmp"));
+        ASSERT_EQ(back.size(), QSize(144, 144));
+        const QImage& surface = view.Surface();
+        for (const QPoint p : {QPoint(20, 2 * kOrigin.y()), QPoint(2 * 100, 2 * 400), QPoint(1367, 1139)})
+            EXPECT_EQ(surface.pixel(p), back.pixel(p.x() % back.width(), p.y() % back.height())) << p.x() << "," << p.y();
+    }
 }

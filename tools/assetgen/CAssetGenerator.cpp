@@ -18,6 +18,8 @@
 
 #include <QImage>
 
+#include <future>
+
 namespace {
 
 // Every built-in picture is drawn at its own size and at twice that, for
@@ -69,8 +71,8 @@ bool CAssetGenerator::Run() const
         if (!WriteBuiltInSkin(scale) || !WritePictures(scale))
             return false;
     }
-    return WriteShippedSkin(CNeonSkin::Art()) && WriteShippedSkin(COakSkin::Art())
-        && WriteShippedSkin(CSymbolsSkin::Art()) && WriteIcons() && WriteSounds();
+    return WriteShippedSkin(&CNeonSkin::Art) && WriteShippedSkin(&COakSkin::Art)
+        && WriteShippedSkin(&CSymbolsSkin::Art) && WriteIcons() && WriteSounds();
 }
 
 bool CAssetGenerator::WriteBuiltInSkin(int scale) const
@@ -84,36 +86,60 @@ bool CAssetGenerator::WriteBuiltInSkin(int scale) const
         && Writer.WriteBitmap(BitmapId::DialogBackground, skin.DialogBackground, scale);
 }
 
-bool CAssetGenerator::WriteShippedSkin(const CSkinArt& skin) const
+bool CAssetGenerator::WriteShippedSkin(CSkinMaker make) const
 {
+    const CSkinArt skin = make(1);
     const QString name = skin.FolderName;
-    auto optional = [&](const QString& file, const QImage& picture) {
-        return picture.isNull() || Writer.WriteSkinBitmap(name, file, picture);
+    if (!Writer.ClearSkin(name))
+        return false;
+    for (const int scale : Scales) {
+        if (!WriteSkinPictures(scale == 1 ? skin : make(scale), scale))
+            return false;
+    }
+    return skin.ColorsFile.isEmpty() || Writer.WriteSkinText(name, QStringLiteral("_colors.skn"), skin.ColorsFile);
+}
+
+bool CAssetGenerator::WriteSkinPictures(const CSkinArt& skin, int scale) const
+{
+    auto write = [&](const QString& file, const QImage& picture) {
+        return Writer.WriteSkinBitmap(skin.FolderName, file, picture, scale);
     };
-    return Writer.ClearSkin(name)
-        && ForEachBall(skin, 1, [&](int colour, int image, const QImage& picture) {
-               return Writer.WriteSkinBitmap(name, CBallCatalog::SkinFileName(colour, image), picture);
+    auto optional = [&](const QString& file, const QImage& picture) { return picture.isNull() || write(file, picture); };
+    return ForEachBall(skin, scale, [&](int colour, int image, const QImage& picture) {
+               return write(CBallCatalog::SkinFileName(colour, image), picture);
            })
         && optional(QStringLiteral("MainFrameBackground.bmp"), skin.MainFrameBackground)
         && optional(QStringLiteral("FreeTile.bmp"), skin.FreeTile)
-        && optional(QStringLiteral("DialogBackground.bmp"), skin.DialogBackground)
-        && (skin.ColorsFile.isEmpty() || Writer.WriteSkinText(name, QStringLiteral("_colors.skn"), skin.ColorsFile));
+        && optional(QStringLiteral("DialogBackground.bmp"), skin.DialogBackground);
 }
 
 bool CAssetGenerator::ForEachBall(const CSkinArt& skin, int scale, const CBallSink& sink)
 {
+    // Each colour is drawn on a thread of its own from its own material; the
+    // pictures are handed on in the same order whatever the threads do.
+    std::vector<std::future<std::vector<QImage>>> colours;
+    for (int colour = 0; colour < CBallCatalog::ColourCount; ++colour)
+        colours.push_back(std::async(std::launch::async, &CAssetGenerator::BallImages, std::cref(skin), colour, scale));
+    bool written = true;
     for (int colour = 0; colour < CBallCatalog::ColourCount; ++colour) {
-        const std::unique_ptr<IBallMaterial> material = skin.Material(colour);
-        if (!material)
-            continue;
-        const std::optional<CBallEmblem> emblem = skin.Emblem ? skin.Emblem(colour) : std::nullopt;
-        const CBallAnimation animation(*material, skin.Stage, emblem ? &*emblem : nullptr, scale);
-        for (int image = 0; image < CBallCatalog::ImageCount; ++image) {
-            if (!sink(colour, image, animation.Image(image)))
-                return false;
-        }
+        const std::vector<QImage> images = colours[colour].get();
+        for (std::size_t image = 0; image < images.size() && written; ++image)
+            written = sink(colour, static_cast<int>(image), images[image]);
     }
-    return true;
+    return written;
+}
+
+std::vector<QImage> CAssetGenerator::BallImages(const CSkinArt& skin, int colour, int scale)
+{
+    const std::unique_ptr<IBallMaterial> material = skin.Material(colour);
+    if (!material)
+        return {};
+    const std::optional<CBallEmblem> emblem = skin.Emblem ? skin.Emblem(colour) : std::nullopt;
+    const CBallAnimation animation(*material, skin.Stage, emblem ? &*emblem : nullptr, scale);
+    std::vector<QImage> images;
+    for (int image = 0; image < CBallCatalog::ImageCount; ++image)
+        images.push_back(animation.Image(image));
+    return images;
 }
 
 bool CAssetGenerator::WritePictures(int scale) const

@@ -1,5 +1,7 @@
 #include "tools/assetgen/CBiquad.h"
 
+#include "tools/assetgen/CStrictMath.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -14,7 +16,7 @@ struct CShape
 CShape Shape(double frequency, double q, double sampleRate)
 {
     const double w = 2 * std::numbers::pi * frequency / sampleRate;
-    return {std::cos(w), std::sin(w) / (2 * q)};
+    return {CStrictMath::Cos(w), CStrictMath::Sin(w) / (2 * q)};
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "tools/assetgen/CButtonArt.h"
 
-#include <QFont>
-#include <QFontMetricsF>
+#include "tools/assetgen/CExactAlpha.h"
+#include "tools/assetgen/CFontFile.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -39,11 +40,7 @@ QPainterPath Strokes(std::initializer_list<std::initializer_list<QPointF>> strok
 
 QPainterPath QuestionPath()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(25);
-    QPainterPath mark;
-    mark.addText(0, 0, font, QStringLiteral("?"));
+    const QPainterPath mark = CFontFile::Outline(CFontFile::Font(CFontFile::EFace::SansBold, 25), QStringLiteral("?"));
     const QRectF bounds = mark.boundingRect();
     return mark.translated(14 - bounds.center().x(), 15 - bounds.center().y());
 }
@@ -87,15 +84,8 @@ QImage CButtonArt::Picture(EKind kind, bool lit, int scale)
     QImage picture(layer.size(), QImage::Format_RGB888);
     for (int y = 0; y < layer.height(); ++y) {
         for (int x = 0; x < layer.width(); ++x) {
-            const QColor c = layer.pixelColor(x, y);
-            const double a = c.alphaF();
-            if (c.alpha() < OpaqueFrom) {
-                picture.setPixel(x, y, qRgb(255, 255, 255));
-                continue;
-            }
-            auto mix = [&](double top, int bottom) { return static_cast<int>(top * 255 * a + bottom * (1 - a) + 0.5); };
-            picture.setPixel(x, y, qRgb(mix(c.redF(), DialogColor.red()), mix(c.greenF(), DialogColor.green()),
-                                        mix(c.blueF(), DialogColor.blue())));
+            const QRgb p = layer.pixel(x, y);
+            picture.setPixel(x, y, qAlpha(p) < OpaqueFrom ? qRgb(255, 255, 255) : CExactAlpha::Over(p, DialogColor.rgb()));
         }
     }
     return picture;
@@ -116,7 +106,7 @@ QImage CButtonArt::Mask(EKind kind, int scale)
 
 QImage CButtonArt::Layer(EKind kind, bool lit, int scale)
 {
-    QImage layer(Width(kind) * scale, Height * scale, QImage::Format_ARGB32);
+    QImage layer(Width(kind) * scale, Height * scale, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -146,22 +136,22 @@ void CButtonArt::PaintSymbol(QPainter& painter, EKind kind, bool lit)
 
 void CButtonArt::PaintWord(QPainter& painter, EKind kind, bool lit, int left, int width)
 {
-    painter.setFont(WordFont(width));
-    painter.setPen(lit ? QColor(220, 0, 0) : QColor(0, 0, 0));
-    painter.drawText(QRectF(left, 0, width, Height), Qt::AlignLeft | Qt::AlignVCenter, Word(kind));
+    const QRawFont font = WordFont(width);
+    // Centred on the line's full height, ascent and descent.
+    const double baseline = (Height - font.ascent() - font.descent()) / 2 + font.ascent();
+    painter.fillPath(CFontFile::Outline(font, Word(kind)).translated(left, baseline),
+                     lit ? QColor(220, 0, 0) : QColor(0, 0, 0));
 }
 
-QFont CButtonArt::WordFont(int width)
+QRawFont CButtonArt::WordFont(int width)
 {
     // One size for every button, the largest at which all the words fit.
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setBold(true);
+    QRawFont font;
     for (int size = 14; size > 8; --size) {
-        font.setPixelSize(size);
-        const QFontMetricsF metrics(font);
+        font = CFontFile::Font(CFontFile::EFace::SansCondensedBold, size);
         bool fits = true;
         for (const EKind kind : {EKind::Ok, EKind::Cancel, EKind::Help})
-            fits = fits && metrics.horizontalAdvance(Word(kind)) <= width;
+            fits = fits && CFontFile::Advance(font, Word(kind)) <= width;
         if (fits)
             break;
     }

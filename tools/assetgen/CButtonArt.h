@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QRawFont>
 #include <QString>
 
-class QFont;
 class QImage;
 class QPainter;
 
@@ -23,6 +23,6 @@ private:
     static QImage Layer(EKind kind, bool lit, int scale);
     static void PaintSymbol(QPainter& painter, EKind kind, bool lit);
     static void PaintWord(QPainter& painter, EKind kind, bool lit, int left, int width);
-    static QFont WordFont(int width);
+    static QRawFont WordFont(int width);
     static QString Word(EKind kind);
 };

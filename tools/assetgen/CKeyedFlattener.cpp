@@ -1,6 +1,7 @@
 #include "tools/assetgen/CKeyedFlattener.h"
 
 #include "tools/assetgen/CBallCatalog.h"
+#include "tools/assetgen/CExactAlpha.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,11 +10,6 @@ namespace {
 
 // Below this opacity a pixel shows the free cell itself.
 constexpr int ClearBelow = 6;
-
-int Blend(int top, int bottom, int alpha)
-{
-    return (top * alpha + bottom * (255 - alpha) + 127) / 255;
-}
 
 QRgb AvoidKey(QRgb pixel)
 {
@@ -26,7 +22,7 @@ QRgb AvoidKey(QRgb pixel)
 
 QImage CKeyedFlattener::Flatten(const QImage& layer, const QColor& matte)
 {
-    const QImage source = layer.convertToFormat(QImage::Format_ARGB32);
+    const QImage source = CExactAlpha::Premultiplied(layer);
     QImage out(source.size(), QImage::Format_RGB888);
     for (int y = 0; y < source.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
@@ -36,10 +32,7 @@ QImage CKeyedFlattener::Flatten(const QImage& layer, const QColor& matte)
                 out.setPixel(x, y, CBallCatalog::TransparentKey);
                 continue;
             }
-            const QRgb mixed = qRgb(Blend(qRed(in[x]), matte.red(), a),
-                                    Blend(qGreen(in[x]), matte.green(), a),
-                                    Blend(qBlue(in[x]), matte.blue(), a));
-            out.setPixel(x, y, AvoidKey(mixed));
+            out.setPixel(x, y, AvoidKey(CExactAlpha::Over(in[x], matte.rgb())));
         }
     }
     return out;

@@ -1,6 +1,7 @@
 #include "tools/assetgen/CLettering.h"
 
-#include <QFont>
+#include "tools/assetgen/CFontFile.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -39,11 +40,7 @@ void BlurRows(QImage& image, int radius)
 
 QPainterPath CLettering::Fit(const QString& text, const QRectF& box, double lean)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(100);
-    QPainterPath raw;
-    raw.addText(0, 0, font, text);
+    const QPainterPath raw = CFontFile::Outline(CFontFile::Font(CFontFile::EFace::SansBold, 100), text);
     const QPainterPath leaning = QTransform(1, 0, -lean, 1, 0, 0).map(raw);
     const QRectF bounds = leaning.boundingRect();
     const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());

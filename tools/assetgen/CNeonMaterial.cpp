@@ -1,5 +1,7 @@
 #include "tools/assetgen/CNeonMaterial.h"
 
+#include "tools/assetgen/CStrictMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,18 +10,18 @@ CNeonMaterial::CNeonMaterial(const CLinearRgb& color) : Color(color) {}
 CLinearRgb CNeonMaterial::Shade(double nx, double ny, double) const
 {
     const double r = std::sqrt(nx * nx + ny * ny);
-    const double tube = std::exp(-std::pow((r - 0.86) / 0.09, 2));
-    const double core = std::exp(-std::pow((r - 0.86) / 0.035, 2));
+    const double tube = CStrictMath::Exp(-CStrictMath::Pow((r - 0.86) / 0.09, 2));
+    const double core = CStrictMath::Exp(-CStrictMath::Pow((r - 0.86) / 0.035, 2));
     const double fill = 0.22 + 0.25 * r * r;
     CLinearRgb c = Color * (fill + 1.3 * tube);
     c = c.Mixed({1, 1, 1}, 0.55 * core);
-    const double glint = std::exp(-(std::pow(nx + 0.42, 2) + std::pow(ny + 0.42, 2)) / 0.012);
+    const double glint = CStrictMath::Exp(-(CStrictMath::Pow(nx + 0.42, 2) + CStrictMath::Pow(ny + 0.42, 2)) / 0.012);
     return c.Mixed({1, 1, 1}, 0.75 * glint);
 }
 
 double CNeonMaterial::Glow(double distance) const
 {
-    return 0.75 * std::exp(-distance / 1.8);
+    return 0.75 * CStrictMath::Exp(-distance / 1.8);
 }
 
 double CNeonMaterial::GlowReach() const

@@ -4,6 +4,7 @@
 #include "tools/assetgen/CLinearRgb.h"
 #include "tools/assetgen/CNeonMaterial.h"
 #include "tools/assetgen/CPeriodicNoise.h"
+#include "tools/assetgen/CStrictMath.h"
 #include "tools/assetgen/CTexture.h"
 
 #include <algorithm>
@@ -14,12 +15,18 @@ namespace {
 
 const QColor CellBlack(10, 12, 24);
 
-// The strength 0..1 of a grid line `spacing` pixels apart, `width` wide.
-double GridLine(int x, int y, int spacing, double width)
+// How far x lies from the nearest multiple of `spacing`.
+double FromLine(double x, int spacing)
 {
-    const int dx = std::min(x % spacing, spacing - x % spacing);
-    const int dy = std::min(y % spacing, spacing - y % spacing);
-    return std::exp(-std::min(dx, dy) / width);
+    const double m = x - spacing * std::floor(x / spacing);
+    return std::min(m, spacing - m);
+}
+
+// The strength 0..1 of a grid line `spacing` pixels apart, `width` wide, at
+// a place in the tile's own pixels.
+double GridLine(double x, double y, int spacing, double width)
+{
+    return CStrictMath::Exp(-std::min(FromLine(x, spacing), FromLine(y, spacing)) / width);
 }
 
 QColor Glowing(const QColor& base, const CLinearRgb& light, double amount)
@@ -36,46 +43,53 @@ std::unique_ptr<IBallMaterial> Tube(int colour)
     return std::make_unique<CNeonMaterial>(CLinearRgb::FromColor(QColor(Tubes.at(colour))));
 }
 
-QImage Grid()
+QImage Grid(int scale)
 {
     const int size = CSkinArt::BackgroundSize;
     const CPeriodicNoise noise(size, size, 1310);
     const CLinearRgb magenta = CLinearRgb::FromSrgb(255, 0, 200);
-    return CTexture::Paint(size, size, [&](int x, int y) {
+    return CTexture::Paint(size * scale, size * scale, [&](int px, int py) {
+        const double x = CTexture::At(px, scale);
+        const double y = CTexture::At(py, scale);
         const QColor base = CTexture::Scaled(QColor(9, 6, 20), 1.0 + 0.5 * (noise.Fractal(x, y, 3, 3, 3) - 0.5));
         return Glowing(base, magenta, 0.025 * GridLine(x, y, 12, 0.45) + 0.09 * GridLine(x, y, 36, 0.7));
     });
 }
 
-QImage Cell()
+// A dark cell with a cyan line one pixel in from its edge.
+QImage Cell(int scale)
 {
     const int size = CBallCatalog::ImageSize;
     const CLinearRgb cyan = CLinearRgb::FromSrgb(0, 190, 255);
-    return CTexture::Paint(size, size, [&](int x, int y) {
-        const int edge = std::min({x, y, size - 1 - x, size - 1 - y});
-        const double line = edge == 1 ? 0.35 : 0.12 * std::exp(-std::abs(edge - 1) / 1.2);
+    return CTexture::Paint(size * scale, size * scale, [&](int px, int py) {
+        const double x = CTexture::At(px, scale);
+        const double y = CTexture::At(py, scale);
+        const double fromLine = std::abs(std::min({x, y, size - 1 - x, size - 1 - y}) - 1);
+        const double line = fromLine < 0.5 ? 0.35 : 0.12 * CStrictMath::Exp(-fromLine / 1.2);
         return Glowing(CellBlack, cyan, line);
     });
 }
 
 double Frost(const CPeriodicNoise& noise, double x, double y)
 {
-    const double lines = GridLine(static_cast<int>(x), static_cast<int>(y), CSkinArt::DialogHeight, 0.6);
+    const double lines = GridLine(x, y, CSkinArt::DialogHeight, 0.6);
     return 1.0 + 0.06 * (noise.Fractal(x, y, 4, 1, 3) - 0.5) - 0.08 * lines;
 }
 
-QImage Dialog()
+QImage Dialog(int scale)
 {
-    return CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 2000, QColor(224, 228, 246), Frost);
+    return CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 2000, QColor(224, 228, 246), Frost,
+                            scale);
 }
 
 } // namespace
 
-CSkinArt CNeonSkin::Art()
+CSkinArt CNeonSkin::Art(int scale)
 {
     return {.FolderName = QStringLiteral("Neon"), .Stage = {CellBlack, QColor(0, 0, 0), 0.0}, .Material = Tube,
-            .Emblem = {}, .MainFrameBackground = Grid(), .FreeTile = Cell(), .DialogBackground = Dialog(),
-            .ColorsFile = QStringLiteral("; Neon: cyan digits on the night of the grid\n"
+            .Emblem = {}, .MainFrameBackground = Grid(scale), .FreeTile = Cell(scale), .DialogBackground = Dialog(scale),
+            .ColorsFile = QStringLiteral("; Neon: cyan digits on the black the title is drawn on, the night\n"
+                                         "; above the glowing grid\n"
                                          "INFOFC 0 240 255\n"
-                                         "INFOBC 9 6 20\n")};
+                                         "INFOBC 0 0 0\n")};
 }

@@ -6,5 +6,6 @@
 class CNeonSkin
 {
 public:
-    static CSkinArt Art();
+    // `scale` draws every picture with that many pixels per pixel.
+    static CSkinArt Art(int scale = 1);
 };

@@ -3,6 +3,7 @@
 #include "tools/assetgen/CBallCatalog.h"
 #include "tools/assetgen/CLinearRgb.h"
 #include "tools/assetgen/CPeriodicNoise.h"
+#include "tools/assetgen/CStrictMath.h"
 #include "tools/assetgen/CTexture.h"
 #include "tools/assetgen/CWoodMaterial.h"
 
@@ -18,7 +19,7 @@ const QColor CellOak(186, 140, 88);
 double Grain(const CPeriodicNoise& noise, double x, double y, int streaksPerPeriod, double depth)
 {
     const double streak = noise.Fractal(x, y, 2, streaksPerPeriod, 3);
-    const double lines = std::pow(0.5 + 0.5 * std::sin(streak * 40.0), 8);
+    const double lines = CStrictMath::Pow(0.5 + 0.5 * CStrictMath::Sin(streak * 40.0), 8);
     return 1.0 + depth * ((streak - 0.5) * 0.5 - 0.22 * lines);
 }
 
@@ -38,47 +39,49 @@ std::unique_ptr<IBallMaterial> TurnedBall(int colour)
     return std::make_unique<CWoodMaterial>(CLinearRgb::FromColor(QColor(Stains.at(colour))));
 }
 
-QImage Planks()
+QImage Planks(int scale)
 {
     const int size = CSkinArt::BackgroundSize;
     constexpr int PlankHeight = 18;
     const QColor oak(120, 78, 40);
     return CTexture::Relief(size, size, 1311, oak, [](const CPeriodicNoise& noise, double x, double y) {
-        const int row = static_cast<int>(std::floor(y));
+        // The tile's own pixel that this place lies in.
+        const int row = static_cast<int>(std::floor(y + 0.5));
+        const int column = static_cast<int>(std::floor(x + 0.5));
         const int plank = row / PlankHeight;
         // Plank ends are staggered but fall inside the tile, so it repeats.
         const int joint = (plank * 29 + 11) % size;
-        if (row % PlankHeight == 0 || static_cast<int>(std::floor(x)) == joint)
+        if (row % PlankHeight == 0 || column == joint)
             return 0.35;
         const double tint = 0.85 + 0.3 * CPeriodicNoise::Hash(plank, x < joint ? 0 : 1, 5);
         return tint * Grain(noise, x, y, 24, 1.0);
-    });
+    }, scale);
 }
 
-QImage Cell()
+QImage Cell(int scale)
 {
     const int size = CBallCatalog::ImageSize;
     QImage tile = CTexture::Relief(size, size, 1321, CellOak, [](const CPeriodicNoise& noise, double x, double y) {
         return Grain(noise, x, y, 16, 0.35);
-    });
-    CTexture::PressIn(tile, 4, 0.5, 0.45);
+    }, scale);
+    CTexture::PressIn(tile, 4 * scale, 0.5, 0.45);
     return tile;
 }
 
-QImage Dialog()
+QImage Dialog(int scale)
 {
     return CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 2001, QColor(230, 208, 168),
                             [](const CPeriodicNoise& noise, double x, double y) {
                                 return Grain(noise, x, y, 12, 0.3);
-                            });
+                            }, scale);
 }
 
 } // namespace
 
-CSkinArt COakSkin::Art()
+CSkinArt COakSkin::Art(int scale)
 {
     return {.FolderName = QStringLiteral("Oak"), .Stage = {CellOak, QColor(40, 20, 6), 0.5}, .Material = TurnedBall,
-            .Emblem = {}, .MainFrameBackground = Planks(), .FreeTile = Cell(), .DialogBackground = Dialog(),
+            .Emblem = {}, .MainFrameBackground = Planks(scale), .FreeTile = Cell(scale), .DialogBackground = Dialog(scale),
             .ColorsFile = QStringLiteral("; Oak: amber digits on the black the title is drawn on\n"
                                          "INFOFC 255 176 40\n"
                                          "INFOBC 0 0 0\n")};

@@ -7,5 +7,6 @@
 class COakSkin
 {
 public:
-    static CSkinArt Art();
+    // `scale` draws every picture with that many pixels per pixel.
+    static CSkinArt Art(int scale = 1);
 };

@@ -1,5 +1,7 @@
 #include "tools/assetgen/CResourceWriter.h"
 
+#include "tools/assetgen/CExactAlpha.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +32,7 @@ bool CResourceWriter::WriteBitmap(int id, const QImage& image, int scale) const
 
 bool CResourceWriter::WriteIcon(int id, const QImage& image) const
 {
-    const QByteArray png = Encode(image.convertToFormat(QImage::Format_ARGB32), "PNG");
+    const QByteArray png = Encode(CExactAlpha::Straight(image), "PNG");
     const QString name = QStringLiteral("icon/%1-%2.png").arg(id).arg(image.width());
     return !png.isEmpty() && WriteFile(Root.filePath(name), png);
 }
@@ -48,10 +50,19 @@ bool CResourceWriter::ClearSkin(const QString& skin) const
     return Root.mkpath(folder.path());
 }
 
-bool CResourceWriter::WriteSkinBitmap(const QString& skin, const QString& fileName, const QImage& image) const
+bool CResourceWriter::WriteSkinBitmap(const QString& skin, const QString& fileName, const QImage& image,
+                                      int scale) const
 {
     const QByteArray bmp = Encode(image.convertToFormat(QImage::Format_RGB888), "BMP");
-    return !bmp.isEmpty() && WriteFile(SkinPath(skin, fileName), bmp);
+    return !bmp.isEmpty() && WriteFile(SkinPath(skin, DensityName(fileName, scale)), bmp);
+}
+
+QString CResourceWriter::DensityName(const QString& fileName, int scale)
+{
+    if (scale == 1)
+        return fileName;
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return fileName.left(dot) + QStringLiteral("@%1x").arg(scale) + fileName.mid(dot);
 }
 
 bool CResourceWriter::WriteSkinText(const QString& skin, const QString& fileName, const QString& text) const

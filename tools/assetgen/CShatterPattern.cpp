@@ -1,6 +1,7 @@
 #include "tools/assetgen/CShatterPattern.h"
 
 #include "tools/assetgen/CPeriodicNoise.h"
+#include "tools/assetgen/CStrictMath.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,7 +21,7 @@ double Jitter(int i, int channel)
 
 QPointF Polar(double radius, double angle)
 {
-    return {radius * std::cos(angle), radius * std::sin(angle)};
+    return {radius * CStrictMath::Cos(angle), radius * CStrictMath::Sin(angle)};
 }
 
 } // namespace

@@ -23,7 +23,7 @@ struct CSampleSum
     }
 };
 
-CSampleSum SamplePixel(const IBallMaterial& material, int px, int py, const QRectF& ellipse)
+CSampleSum SamplePixel(const IBallMaterial& material, int px, int py, const QRectF& ellipse, int scale)
 {
     const double cx = ellipse.center().x();
     const double cy = ellipse.center().y();
@@ -40,7 +40,7 @@ CSampleSum SamplePixel(const IBallMaterial& material, int px, int py, const QRec
                 sum.Add(material.Shade(u, v, std::sqrt(1.0 - d2)), 1.0);
                 continue;
             }
-            const double outside = (std::sqrt(d2) - 1.0) * meanRadius;
+            const double outside = (std::sqrt(d2) - 1.0) * meanRadius / scale;
             if (outside < material.GlowReach())
                 sum.Add(material.GlowColor(), material.Glow(outside));
         }
@@ -50,14 +50,14 @@ CSampleSum SamplePixel(const IBallMaterial& material, int px, int py, const QRec
 
 } // namespace
 
-QImage CSphereRenderer::Render(const IBallMaterial& material, const QSize& size, const QRectF& ellipse)
+QImage CSphereRenderer::Render(const IBallMaterial& material, const QSize& size, const QRectF& ellipse, int scale)
 {
     QImage image(size, QImage::Format_ARGB32);
     const double samples = Supersample * Supersample;
     for (int y = 0; y < size.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
-            const CSampleSum sum = SamplePixel(material, x, y, ellipse);
+            const CSampleSum sum = SamplePixel(material, x, y, ellipse, scale);
             if (sum.Alpha <= 0) {
                 line[x] = qRgba(0, 0, 0, 0);
                 continue;

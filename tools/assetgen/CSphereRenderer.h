@@ -10,5 +10,7 @@ class QSize;
 class CSphereRenderer
 {
 public:
-    static QImage Render(const IBallMaterial& material, const QSize& size, const QRectF& ellipse);
+    // `scale` pixels make one pixel of the game's own size, the unit in which
+    // the material's glow reaches out.
+    static QImage Render(const IBallMaterial& material, const QSize& size, const QRectF& ellipse, int scale = 1);
 };

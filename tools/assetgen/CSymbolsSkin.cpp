@@ -4,6 +4,7 @@
 #include "tools/assetgen/CGlossyMaterial.h"
 #include "tools/assetgen/CLinearRgb.h"
 #include "tools/assetgen/CPeriodicNoise.h"
+#include "tools/assetgen/CStrictMath.h"
 #include "tools/assetgen/CSymbolPalette.h"
 #include "tools/assetgen/CTexture.h"
 
@@ -34,7 +35,7 @@ QPainterPath Radial(int corners, double outer, double inner, double drop)
     for (int k = 0; k < corners; ++k) {
         const double angle = -std::numbers::pi / 2 + k * std::numbers::pi / (corners / 2.0);
         const double r = k % 2 == 0 ? outer : inner;
-        points << QPointF(r * std::cos(angle), r * std::sin(angle) + drop);
+        points << QPointF(r * CStrictMath::Cos(angle), r * CStrictMath::Sin(angle) + drop);
     }
     QPainterPath path;
     path.addPolygon(points);
@@ -82,41 +83,41 @@ std::unique_ptr<IBallMaterial> Glossy(int colour)
     return std::make_unique<CGlossyMaterial>(CLinearRgb::FromColor(CSymbolPalette::Color(colour)));
 }
 
-QImage Floor()
+QImage Floor(int scale)
 {
     // Dark charcoal with a faint diagonal weave; nothing on it competes with the balls.
     const int size = CSkinArt::BackgroundSize;
     return CTexture::Relief(size, size, 1312, QColor(40, 43, 50), [](const CPeriodicNoise& noise, double x, double y) {
-        const double weave = std::sin(2 * std::numbers::pi * (x + y) / 12.0);
+        const double weave = CStrictMath::Sin(2 * std::numbers::pi * (x + y) / 12.0);
         return 1.0 + 0.10 * (noise.Fractal(x, y, 3, 3, 3) - 0.5) + 0.05 * weave;
-    });
+    }, scale);
 }
 
-QImage Cell()
+QImage Cell(int scale)
 {
     const int size = CBallCatalog::ImageSize;
     QImage tile = CTexture::Relief(size, size, 1322, CellSlate, [](const CPeriodicNoise& noise, double x, double y) {
         return 1.0 + 0.01 * (noise.Speckle(x, y, 1322) - 0.5);
-    });
-    CTexture::PressIn(tile, 3, 0.45, 0.5);
+    }, scale);
+    CTexture::PressIn(tile, 3 * scale, 0.45, 0.5);
     return tile;
 }
 
-QImage Dialog()
+QImage Dialog(int scale)
 {
     return CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 2002, QColor(232, 234, 238),
                             [](const CPeriodicNoise& noise, double x, double y) {
                                 return 1.0 + 0.05 * (noise.Fractal(x, y, 4, 1, 3) - 0.5);
-                            });
+                            }, scale);
 }
 
 } // namespace
 
-CSkinArt CSymbolsSkin::Art()
+CSkinArt CSymbolsSkin::Art(int scale)
 {
     return {.FolderName = QStringLiteral("Symbols"), .Stage = {CellSlate, QColor(10, 12, 20), 0.5},
-            .Material = Glossy, .Emblem = Sign, .MainFrameBackground = Floor(), .FreeTile = Cell(),
-            .DialogBackground = Dialog(),
+            .Material = Glossy, .Emblem = Sign, .MainFrameBackground = Floor(scale), .FreeTile = Cell(scale),
+            .DialogBackground = Dialog(scale),
             .ColorsFile = QStringLiteral("; Symbols: bright yellow digits on black\n"
                                          "INFOFC 250 235 68\n"
                                          "INFOBC 0 0 0\n")};

@@ -9,5 +9,6 @@
 class CSymbolsSkin
 {
 public:
-    static CSkinArt Art();
+    // `scale` draws every picture with that many pixels per pixel.
+    static CSkinArt Art(int scale = 1);
 };

@@ -2,9 +2,15 @@
 
 #include "tools/assetgen/CLinearRgb.h"
 #include "tools/assetgen/CPeriodicNoise.h"
+#include "tools/assetgen/CStrictMath.h"
 
 #include <algorithm>
 #include <cmath>
+
+double CTexture::At(int device, int scale)
+{
+    return (device + 0.5) / scale - 0.5;
+}
 
 QImage CTexture::Paint(int width, int height, const CPixelFunction& pixel)
 {
@@ -19,10 +25,8 @@ QImage CTexture::Relief(int width, int height, std::uint32_t seed, const QColor&
                         int scale)
 {
     const CPeriodicNoise noise(width, height, seed);
-    // Pixel centres in the tile's own pixels: at scale 1 exactly 0, 1, 2 ..
-    auto at = [scale](int device) { return (device + 0.5) / scale - 0.5; };
     return Paint(width * scale, height * scale,
-                 [&](int x, int y) { return Scaled(base, relief(noise, at(x), at(y))); });
+                 [&](int x, int y) { return Scaled(base, relief(noise, At(x, scale), At(y, scale))); });
 }
 
 QColor CTexture::Scaled(const QColor& color, double factor)
@@ -45,8 +49,8 @@ void CTexture::PressIn(QImage& tile, int depth, double shadow, double light)
             const int nearLight = std::min(w - 1 - x, h - 1 - y);
             if (std::min(nearShadow, nearLight) >= depth)
                 continue;
-            const double falloffShadow = std::exp(-nearShadow * 2.2 / depth);
-            const double falloffLight = std::exp(-nearLight * 2.2 / depth);
+            const double falloffShadow = CStrictMath::Exp(-nearShadow * 2.2 / depth);
+            const double falloffLight = CStrictMath::Exp(-nearLight * 2.2 / depth);
             // Where both edges meet (top-right, bottom-left) the nearer one wins.
             const double factor = nearShadow <= nearLight ? 1 - shadow * falloffShadow : 1 + light * falloffLight;
             tile.setPixelColor(x, y, Scaled(tile.pixelColor(x, y), factor));

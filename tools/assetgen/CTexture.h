@@ -18,6 +18,9 @@ public:
     // at a larger scale they fall between them.
     using CReliefFunction = std::function<double(const CPeriodicNoise& noise, double x, double y)>;
 
+    // Where the centre of pixel `device` of a picture drawn at `scale` lies in
+    // the tile's own pixels: at scale 1 exactly 0, 1, 2 ..
+    static double At(int device, int scale);
     // A 24-bit picture with every pixel from `pixel`.
     static QImage Paint(int width, int height, const CPixelFunction& pixel);
     // A seamless tile of `base` lit by `relief`; the noise repeats with the

@@ -1,11 +1,12 @@
 #include "tools/assetgen/CTitleArt.h"
 
 #include "tools/assetgen/CBallPalette.h"
+#include "tools/assetgen/CFontFile.h"
 #include "tools/assetgen/CGlossyMaterial.h"
 #include "tools/assetgen/CLettering.h"
 #include "tools/assetgen/CSphereRenderer.h"
+#include "tools/assetgen/CStrictMath.h"
 
-#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -33,7 +34,7 @@ QPainterPath TwinklePath(const QPointF& centre, double reach)
     for (int k = 0; k < 8; ++k) {
         const double angle = k * M_PI / 4;
         const double r = k % 2 == 0 ? reach : reach * 0.14;
-        const QPointF p = centre + QPointF(r * std::cos(angle), r * std::sin(angle));
+        const QPointF p = centre + QPointF(r * CStrictMath::Cos(angle), r * CStrictMath::Sin(angle));
         k == 0 ? star.moveTo(p) : star.lineTo(p);
     }
     star.closeSubpath();
@@ -46,7 +47,6 @@ QImage CTitleArt::Title(int scale)
 {
     const QSize size(174, 48);
     QImage title = Canvas(size, scale);
-    title.fill(Qt::black);
     QPainter painter;
     Begin(painter, title, scale);
     const QPainterPath name = CLettering::Fit(QStringLiteral("Zuvaltrin"), QRectF(4, 2, 166, 31), 0.18);
@@ -72,7 +72,9 @@ QImage CTitleArt::Splash(int scale)
 
 QImage CTitleArt::Canvas(const QSize& size, int scale)
 {
-    return QImage(size * scale, QImage::Format_RGB888);
+    QImage canvas(size * scale, QImage::Format_RGB888);
+    canvas.fill(Qt::black);
+    return canvas;
 }
 
 void CTitleArt::Begin(QPainter& painter, QImage& canvas, int scale)
@@ -91,7 +93,7 @@ void CTitleArt::PaintBall(QPainter& painter, const QPointF& centre, double diame
     const QRectF ball(centre - corner - QPointF(diameter / 2, diameter / 2), QSizeF(diameter, diameter));
     // Rendered at the canvas's own pixels, so the ball is drawn one to one.
     const QRectF scaledBall(ball.topLeft() * scale, ball.size() * scale);
-    const QImage picture = CSphereRenderer::Render(material, QSize(side, side) * scale, scaledBall);
+    const QImage picture = CSphereRenderer::Render(material, QSize(side, side) * scale, scaledBall, scale);
     painter.drawImage(QRectF(corner, QSizeF(side, side)), picture);
 }
 
@@ -121,7 +123,7 @@ void CTitleArt::PaintSplashBackdrop(QPainter& painter)
         painter.drawLine(vanish, foot);
     }
     for (int k = 0; k < 9; ++k) {
-        const double y = Horizon + (SplashHeight - Horizon) * std::pow(k / 8.0, 1.7) + 2;
+        const double y = Horizon + (SplashHeight - Horizon) * CStrictMath::Pow(k / 8.0, 1.7) + 2;
         painter.setPen(QPen(QColor(110, 150, 255, static_cast<int>(20 + 70 * k / 8.0)), 1.0));
         painter.drawLine(QPointF(0, y), QPointF(SplashWidth, y));
     }
@@ -185,16 +187,13 @@ void CTitleArt::PaintSplashLettering(QPainter& painter, int scale)
     for (const QPointF& at : {QPointF(44, 40), QPointF(350, 108), QPointF(262, 30), QPointF(120, 124)})
         PaintTwinkle(painter, at, 9, 230);
 
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0, 0, 0, 160));
-    painter.drawText(QRectF(0, 0, SplashWidth - 11, SplashHeight - 7), Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("v 1.02"));
-    painter.setPen(QColor(214, 224, 255));
-    painter.drawText(QRectF(0, 0, SplashWidth - 12, SplashHeight - 8), Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("v 1.02"));
+    // The version at the bottom right, over its own shadow.
+    const QRawFont font = CFontFile::Font(CFontFile::EFace::SansBold, 13);
+    const QString version = QStringLiteral("v 1.02");
+    const QPainterPath text = CFontFile::Outline(font, version);
+    const QPointF baseline(SplashWidth - 12 - CFontFile::Advance(font, version), SplashHeight - 8 - font.descent());
+    painter.fillPath(text.translated(baseline + QPointF(1, 1)), QColor(0, 0, 0, 160));
+    painter.fillPath(text.translated(baseline), QColor(214, 224, 255));
 }
 
 void CTitleArt::PaintTwinkle(QPainter& painter, const QPointF& centre, double reach, int alpha)

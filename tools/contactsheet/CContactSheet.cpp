@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr int RowCaptionWidth = 56;
 constexpr int BallsWidth = RowCaptionWidth + CBallCatalog::ImageCount * Pitch;
 constexpr int BackgroundsWidth = 380;
 constexpr int SheetWidth = Margin * 3 + BallsWidth + BackgroundsWidth;
+// Every skin is shown from its pictures of each size up to this one.
+constexpr int Scales = 2;
 const QColor SheetColor(44, 46, 52);
 const QColor CaptionColor(220, 222, 228);
 
@@ -39,25 +42,42 @@ QFont CaptionFont(int pixelSize, bool bold)
 QImage CContactSheet::Render(const QString& skinsFolder)
 {
     const std::vector<CSection> sections = Sections(skinsFolder);
-    QImage sheet(SheetWidth, Margin + static_cast<int>(sections.size()) * SectionHeight(), QImage::Format_RGB888);
+    QImage sheet(SheetWidth * Scales, SheetHeight(sections), QImage::Format_RGB888);
     sheet.fill(SheetColor);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
     int top = Margin;
     for (const CSection& section : sections) {
-        PaintSection(painter, top, section);
-        top += SectionHeight();
+        painter.save();
+        painter.translate(0, top);
+        painter.scale(section.Scale, section.Scale);
+        PaintSection(painter, 0, section);
+        painter.restore();
+        top += SectionHeight() * section.Scale;
     }
     return sheet;
 }
 
 std::vector<CContactSheet::CSection> CContactSheet::Sections(const QString& skinsFolder)
 {
-    std::vector<CSection> sections{{QStringLiteral("Built-in skin"), QString()}};
+    std::vector<std::pair<QString, QString>> skins{{QStringLiteral("Built-in skin"), QString()}};
     const QDir folder(skinsFolder);
     for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        sections.push_back({name, folder.filePath(name)});
+        skins.emplace_back(name, folder.filePath(name));
+    std::vector<CSection> sections;
+    for (const auto& [title, path] : skins) {
+        for (int scale = 1; scale <= Scales; ++scale)
+            sections.push_back({title, path, scale});
+    }
     return sections;
+}
+
+int CContactSheet::SheetHeight(const std::vector<CSection>& sections)
+{
+    int height = Margin;
+    for (const CSection& section : sections)
+        height += SectionHeight() * section.Scale;
+    return height;
 }
 
 int CContactSheet::SectionHeight()
@@ -67,10 +87,12 @@ int CContactSheet::SectionHeight()
 
 void CContactSheet::PaintSection(QPainter& painter, int top, const CSection& section)
 {
-    const CSkinPictures skin(section.Folder);
+    const CSkinPictures skin(section.Folder, section.Scale);
     painter.setPen(CaptionColor);
     painter.setFont(CaptionFont(18, true));
     QString title = section.Title;
+    if (section.Scale != 1)
+        title += QStringLiteral(" at %1x").arg(section.Scale);
     if (!section.Folder.isEmpty())
         title += QStringLiteral("   (%1 of 87 pictures of its own)").arg(skin.OwnPictureCount());
     painter.drawText(QRect(Margin, top, BallsWidth + BackgroundsWidth, HeaderHeight - 8),

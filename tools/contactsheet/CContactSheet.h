@@ -10,7 +10,8 @@ class QPainter;
 
 // One picture showing every skin: per skin the seven colours with their
 // twelve images each, drawn on the skin's free cell as the board draws them,
-// and the three backgrounds.
+// and the three backgrounds; then the same again from the pictures drawn at
+// twice the size, shown at twice the size.
 class CContactSheet
 {
 public:
@@ -22,10 +23,12 @@ private:
     {
         QString Title;
         QString Folder;
+        int Scale;
     };
 
     static std::vector<CSection> Sections(const QString& skinsFolder);
     static int SectionHeight();
+    static int SheetHeight(const std::vector<CSection>& sections);
     static void PaintSection(QPainter& painter, int top, const CSection& section);
     static void PaintBalls(QPainter& painter, int left, int top, const CSkinPictures& skin);
     static void PaintBackgrounds(QPainter& painter, int left, int top, const CSkinPictures& skin);

@@ -14,7 +14,7 @@ const QString DialogBackgroundFile = QStringLiteral("DialogBackground.bmp");
 
 } // namespace
 
-CSkinPictures::CSkinPictures(const QString& folder) : Folder(folder) {}
+CSkinPictures::CSkinPictures(const QString& folder, int scale) : Folder(folder), Scale(scale) {}
 
 QImage CSkinPictures::Ball(int colour, int image) const
 {
@@ -49,12 +49,22 @@ int CSkinPictures::OwnPictureCount() const
 
 QImage CSkinPictures::Load(const QString& fileName, int builtInId) const
 {
-    if (HasOwn(fileName))
-        return QImage(QDir(Folder).filePath(fileName));
-    return QImage(QStringLiteral(":/bitmap/%1.png").arg(builtInId));
+    const QString density = Scale == 1 ? QString() : QStringLiteral("@%1x").arg(Scale);
+    QImage picture(HasOwn(fileName) ? QDir(Folder).filePath(ScaledName(fileName))
+                                    : QStringLiteral(":/bitmap/%1%2.png").arg(builtInId).arg(density));
+    picture.setDevicePixelRatio(Scale);
+    return picture;
 }
 
 bool CSkinPictures::HasOwn(const QString& fileName) const
 {
-    return !Folder.isEmpty() && !QImage(QDir(Folder).filePath(fileName)).isNull();
+    return !Folder.isEmpty() && !QImage(QDir(Folder).filePath(ScaledName(fileName))).isNull();
+}
+
+QString CSkinPictures::ScaledName(const QString& fileName) const
+{
+    if (Scale == 1)
+        return fileName;
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return fileName.left(dot) + QStringLiteral("@%1x").arg(Scale) + fileName.mid(dot);
 }

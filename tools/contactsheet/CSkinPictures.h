@@ -5,11 +5,13 @@
 
 // The pictures of one skin as the game would see them: each one from the
 // skin folder when that file loads, otherwise the built-in picture of the
-// same role. An empty folder gives the built-in skin.
+// same role. An empty folder gives the built-in skin. At scale 2 the
+// pictures drawn at twice the size ("Name@2x.bmp", "<id>@2x.png"), with that
+// device pixel ratio, so that they paint at their size in points.
 class CSkinPictures
 {
 public:
-    explicit CSkinPictures(const QString& folder);
+    explicit CSkinPictures(const QString& folder, int scale = 1);
 
     QImage Ball(int colour, int image) const;
     QImage MainFrameBackground() const;
@@ -22,5 +24,9 @@ private:
     QImage Load(const QString& fileName, int builtInId) const;
     bool HasOwn(const QString& fileName) const;
 
+    // The file of this scale for the one of the game's own size.
+    QString ScaledName(const QString& fileName) const;
+
     QString Folder;
+    int Scale;
 };

@@ -1,0 +1,58 @@
+#include "tools/assetgen/CFontFile.h"
+
+#include <QList>
+#include <QPointF>
+
+namespace {
+
+constexpr CFontFile::EFace Faces[] = {CFontFile::EFace::SansBold, CFontFile::EFace::SansCondensedBold};
+
+constexpr QRawFont::LayoutFlags Layout = QRawFont::KernedAdvances | QRawFont::UseDesignMetrics;
+
+} // namespace
+
+QStringList CFontFile::Missing()
+{
+    QStringList missing;
+    for (const EFace face : Faces) {
+        if (!Font(face, 12).isValid())
+            missing << Path(face);
+    }
+    return missing;
+}
+
+QRawFont CFontFile::Font(EFace face, double pixelSize)
+{
+    return QRawFont(Path(face), pixelSize, QFont::PreferNoHinting);
+}
+
+QPainterPath CFontFile::Outline(const QRawFont& font, const QString& text)
+{
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, Layout);
+    QPainterPath outline;
+    QPointF pen(0, 0);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        outline.addPath(font.pathForGlyph(glyphs.at(i)).translated(pen));
+        pen += advances.at(i);
+    }
+    return outline;
+}
+
+double CFontFile::Advance(const QRawFont& font, const QString& text)
+{
+    double width = 0;
+    for (const QPointF& advance : font.advancesForGlyphIndexes(font.glyphIndexesForString(text), Layout))
+        width += advance.x();
+    return width;
+}
+
+QString CFontFile::Path(EFace face)
+{
+    const QString folder = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+    switch (face) {
+    case EFace::SansBold: return folder + QStringLiteral("DejaVuSans-Bold.ttf");
+    case EFace::SansCondensedBold: return folder + QStringLiteral("DejaVuSansCondensed-Bold.ttf");
+    }
+    return {};
+}
