@@ -1,6 +1,8 @@
 #include "app/CCommandLine.h"
 
+#include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
+#include "resources/DeploymentData.h"
 #include "resources/ResourceIds.h"
 
 #include <QCommandLineParser>
@@ -15,10 +17,35 @@ const QString kEndOfOptions = QStringLiteral("--");
 
 QString VersionText()
 {
-    return LoadString(StringId::AppTitle) + QStringLiteral(" " ZV_VERSION "\n"
-        "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-        "This is free software: you are free to change and redistribute it.\n"
-        "There is NO WARRANTY, to the extent permitted by law.\n");
+    return LoadString(StringId::AppTitle) + QLatin1Char(' ') + QLatin1String(Deployment::Version) + QLatin1Char('\n')
+           + LoadMessage(StringId::Licence);
+}
+
+// One line of the help: the names in a column, then what they do.
+QString HelpLine(const QString& names, int messageId)
+{
+    constexpr int kNameColumn = 15;
+    return QStringLiteral("  ") + names.leftJustified(kNameColumn) + LoadMessage(messageId) + QLatin1Char('\n');
+}
+
+// All in the interface language, so none of Qt's own texts in it.
+QString HelpText(const QString& program)
+{
+    return LoadMessage(StringId::Usage).arg(program) + QLatin1Char('\n')
+           + LoadMessage(StringId::CommandLineDescription) + QStringLiteral("\n\n")
+           + LoadMessage(StringId::OptionsHeading) + QLatin1Char('\n')
+           + HelpLine(QStringLiteral("-h, --help"), StringId::HelpOption)
+           + HelpLine(QStringLiteral("-v, --version"), StringId::VersionOption) + QLatin1Char('\n')
+           + LoadMessage(StringId::ArgumentsHeading) + QLatin1Char('\n')
+           + HelpLine(LoadMessage(StringId::GameArgumentName), StringId::GameArgument);
+}
+
+QString Mistake(const QCommandLineParser& parser, bool parsed)
+{
+    if (parsed)
+        return LoadMessage(StringId::OneGameOnly);
+    const QStringList unknown = parser.unknownOptionNames();
+    return unknown.isEmpty() ? parser.errorText() : LoadMessage(StringId::UnknownOption).arg(unknown.first());
 }
 
 } // namespace
@@ -29,32 +56,21 @@ CCommandLine::CCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // "-x.zvg" is one unknown option, not five, as Qt's own "-style" is one.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Zuvaltrin: line up five balls of one colour on a 9 × 9 board."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and the licence and exit."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("game"),
-                                 QStringLiteral("The saved game (*.zvg) to open; after \"--\" also a name "
-                                                "that begins with a dash."),
-                                 QStringLiteral("[game]"));
     const bool parsed = parser.parse(arguments);
     const QStringList games = parser.positionalArguments();
     if (parser.isSet(help)) {
         Asked = Request::Help;
-        // Qt names the program only once an application object exists.
-        Text = parser.helpText();
-        Text.replace(0, Text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: %1 [options] [game]").arg(program));
+        Text = HelpText(program);
     } else if (parser.isSet(version)) {
         Asked = Request::Version;
         Text = VersionText();
     } else if (!parsed || games.size() > 1) {
         Asked = Request::Error;
-        const QString mistake = parsed ? QStringLiteral("Only one saved game can be opened.") : parser.errorText();
-        Text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, mistake);
+        Text = LoadMessage(StringId::TryHelp).arg(program, Mistake(parser, parsed));
     } else {
         GamePath = games.value(0);
     }

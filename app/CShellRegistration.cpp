@@ -2,7 +2,7 @@
 
 #include "framework/BoundedRead.h"
 #include "framework/CheckedWrite.h"
-#include "framework/Resources.h"
+#include "framework/InterfaceLanguage.h"
 #include "resources/ResourceIds.h"
 
 #include <QCoreApplication>
@@ -50,11 +50,11 @@ QByteArray ReadAll(const QString& path)
 // False with the file and the reason in `error`.
 bool WriteAll(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QString reason = QStringLiteral("its folder could not be made");
+    QString reason = LoadMessage(StringId::FolderNotMade);
     if (QDir().mkpath(QFileInfo(path).absolutePath()) && WriteFileReplacing(path, bytes, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("\"%1\": %2").arg(path, reason);
+        *error = LoadMessage(StringId::FileAndReason).arg(path, reason);
     return false;
 }
 
@@ -66,11 +66,11 @@ bool WriteAll(const QString& path, const QByteArray& bytes, QString* error)
 std::optional<QString> UnregistrableReason(const QString& program)
 {
     if (std::any_of(program.begin(), program.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-        return QStringLiteral("the program's path holds a control character");
+        return LoadMessage(StringId::ControlCharacterInPath);
     if (program.contains(QLatin1Char('%')))
-        return LoadMessageString(StringId::ProgramPathPercent);
+        return LoadMessage(StringId::ProgramPathPercent);
     if (program.isEmpty() || program.contains(QChar::ReplacementCharacter))
-        return LoadMessageString(StringId::ProgramPathNotText);
+        return LoadMessage(StringId::ProgramPathNotText);
     return std::nullopt;
 }
 

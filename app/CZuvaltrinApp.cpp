@@ -4,6 +4,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CShellRegistration.h"
 #include "dialogs/CAboutDialog.h"
+#include "dialogs/CHelpDialog.h"
 #include "dialogs/COptionsSheet.h"
 #include "frame/CMainFrame.h"
 #include "frame/CSplashWindow.h"
@@ -13,6 +14,7 @@
 #include "framework/CProfile.h"
 #include "framework/CSingleDocTemplate.h"
 #include "framework/CheckedWrite.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "game/CGameRules.h"
 #include "resources/ResourceIds.h"
@@ -20,7 +22,7 @@
 #include "skins/SkinFolder.h"
 #include "view/CZuvaltrinView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -59,7 +61,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     QString failure;
     if (!registration.IsRegistered() && !registration.Register(&failure))
-        std::fprintf(stderr, "Saved games are not registered with the desktop: %s.\n", failure.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", LoadMessage(StringId::NotRegistered).arg(failure).toLocal8Bit().constData());
     if (!(path.isEmpty() ? Template->OnFileNew() : Template->OpenDocumentFile(path)))
         return false;
     Frame->show();
@@ -67,6 +69,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
         if (!files.isEmpty())
             OpenFile(files.first());
     });
+    QObject::connect(Frame.get(), &CMainFrame::HelpRequested, Frame.get(), [this] { OnHelp(); });
     return true;
 }
 
@@ -85,9 +88,9 @@ void CZuvaltrinApp::LoadSettings()
     Recent = std::make_unique<CRecentFileList>(*Profile, CommandId::RecentFileCount);
     TheOptions.Load(*Profile);
     TheSkin.Load(TheOptions.SkinName);
-    SetMessageLanguage(TheOptions.Language);
+    SetInterfaceLanguage(TheOptions.Language);
     if (TheOptions.ScoreFileUnread) {
-        const QString notice = LoadMessageString(StringId::ScoreFileUnread).arg(ScoreFilePath(), *TheOptions.ScoreFileUnread);
+        const QString notice = LoadMessage(StringId::ScoreFileUnread).arg(ScoreFilePath(), *TheOptions.ScoreFileUnread);
         std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
     }
 }
@@ -191,6 +194,17 @@ void CZuvaltrinApp::OnOpenRecentFile(int index)
     TheDocument.SetModifiedFlag(modified);
     Recent->Remove(path);
     ShowRecentFiles();
+}
+
+// Over the dialog that has the keyboard, or the main window; a second F1 in
+// the help itself changes nothing.
+void CZuvaltrinApp::OnHelp()
+{
+    QWidget* over = QApplication::activeModalWidget();
+    if (qobject_cast<CHelpDialog*>(over))
+        return;
+    CHelpDialog help(InterfaceLanguage(), &TheSkin.DialogBrush, over ? over : Frame.get());
+    help.exec();
 }
 
 void CZuvaltrinApp::OnAbout()

@@ -89,6 +89,7 @@ private:
     void OnFileUsed(const QString& path);
     void ShowRecentFiles();
     void RaiseMainFrame();
+    void OnHelp();
 
     const CMonotonicClock& PauseClock;
     CGameOptions TheOptions;

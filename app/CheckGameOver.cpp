@@ -1,8 +1,8 @@
 #include "app/CheckGameOver.h"
 
 #include "framework/CClock.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Messages.h"
-#include "framework/Resources.h"
 #include "game/CZuvaltrinDoc.h"
 #include "game/FormatPlayTime.h"
 #include "resources/ResourceIds.h"
@@ -54,7 +54,7 @@ void TellIfResultNotKept(CGameOptions& options)
 {
     if (!options.ScoreFileUnread || std::exchange(options.ScoreFileUnreadTold, true))
         return;
-    ShowMessage(LoadLanguageString(StringId::ScoreResultNotKept, options.Language).arg(ScoreFilePath()));
+    ShowMessage(LoadMessage(StringId::ScoreResultNotKept).arg(ScoreFilePath()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/CSingleInstance.h"
 #include "app/CZuvaltrinApp.h"
 #include "framework/ImageResources.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 #include "sound/PlayWaveResource.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv)
     // settings and scores saved.
     CSignalExit signalExit;
 
+    // The command line speaks the interface language, which the profile
+    // holds (or, at a first start, the system's).
+    const int language = CZuvaltrinApp::ProfileLanguage();
+    SetInterfaceLanguage(language);
     // Help and version need no display: they are answered before Qt starts.
     const QStringList given = ProgramArguments(argc, argv);
     if (const CCommandLine early(given); early.What() == CCommandLine::Request::Help
@@ -59,6 +64,8 @@ int main(int argc, char** argv)
     int qtArgc = shownToQt;
     QtsHandler = qInstallMessageHandler(&EndOnFatalStart);
     QApplication application(qtArgc, argv);
+    // Now Qt's own texts can follow.
+    SetInterfaceLanguage(language);
     qInstallMessageHandler(QtsHandler);
     signalExit.Watch();
     const CCommandLine commandLine(QApplication::arguments() + given.mid(shownToQt));
@@ -74,7 +81,7 @@ int main(int argc, char** argv)
     if (!instance.Claim()) {
         if (instance.HandOver(path))
             return 0;
-        const QString unreachable = LoadLanguageString(StringId::RunningGameUnreachable, CZuvaltrinApp::ProfileLanguage());
+        const QString unreachable = LoadMessage(StringId::RunningGameUnreachable);
         std::fprintf(stderr, "%s\n", unreachable.toLocal8Bit().constData());
         return 1;
     }

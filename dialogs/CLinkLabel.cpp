@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QTimerEvent>
 
@@ -19,6 +22,7 @@ CLinkLabel::CLinkLabel(QWidget* parent) : QLabel(parent), Launcher(DesktopLinkLa
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     TakeFont();
     UpdateLook();
 }
@@ -112,6 +116,28 @@ void CLinkLabel::FitToText()
         right = left + w;
     }
     setGeometry(left, top, right - left, bottom - top);
+}
+
+void CLinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat()) {
+        OnClicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// A dotted frame in the link's colour while it has the keyboard, whatever
+// the style draws for focus (some draw nothing for a label).
+void CLinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(TextColor(), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void CLinkLabel::mouseMoveEvent(QMouseEvent* event)

@@ -10,7 +10,8 @@
 
 // A text of a dialog that works as a web link: coloured as one (hovered,
 // visited, not yet opened), underlined as its mode says, a pointing hand and
-// a tooltip with its target, which a click opens.
+// a tooltip with its target, which a click opens. Tab reaches it, a focus
+// frame shows it has the keyboard, and Enter or Space opens it too.
 class CLinkLabel : public QLabel
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
     bool AutoFit = true;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;

@@ -40,7 +40,8 @@ void CSoundPage::OnInitDialog()
     CPropertyPage::OnInitDialog();
     if (SubclassDlgItem(MusicFileLabel, *this, ControlId::MusicFileLabel)) {
         MusicFileLabel.SetPathEllipsis(true);
-        MusicFileLabel.SetWindowText(ChosenMusicFile);
+        MusicFileLabel.setAccessibleName(LoadLanguageString(StringId::MusicFileName, Options.Language));
+        ShowMusicFile();
     }
     if (SubclassDlgItem(BrowseButton, *this, ControlId::BrowseMusic)) {
         BrowseButton.SetBitmaps(BitmapId::BrowseNormal, BitmapId::BrowsePushed, BitmapId::BrowsePushed,
@@ -68,7 +69,14 @@ void CSoundPage::OnBrowse()
     if (chosen.isEmpty())
         return;
     ChosenMusicFile = chosen;
+    ShowMusicFile();
+}
+
+// A screen reader reads the whole path, which the label may shorten.
+void CSoundPage::ShowMusicFile()
+{
     MusicFileLabel.SetWindowText(ChosenMusicFile);
+    MusicFileLabel.setAccessibleDescription(ChosenMusicFile);
 }
 
 QStringList CSoundPage::FileFilters(const QString& filter)

@@ -22,6 +22,7 @@ public:
     const CEllipsisLabel& FileLabel() const { return MusicFileLabel; }
     // The browse button: a chosen file becomes the page's music path.
     void OnBrowse();
+    void ShowMusicFile();
 
     // The music filter of the resources ("text|pattern|...||") as a file
     // chooser wants it.

@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -107,10 +108,11 @@ SDialogTemplate HelpDialog(int id, const char* caption)
 
 const std::vector<SDialogTemplate>& Templates()
 {
+    static const std::string kAboutVersion = std::string("Zuvaltrin 2001 версия ") + Deployment::Version;
     static const std::vector<SDialogTemplate> templates = {
         {DialogId::About, "О Zuvaltrin.....", 441, 247,
          {
-             {kS, Label, "Zuvaltrin 2001 версия 1.02", 300, 64, 119, 8, Center},
+             {kS, Label, kAboutVersion.c_str(), 300, 64, 119, 8, Center},
              {kS, Label, Deployment::MakerNotice, 300, 76, 119, 8, Center},
              {kS, Label, Deployment::CreditLine, 300, 103, 119, 8, Center},
              {kOk, Button, "", 331, 191, 50, 14, OwnerDraw | DefaultButton},

@@ -1,5 +1,6 @@
 #include "frame/CDocumentDialogs.h"
 
+#include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 
@@ -18,7 +19,7 @@ CDocumentDialogs::CDocumentDialogs(QWidget* parent) : Parent(parent) {}
 CDocumentPrompts::SaveChoice CDocumentDialogs::AskSaveChanges(const QString& title)
 {
     const auto answer = QMessageBox::question(Parent, LoadString(StringId::AppTitle),
-                                              QStringLiteral("Save changes to %1?").arg(title),
+                                              LoadMessage(StringId::SaveChanges).arg(title),
                                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                                               QMessageBox::Save);
     switch (answer) {
@@ -44,7 +45,7 @@ QString CDocumentDialogs::AskOpenPath()
 QString CDocumentDialogs::AskPath(QFileDialog::AcceptMode mode, const QString& suggested)
 {
     const QString filter =
-        LoadStringField(StringId::Document, kFilterNameField) + QStringLiteral(";;All Files (*)");
+        LoadStringField(StringId::Document, kFilterNameField) + QStringLiteral(";;") + LoadMessage(StringId::AllFilesFilter);
     QFileDialog dialog(Parent, QString(), QString(), filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

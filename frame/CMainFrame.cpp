@@ -14,9 +14,10 @@
 #include "framework/CCommandRouter.h"
 #include "framework/CProfile.h"
 #include "framework/ImageResources.h"
-#include "framework/QtTranslation.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "game/CZuvaltrinDoc.h"
+#include "resources/DeploymentData.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "sound/CBackgroundMusic.h"
@@ -44,7 +45,7 @@ constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 650;
 // A window manager takes a minimised window away within a few frames.
 constexpr int kMinimiseAnswerMs = 400;
-const char* const kTrayTooltip = "Zuvaltrin v 1.02";
+const QString kTrayTooltip = QStringLiteral("Zuvaltrin v ") + QLatin1String(Deployment::Version);
 const char* const kBarStateSection = "ToolBars";
 const char* const kBarStateEntry = "State";
 
@@ -62,6 +63,11 @@ const Accelerator kAccelerators[] = {
     {Qt::CTRL | Qt::Key_S, CommandId::FileSave},
     {Qt::CTRL | Qt::Key_Z, CommandId::UndoKey},
 };
+
+bool IsHelpKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_F1 && key.modifiers() == Qt::NoModifier;
+}
 
 bool IsLockKey(int key)
 {
@@ -176,8 +182,7 @@ void CMainFrame::SetCommandTable()
 // own buttons and dialogs, and the framework's messages, switch with the menus.
 void CMainFrame::SetLanguageMenu()
 {
-    SetQtLanguage(Options.Language);
-    SetMessageLanguage(Options.Language);
+    SetInterfaceLanguage(KnownLanguage(Options.Language));
     LanguageMenu = new CLanguageMenu(ForLanguage(MenuId::Main, KnownLanguage(Options.Language)), RecentFiles, this);
     connect(LanguageMenu, &CLanguageMenu::PopupAboutToShow, this, [this] { UpdateCommandUI(); });
     connect(LanguageMenu, &QMenuBar::triggered, this,
@@ -266,7 +271,7 @@ void CMainFrame::TrayNotify(bool add)
     }
     if (!TrayIcon) {
         TrayIcon = new QSystemTrayIcon(LoadIcon(IconId::Application), this);
-        TrayIcon->setToolTip(QString::fromLatin1(kTrayTooltip));
+        TrayIcon->setToolTip(kTrayTooltip);
         connect(TrayIcon, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) { OnTrayActivated(reason); });
     }
@@ -475,6 +480,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(this, [this] { ShowStatusTip(QString()); }, Qt::QueuedConnection);
         break;
     case QEvent::KeyPress:
+        if (IsHelpKey(*static_cast<QKeyEvent*>(event))) {
+            emit HelpRequested();
+            return true;
+        }
         if (watched == BoardView)
             QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
         if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))

@@ -56,6 +56,8 @@ public:
 
 signals:
     void FilesDropped(const QStringList& paths);
+    // F1 was pressed in this window or in any dialog.
+    void HelpRequested();
 
 protected:
     bool event(QEvent* event) override;

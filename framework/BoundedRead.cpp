@@ -1,6 +1,9 @@
 #include "framework/BoundedRead.h"
 
 #include "framework/FileMode.h"
+#include "framework/InterfaceLanguage.h"
+#include "framework/SystemReason.h"
+#include "resources/ResourceIds.h"
 
 #include <QFile>
 
@@ -39,15 +42,15 @@ public:
     bool Check(qint64* size, QString* error) const
     {
         if (Fd < 0)
-            return Fail(error, QString::fromLocal8Bit(std::strerror(OpenError)));
+            return Fail(error, SystemReason(OpenError));
         struct stat status{};
         if (::fstat(Fd, &status) != 0)
-            return Fail(error, QString::fromLocal8Bit(std::strerror(errno)));
+            return Fail(error, SystemReason(errno));
         if (!S_ISREG(status.st_mode))
-            return Fail(error, QStringLiteral("it is not a regular file"));
+            return Fail(error, LoadMessage(StringId::NotRegularFile));
         // Root opens anything; a file no one may read is still left unread.
         if (!ModeLetsRead(status))
-            return Fail(error, QString::fromLocal8Bit(std::strerror(EACCES)));
+            return Fail(error, SystemReason(EACCES));
         if (size)
             *size = status.st_size;
         return true;
@@ -65,7 +68,7 @@ public:
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                Fail(error, QString::fromLocal8Bit(std::strerror(errno)));
+                Fail(error, SystemReason(errno));
                 return std::nullopt;
             }
             if (got == 0)
@@ -82,7 +85,7 @@ private:
 
 QString TooLarge(qint64 cap)
 {
-    return QStringLiteral("it is larger than %1 bytes").arg(cap);
+    return LoadMessage(StringId::LargerThan).arg(cap);
 }
 
 } // namespace

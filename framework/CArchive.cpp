@@ -1,5 +1,8 @@
 #include "framework/CArchive.h"
 
+#include "framework/InterfaceLanguage.h"
+#include "resources/ResourceIds.h"
+
 #include "framework/CodePage.h"
 
 namespace {
@@ -55,7 +58,7 @@ void CArchive::WriteString(const QString& text)
 const char* CArchive::Take(qsizetype count)
 {
     if (count < 0 || Source.size() - ReadPos < count)
-        throw CArchiveException("the file ends early");
+        throw CArchiveException(LoadMessage(StringId::FileEndsEarly).toStdString());
     const char* data = Source.constData() + ReadPos;
     ReadPos += count;
     return data;

@@ -1,7 +1,9 @@
 #include "framework/CDataExchange.h"
 
 #include "framework/DialogLayout.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Messages.h"
+#include "resources/ResourceIds.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -29,7 +31,7 @@ CDataExchange::CDataExchange(QWidget& dialog, bool saveAndValidate) : Dialog(dia
 
 QString CDataExchange::RangeMessage(uint32_t min, uint32_t max)
 {
-    return QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max);
+    return LoadMessage(StringId::IntegerRange).arg(min).arg(max);
 }
 
 QWidget* CDataExchange::Control(int id) const

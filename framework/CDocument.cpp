@@ -5,7 +5,9 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CheckedWrite.h"
 #include "framework/CView.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Messages.h"
+#include "resources/ResourceIds.h"
 
 #include <QFileInfo>
 
@@ -52,14 +54,14 @@ bool CDocument::OnOpenDocument(const QString& path)
     QString reason;
     const std::optional<QByteArray> bytes = ReadFileStart(path, kReadLength, &reason);
     if (!bytes) {
-        ShowMessage(QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, reason));
+        ShowMessage(LoadMessage(StringId::CannotOpen).arg(path, reason));
         return false;
     }
     CArchive archive(*bytes);
     try {
         Serialize(archive);
     } catch (const CArchiveException& error) {
-        ShowMessage(QStringLiteral("Cannot open \"%1\":\n%2.").arg(path, QString::fromUtf8(error.what())));
+        ShowMessage(LoadMessage(StringId::CannotOpen).arg(path, QString::fromUtf8(error.what())));
         return false;
     }
     TakeFile(path);
@@ -75,7 +77,7 @@ bool CDocument::OnSaveDocument(const QString& path)
     // destroys the file that was there.
     QString reason;
     if (!WriteFileReplacing(path, bytes, &reason)) {
-        ShowMessage(QStringLiteral("Cannot save \"%1\":\n%2.").arg(path, reason));
+        ShowMessage(LoadMessage(StringId::CannotSave).arg(path, reason));
         return false;
     }
     TakeFile(path);

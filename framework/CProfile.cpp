@@ -2,6 +2,8 @@
 
 #include "framework/BoundedRead.h"
 #include "framework/CheckedWrite.h"
+#include "framework/InterfaceLanguage.h"
+#include "resources/ResourceIds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,7 +92,7 @@ std::optional<QByteArray> CProfile::Render(QString* error) const
     QDir().mkpath(QFileInfo(Path).absolutePath());
     QTemporaryFile scratch(TemporaryFileTemplate(Path));
     if (!scratch.open()) {
-        *error = scratch.errorString();
+        *error = LoadMessage(StringId::SettingsNotWritten);
         return std::nullopt;
     }
     scratch.close();
@@ -100,13 +102,13 @@ std::optional<QByteArray> CProfile::Render(QString* error) const
             render.setValue(value.key(), value.value());
         render.sync();
         if (render.status() != QSettings::NoError) {
-            *error = QStringLiteral("the settings could not be written");
+            *error = LoadMessage(StringId::SettingsNotWritten);
             return std::nullopt;
         }
     }
     std::optional<QByteArray> ini = ReadWholeFile(scratch.fileName(), kMaxFileSize, error);
     if (ini && !HoldsEveryValue(*ini, Values.size())) {
-        *error = QStringLiteral("the settings were cut short (is the disk full?)");
+        *error = LoadMessage(StringId::SettingsCutShort);
         return std::nullopt;
     }
     return ini;

@@ -1,7 +1,8 @@
 #include "framework/CheckedWrite.h"
 
 #include "framework/FileMode.h"
-#include "framework/Resources.h"
+#include "framework/InterfaceLanguage.h"
+#include "framework/SystemReason.h"
 #include "resources/ResourceIds.h"
 
 #include <QDir>
@@ -42,11 +43,6 @@ bool Fail(QString* error, const QString& reason)
     if (error)
         *error = reason;
     return false;
-}
-
-QString SystemReason(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 // A link is replaced by nothing: the file it names is the one rewritten.
@@ -123,10 +119,10 @@ bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* e
     struct stat old{};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
-        return Fail(error, QStringLiteral("it is not a regular file"));
+        return Fail(error, LoadMessage(StringId::NotRegularFile));
     // Renaming over it would succeed in a folder we may write to.
     if (exists && !ModeLetsWrite(old))
-        return Fail(error, LoadMessageString(StringId::ReadOnlyFile));
+        return Fail(error, LoadMessage(StringId::ReadOnlyFile));
     RemoveStaleTemporaries(info.absolutePath());
     QByteArray temporary = QFile::encodeName(TemporaryFileTemplate(targetPath));
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);

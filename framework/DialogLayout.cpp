@@ -109,6 +109,25 @@ QRect ControlGeometry(const SDialogControl& control, const QWidget& widget, cons
     }
 }
 
+bool TakesInput(EDialogControl kind)
+{
+    return kind == EDialogControl::Edit || kind == EDialogControl::ComboBox || kind == EDialogControl::ListView;
+}
+
+// What a screen reader calls a box the player types into or chooses from:
+// the label placed just before it, else the title of the group around it.
+QString InputName(const SDialogTemplate& dialogTemplate, std::size_t index)
+{
+    const SDialogControl& input = dialogTemplate.Controls[index];
+    if (index > 0 && dialogTemplate.Controls[index - 1].Kind == EDialogControl::Label)
+        return QString::fromUtf8(dialogTemplate.Controls[index - 1].Text).remove(QLatin1Char('&'));
+    const QRect area(input.X, input.Y, input.Width, input.Height);
+    for (const SDialogControl& group : dialogTemplate.Controls)
+        if (group.Kind == EDialogControl::GroupBox && QRect(group.X, group.Y, group.Width, group.Height).contains(area.topLeft()))
+            return QString::fromUtf8(group.Text).trimmed();
+    return {};
+}
+
 void CopyProperty(const QWidget& from, QWidget& to, const char* name)
 {
     const QVariant value = from.property(name);
@@ -147,8 +166,16 @@ void CreateDialogControls(QWidget& dialog, const SDialogTemplate& dialogTemplate
     dialog.setFont(DialogFont());
     const QSize baseUnits = DialogBaseUnits(dialog.font());
     dialog.setFixedSize(MapDialogRect(QRect(0, 0, dialogTemplate.Width, dialogTemplate.Height), baseUnits).size());
-    for (const SDialogControl& control : dialogTemplate.Controls) {
+    for (std::size_t index = 0; index < dialogTemplate.Controls.size(); ++index) {
+        const SDialogControl& control = dialogTemplate.Controls[index];
         QWidget* widget = CreateControl(control, dialog);
+        if (TakesInput(control.Kind)) {
+            widget->setAccessibleName(InputName(dialogTemplate, index));
+            // On Linux Qt names a combo box by its choice; the description
+            // carries what it chooses.
+            if (control.Kind == EDialogControl::ComboBox)
+                widget->setAccessibleDescription(widget->accessibleName());
+        }
         widget->setProperty(kIdProperty, control.Id);
         widget->setProperty(kStyleProperty, control.Style);
         widget->setGeometry(ControlGeometry(control, *widget, baseUnits));
@@ -184,6 +211,8 @@ bool SubclassDlgItem(QWidget& control, QWidget& dialog, int id)
     control.setGeometry(placeholder->geometry());
     for (const char* name : {"text", "alignment", "wordWrap", "default"})
         CopyProperty(*placeholder, control, name);
+    if (!placeholder->accessibleName().isEmpty())
+        control.setAccessibleName(placeholder->accessibleName());
     control.setProperty(kIdProperty, id);
     control.setProperty(kStyleProperty, placeholder->property(kStyleProperty));
     control.stackUnder(placeholder);

@@ -10,25 +10,38 @@
 namespace {
 
 // Owned by the application object, so it goes with it.
-QPointer<QTranslator> RussianTranslator;
+QPointer<QTranslator> InstalledTranslator;
+
+// Qt's catalogue of `language`; empty for Qt's own English.
+QString Catalogue(int language)
+{
+    switch (language) {
+    case Language::Russian:
+        return QStringLiteral("qtbase_ru");
+    case Language::German:
+        return QStringLiteral("qtbase_de");
+    default:
+        return {};
+    }
+}
 
 } // namespace
 
 void SetQtLanguage(int language)
 {
-    const bool russian = language == Language::Russian;
-    if (russian == !RussianTranslator.isNull())
+    const QString catalogue = Catalogue(language);
+    if (InstalledTranslator ? InstalledTranslator->objectName() == catalogue : catalogue.isEmpty())
         return;
-    if (!russian) {
-        // Removing it tells every widget to take its texts again.
-        delete RussianTranslator;
+    // Removing one tells every widget to take its texts again.
+    delete InstalledTranslator;
+    if (catalogue.isEmpty() || !QCoreApplication::instance())
         return;
-    }
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return;
     }
+    translator->setObjectName(catalogue);
     QCoreApplication::installTranslator(translator);
-    RussianTranslator = translator;
+    InstalledTranslator = translator;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Qt's own texts (standard buttons, file dialogs, context menus) in the
-// interface language: Qt's Russian translation for language 0, Qt's built-in
-// English for every other language. Without the translation installed the
-// texts stay English.
+// Qt's own texts (standard buttons, file dialogs, context menus, the command
+// line's headings) in the interface language: Qt's Russian translation for
+// language 0, its German one for language 2, Qt's built-in English for every
+// other. Without the translation installed, or before the application
+// object exists, the texts stay English.
 void SetQtLanguage(int language);

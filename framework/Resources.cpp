@@ -49,12 +49,6 @@ QHash<int, QString> ReadStringTable()
     return table;
 }
 
-int& MessageLanguage()
-{
-    static int language = Language::English;
-    return language;
-}
-
 } // namespace
 
 QString LoadString(int id)
@@ -66,16 +60,6 @@ QString LoadString(int id)
 QString LoadLanguageString(int base, int language)
 {
     return LoadString(ForLanguage(base, language));
-}
-
-void SetMessageLanguage(int language)
-{
-    MessageLanguage() = language;
-}
-
-QString LoadMessageString(int base)
-{
-    return LoadLanguageString(base, MessageLanguage());
 }
 
 QString LoadStringField(int id, int field)

@@ -8,11 +8,6 @@
 QString LoadString(int id);
 // The string of `base` + `language` (0..2).
 QString LoadLanguageString(int base, int language);
-// The messages the framework composes itself (a save refused, say) follow
-// the interface language; English until the interface sets it.
-void SetMessageLanguage(int language);
-// The string of `base` in that language.
-QString LoadMessageString(int base);
 QByteArray LoadWave(int id);
 
 // One line-feed separated field of a string resource (the document string

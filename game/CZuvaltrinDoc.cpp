@@ -2,6 +2,7 @@
 
 #include "framework/CArchive.h"
 #include "framework/CClock.h"
+#include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 
@@ -33,31 +34,34 @@ bool IsFieldCode(int code)
 
 QString CellProblem(int row, int col, int code)
 {
-    const QString cell = QStringLiteral("row %1, column %2").arg(row).arg(col);
+    const QString cell = LoadMessage(StringId::CellName).arg(row).arg(col);
     if (OnRing(row, col)) {
         if (code != CELL_WALL)
-            return QStringLiteral("the wall cell in %1 holds %2 instead of %3").arg(cell).arg(code).arg(CELL_WALL);
+            return LoadMessage(StringId::WallCellHolds).arg(cell).arg(code).arg(CELL_WALL);
     } else if (code == CELL_WALL) {
-        return QStringLiteral("the cell in %1 holds the wall code %2 inside the field").arg(cell).arg(code);
+        return LoadMessage(StringId::WallCodeInField).arg(cell).arg(code);
     } else if (!IsFieldCode(code)) {
-        return QStringLiteral("the cell in %1 holds the unknown code %2").arg(cell).arg(code);
+        return LoadMessage(StringId::UnknownCellCode).arg(cell).arg(code);
     }
     return {};
 }
 
-QString OutOfRange(int slot, const char* what, int value, int first, int last)
+// What a coming ball holds, in the order of the names from ComingBallFields.
+enum class EComingBallField { Row, Column, Colour };
+
+QString OutOfRange(int slot, EComingBallField field, int value, int first, int last)
 {
     if (value >= first && value <= last)
         return {};
-    return QStringLiteral("coming ball %1 has the %2 %3, outside %4 to %5")
-        .arg(slot + 1).arg(QLatin1String(what)).arg(value).arg(first).arg(last);
+    const QString name = LoadMessage(StringId::ComingBallFields + Language::Count * static_cast<int>(field));
+    return LoadMessage(StringId::ComingBallOutOfRange).arg(slot + 1).arg(name).arg(value).arg(first).arg(last);
 }
 
 QString NextBallProblem(int slot, const NextBall& ball)
 {
-    for (const QString& problem : {OutOfRange(slot, "row", ball.Row, 1, kBoardSize),
-                                   OutOfRange(slot, "column", ball.Col, 1, kBoardSize),
-                                   OutOfRange(slot, "colour", ball.Color, 0, kColorCount - 1)})
+    for (const QString& problem : {OutOfRange(slot, EComingBallField::Row, ball.Row, 1, kBoardSize),
+                                   OutOfRange(slot, EComingBallField::Column, ball.Col, 1, kBoardSize),
+                                   OutOfRange(slot, EComingBallField::Colour, ball.Color, 0, kColorCount - 1)})
         if (!problem.isEmpty())
             return problem;
     return {};
@@ -67,7 +71,7 @@ QString NextBallProblem(int slot, const NextBall& ball)
 void ValidateScore(int32_t score)
 {
     if (score < 0)
-        throw CArchiveException(QStringLiteral("the score %1 is negative").arg(score).toStdString());
+        throw CArchiveException(LoadMessage(StringId::NegativeScore).arg(score).toStdString());
 }
 
 // Drawing a board outside the data model would address pictures that do

@@ -128,6 +128,51 @@ constexpr int BallNames = 61271;        // + 3 × colour + language
 constexpr int ToolButtonNames = 61292;  // + 3 × button (New, Open, Save, Undo, sound, About) + language
 constexpr int DialogButtonNames = 61310;         // + 3 × button (OK, Cancel, Help) + language
 constexpr int DialogButtonDescriptions = 61319;  // the same order
+// Our own messages, questions and errors, + language; %1... are filled in.
+constexpr int CannotOpen = 61340;       // "Cannot open "%1":\n%2." (the file, why)
+constexpr int CannotSave = 61343;       // the same for saving
+constexpr int SaveChanges = 61346;      // "Save changes to %1?" (the game's title)
+constexpr int AllFilesFilter = 61349;   // the file dialogs' "All Files (*)"
+constexpr int IntegerRange = 61352;     // a box that wants a number from %1 to %2
+// Why a saved game or the score table can't be read.
+constexpr int FileEndsEarly = 61355;
+constexpr int NegativeScore = 61358;
+constexpr int CellName = 61361;         // row %1, column %2
+constexpr int WallCellHolds = 61364;    // the cell (CellName) %1 holds %2 instead of %3
+constexpr int WallCodeInField = 61367;
+constexpr int UnknownCellCode = 61370;
+constexpr int ComingBallOutOfRange = 61373;  // ball %1, field %2 (ComingBallFields), value %3, range %4..%5
+constexpr int ComingBallFields = 61376;      // + 3 × field (row, column, colour) + language
+// Why a file can't be read or written.
+constexpr int NotRegularFile = 61385;
+constexpr int LargerThan = 61388;       // %1 bytes
+constexpr int SettingsNotWritten = 61391;
+constexpr int SettingsCutShort = 61394;
+constexpr int SystemErrors = 61442;     // + 3 × the system's reason (SystemReason.cpp) + language
+constexpr int OtherSystemError = 61484; // %1: the system's name of the error
+// Said at exit on standard error: the file %1 and why %2.
+constexpr int SettingsNotSaved = 61397;
+constexpr int RecordsNotSaved = 61400;
+// The desktop registration of saved games.
+constexpr int NotRegistered = 61403;    // %1: the file and why (FileAndReason)
+constexpr int FolderNotMade = 61406;
+constexpr int ControlCharacterInPath = 61409;
+constexpr int FileAndReason = 61412;
+// The command line: --help, --version and its mistakes.
+constexpr int CommandLineDescription = 61415;
+constexpr int HelpOption = 61418;
+constexpr int VersionOption = 61421;
+constexpr int GameArgument = 61424;
+constexpr int GameArgumentName = 61427;
+constexpr int Usage = 61430;            // %1: the program
+constexpr int OneGameOnly = 61433;
+constexpr int TryHelp = 61436;          // %1: the program, %2: the mistake
+constexpr int Licence = 61439;
+constexpr int OptionsHeading = 61490;
+constexpr int ArgumentsHeading = 61493;
+constexpr int UnknownOption = 61496;  // %1: the option as given
+// Names for screen readers, + language.
+constexpr int MusicFileName = 61487;
 // Said on standard error by a start that could not hand over to the
 // running game, + language.
 constexpr int RunningGameUnreachable = 61500;

@@ -1,9 +1,11 @@
 #include "settings/CGameOptions.h"
 
 #include "framework/CProfile.h"
-#include "framework/Resources.h"
+#include "framework/InterfaceLanguage.h"
 #include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -54,7 +56,7 @@ const std::array<NumberValue, 15> kNumbers{{
     {"SleepJump", 30, &CGameOptions::SleepJump, true},
     {"SleepExplosion", 50, &CGameOptions::SleepExplosion, true},
     {"SleepBorn", 30, &CGameOptions::SleepBorn, true},
-    {"Language", 1, &CGameOptions::Language},
+    {"Language", 1, &CGameOptions::Language},  // read again by LoadLanguage
 }};
 
 // Save writes the numbers in this order.
@@ -103,7 +105,7 @@ void CGameOptions::Load(CProfile& profile)
         // wait 49 days once read as unsigned milliseconds.
         SetNumber(*this, number.Field, number.IsDelay ? std::clamp(value, 0, kLongestDelay) : value);
     }
-    Language = KnownLanguage(Language);
+    LoadLanguage(profile);
     QString reason;
     ScoreFileUnread.reset();
     ScoreFileUnreadTold = false;
@@ -113,8 +115,9 @@ void CGameOptions::Load(CProfile& profile)
 
 void CGameOptions::LoadLanguage(const CProfile& profile)
 {
-    const NumberValue& language = Number("Language");
-    Language = KnownLanguage(profile.GetProfileInt(kSection, QString::fromLatin1(language.Name), language.Default));
+    // A first start follows the system.
+    const int system = LanguageOfLocale(QLocale::system());
+    Language = KnownLanguage(profile.GetProfileInt(kSection, QString::fromLatin1(Number("Language").Name), system));
 }
 
 QStringList CGameOptions::Save(CProfile& profile) const
@@ -129,10 +132,10 @@ QStringList CGameOptions::Save(CProfile& profile) const
     QStringList failures;
     QString reason;
     if (!profile.Flush(&reason))
-        failures << QStringLiteral("The settings could not be saved to \"%1\": %2.").arg(profile.FileName(), reason);
+        failures << LoadMessage(StringId::SettingsNotSaved).arg(profile.FileName(), reason);
     if (ScoreFileUnread)
-        reason = LoadLanguageString(StringId::ScoreFileLeftAlone, Language);
+        reason = LoadMessage(StringId::ScoreFileLeftAlone);
     if (ScoreFileUnread || !WriteScoreFile(QString::fromLatin1(kScoreFileName), Records, &reason))
-        failures << QStringLiteral("The best results could not be saved to \"%1\": %2.").arg(ScoreFilePath(), reason);
+        failures << LoadMessage(StringId::RecordsNotSaved).arg(ScoreFilePath(), reason);
     return failures;
 }

@@ -28,9 +28,11 @@ public:
     static constexpr int kLongestDelay = 2000;
 
     // The 18 values of "Setup" with their defaults, then the score file. A
-    // Language outside 0..2 becomes English; a delay is kept in range.
+    // Language outside 0..2 becomes English, a missing one follows the
+    // system; a delay is kept in range.
     void Load(CProfile& profile);
-    // Only Language, as Load reads it.
+    // Only Language, as Load reads it: without one in the profile (a first
+    // start) the system's (LanguageOfLocale).
     void LoadLanguage(const CProfile& profile);
     // The three strings, the fifteen numbers, then the score file unless it
     // could not be read; returns one line for each file that could not be

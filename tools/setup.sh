@@ -4,21 +4,40 @@
 # errors. Safe to run again: with everything in place it costs one dpkg query
 # and an up-to-date build.
 #
+# --play: only what building and running the game need, and the game alone
+# (BUILD_TESTING=OFF). Without it the test suite is configured back in, so a
+# play build and a test build can share build/.
+#
 # Where it can't install (no apt-get, or neither root nor sudo) it says which
 # packages to install by hand. ZV_SKIP_PACKAGES=1 skips the package step, for
 # systems without dpkg once their own packages are in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+play=0
+case "${1:-}" in
+  --play) play=1 ;;
+  "") ;;
+  *) echo "usage: tools/setup.sh [--play]" >&2; exit 2 ;;
+esac
+
+# What building and running the game need.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libx11-dev
-  libsdl2-mixer-dev timgm6mb-soundfont
-  libgtest-dev libgmock-dev libbenchmark-dev
-  desktop-file-utils shared-mime-info appstream libxml2-utils groff-base
-  xvfb xdotool x11-utils imagemagick sox twm
-  fonts-dejavu-core fonts-dejavu-extra
+  libsdl2-mixer-dev timgm6mb-soundfont fonts-dejavu-core fonts-dejavu-extra
 )
+# What the test suite needs besides: the test libraries, the desktop
+# validators, the end-to-end tools and the Debian package tools.
+if [ "$play" = 0 ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    desktop-file-utils shared-mime-info appstream libxml2-utils groff-base
+    xvfb xdotool x11-utils imagemagick sox twm
+    dpkg-dev debhelper fakeroot lintian
+    dbus at-spi2-core python3-pyatspi
+  )
+fi
 
 # Stops with the packages still to install and how to go on.
 cannot_install() {
@@ -61,7 +80,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     || cannot_install "apt-get did not succeed"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_WERROR=ON >/dev/null
+testing=ON target=()
+if [ "$play" = 1 ]; then
+  testing=OFF target=(--target zuvaltrin)
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_WERROR=ON -DBUILD_TESTING=$testing >/dev/null
 # An up-to-date build says nothing; a real one shows what it compiles.
-cmake --build build -j"$(nproc)" \
+cmake --build build -j"$(nproc)" "${target[@]}" \
   | { grep -Ev '^\[ *[0-9]+%\] (Built target|Automatic MOC|Copying the shipped skins)' || true; }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -159,6 +160,50 @@ TEST_F(ProgramCommandLineTest, AnswersWithoutTouchingTheRunningGameUnlessAGameIs
         }
         ASSERT_EQ(requests.size(), 1);
         EXPECT_EQ(requests.at(0).at(0).toString(), QDir(Work.path()).filePath(QString::fromUtf8(row.handedOver)));
+    }
+}
+
+struct LanguageCase
+{
+    const char* name;
+    const char* lang;       // the system's locale
+    int storedLanguage;     // the profile's Language, -1 for a first start
+    QStringList arguments;
+    const char* output;     // a part of what the program says
+};
+
+// The command line speaks the interface language: the profile's, or at a
+// first start the system's.
+TEST_F(ProgramCommandLineTest, SpeaksTheProfilesLanguageOrAtAFirstStartTheSystems)
+{
+    const std::vector<LanguageCase> cases = {
+        {"a Russian system at a first start", "ru_RU.UTF-8", -1, {"--help"},
+         "Использование: zuvaltrin [параметры] [игра]"},
+        {"the headings in Russian", "ru_RU.UTF-8", -1, {"--help"}, "Параметры:\n  -h, --help"},
+        {"a German system: the English text", "de_DE.UTF-8", -1, {"--help"}, "Options:\n  -h, --help"},
+        {"another system: English", "fr_FR.UTF-8", -1, {"--help"}, "Usage: zuvaltrin [options] [game]"},
+        {"a stored English wins over a Russian system", "ru_RU.UTF-8", 1, {"--help"}, "Options:"},
+        {"a stored Russian wins over the C locale", "C.UTF-8", 0, {"--version"},
+         "Лицензия GPL-3.0-or-later"},
+        {"a Russian mistake", "ru_RU.UTF-8", -1, {"a.zvg", "b.zvg"},
+         "Открыть можно только одну сохранённую игру.\nПодробнее: «zuvaltrin --help»."},
+    };
+    for (const LanguageCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir config;
+        if (row.storedLanguage >= 0) {
+            QSettings profile(config.filePath(QStringLiteral("Zuvaltrin2001/Zuvaltrin.ini")), QSettings::IniFormat);
+            profile.setValue(QStringLiteral("Setup/Language"), row.storedLanguage);
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(row.lang));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        Program.setProcessEnvironment(environment);
+        Run(row.arguments);
+        const QString said = QString::fromUtf8(Program.readAllStandardOutput() + Program.readAllStandardError());
+        EXPECT_TRUE(said.contains(QString::fromUtf8(row.output))) << said.toStdString();
     }
 }
 

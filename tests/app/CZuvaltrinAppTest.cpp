@@ -1,5 +1,6 @@
 #include "app/CRecentFileList.h"
 #include "app/CZuvaltrinApp.h"
+#include "dialogs/CHelpDialog.h"
 #include "frame/CMainFrame.h"
 #include "framework/CClock.h"
 #include "framework/CCmdUI.h"
@@ -7,7 +8,10 @@
 #include "framework/CProfile.h"
 #include "framework/DialogLayout.h"
 #include "framework/CMessageHandler.h"
+#include "framework/InterfaceLanguage.h"
+#include "resources/ResourceIds.h"
 #include "tests/support/FakeDocumentPrompts.h"
+#include "view/CZuvaltrinView.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,6 +22,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -426,6 +432,46 @@ TEST_F(AppTest, AboutShowsTheVersionAndClosesWithOk)
     });
     app.Router().Dispatch(32901);
     EXPECT_TRUE(texts.contains(QStringLiteral("Zuvaltrin 2001 версия 1.02")));
+}
+
+// The help window that F1 brought up over `parent`, read and closed once it
+// is there.
+void CloseHelpWhenShown(QWidget* parent, QString* heading)
+{
+    QTimer::singleShot(0, [parent, heading] {
+        auto* help = qobject_cast<CHelpDialog*>(QApplication::activeModalWidget());
+        if (!help)
+            return;
+        EXPECT_EQ(help->parentWidget(), parent);
+        *heading = help->Text()->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        help->accept();
+    });
+}
+
+// F1 opens the help in the interface language: on the board and over the
+// Options sheet.
+TEST_F(AppTest, F1OpensTheHelpFromTheBoardAndFromTheOptionsSheet)
+{
+    WriteProfile(QStringLiteral("Setup"), QStringLiteral("Language"), 0);
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(QString()));
+    QString fromBoard;
+    CloseHelpWhenShown(app.MainFrame(), &fromBoard);
+    QTest::keyClick(&app.MainFrame()->View(), Qt::Key_F1);
+    EXPECT_EQ(fromBoard, QStringLiteral("Как играть"));
+
+    QString fromSheet;
+    QWidget* sheet = nullptr;
+    QTimer::singleShot(0, [&] {
+        sheet = QApplication::activeModalWidget();
+        CloseHelpWhenShown(sheet, &fromSheet);
+        QTest::keyClick(sheet, Qt::Key_F1);
+        qobject_cast<QDialog*>(sheet)->reject();
+    });
+    app.Router().Dispatch(32860);
+    EXPECT_NE(sheet, nullptr);
+    EXPECT_EQ(fromSheet, QStringLiteral("Как играть"));
+    SetInterfaceLanguage(Language::English);
 }
 
 } // namespace

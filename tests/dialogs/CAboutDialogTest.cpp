@@ -6,8 +6,11 @@
 #include "resources/DeploymentData.h"
 #include "resources/ResourceIds.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +78,21 @@ TEST(CAboutDialogTest, PictureTextsAndOkAreInPlace)
     EXPECT_TRUE(dialog.rect().contains(ok->geometry()));
     ok->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The keyboard reaches both links: Tab goes round OK and the two links.
+TEST(CAboutDialogTest, TabReachesBothLinks)
+{
+    CAboutDialog dialog(nullptr, Language::English);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QSet<QWidget*> reached;
+    for (int press = 0; press < 6; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    EXPECT_TRUE(reached.contains(&dialog.HomePageLink()));
+    EXPECT_TRUE(reached.contains(&dialog.FeedbackLink()));
 }
 
 } // namespace

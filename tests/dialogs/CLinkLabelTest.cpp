@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -235,6 +236,45 @@ TEST_F(LinkLabelTest, TooltipShowsTheTargetAndTheCursorIsAHand)
     EXPECT_EQ(link.toolTip(), QStringLiteral("mailto:feedback@zuvaltrin.example.org"));
     EXPECT_EQ(link.Target(), QStringLiteral("mailto:feedback@zuvaltrin.example.org"));
     EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
+}
+
+struct KeyCase
+{
+    const char* name;
+    Qt::Key key;
+    bool opens;
+};
+
+// The link that has the keyboard opens with Enter or Space, as a click
+// opens it, and only then.
+TEST_F(LinkLabelTest, EnterOrSpaceOpensTheLinkThatHasTheFocus)
+{
+    const std::vector<KeyCase> cases = {
+        {"Return", Qt::Key_Return, true},
+        {"Enter of the keypad", Qt::Key_Enter, true},
+        {"Space", Qt::Key_Space, true},
+        {"a letter", Qt::Key_A, false},
+    };
+    EXPECT_EQ(link.focusPolicy(), Qt::StrongFocus);
+    for (const KeyCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        link.MarkVisited(false);
+        link.setFocus();
+        QTest::keyClick(&link, row.key);
+        EXPECT_EQ(link.IsVisited(), row.opens);
+    }
+}
+
+// A frame shows which link the keyboard has reached.
+TEST_F(LinkLabelTest, TheFocusShowsOnTheLink)
+{
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    link.clearFocus();
+    const QImage without = link.grab().toImage();
+    link.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(link.hasFocus());
+    EXPECT_NE(link.grab().toImage(), without);
 }
 
 } // namespace

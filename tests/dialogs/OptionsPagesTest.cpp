@@ -9,6 +9,7 @@
 #include "settings/CGameOptions.h"
 #include "tests/dialogs/FirstRunOptions.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -252,6 +253,50 @@ TEST_F(ViewPageTest, DelaysAreCheckedMoveJumpExplosionThenAppearance)
 }
 
 // A sound page whose file chooser answers as the test says.
+QString AccessibleName(QWidget& widget)
+{
+    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
+}
+
+// A box's name; a combo box, which Qt names by its choice on Linux, tells it
+// in its description.
+QString SpokenLabel(QWidget& box)
+{
+    const QAccessible::Text text = qobject_cast<QComboBox*>(&box) ? QAccessible::Description : QAccessible::Name;
+    return QAccessible::queryAccessibleInterface(&box)->text(text);
+}
+
+struct NameCase
+{
+    const char* name;
+    int language;
+    int control;
+    const char* spoken;
+};
+
+// A screen reader names every box of the View page by its label, and the
+// skin list by its group, in the page's language.
+TEST_F(ViewPageTest, ScreenReadersNameTheDelayBoxesAndTheSkinList)
+{
+    const std::vector<NameCase> cases = {
+        {"move, English", Language::English, ControlId::SleepMove, "Move"},
+        {"jump, English", Language::English, ControlId::SleepJump, "Jump"},
+        {"appearance, English", Language::English, ControlId::SleepBorn, "Create"},
+        {"removal, English", Language::English, ControlId::SleepExplosion, "Explosive"},
+        {"skins, English", Language::English, ControlId::SkinList, "Current Skin"},
+        {"move, Russian", Language::Russian, ControlId::SleepMove, "Перемещение"},
+        {"removal, Russian", Language::Russian, ControlId::SleepExplosion, "Взрыв"},
+        {"skins, Russian", Language::Russian, ControlId::SkinList, "Текущий скин"},
+        {"removal, German", Language::German, ControlId::SleepExplosion, "Explosive"},
+    };
+    for (const NameCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.Language = row.language;
+        const std::unique_ptr<CViewPage> page = OpenPage({});
+        EXPECT_EQ(SpokenLabel(*GetDlgItem(*page, row.control)), QString::fromUtf8(row.spoken));
+    }
+}
+
 class CTestSoundPage : public CSoundPage
 {
 public:
@@ -288,6 +333,18 @@ TEST_F(SoundPageTest, BoxesAndTheMusicFileShowTheSettings)
     EXPECT_EQ(Page.MusicFile(), "c:\\popcorn.mid");
     EXPECT_EQ(Page.FileLabel().WindowText(), "c:\\popcorn.mid");
     EXPECT_EQ(GetDlgItem(Page, ControlId::MusicFileLabel), &Page.FileLabel());
+}
+
+// The label of the music file is named for screen readers, and they read
+// the whole path however short the label makes it.
+TEST_F(SoundPageTest, ScreenReadersNameTheMusicFile)
+{
+    EXPECT_EQ(AccessibleName(const_cast<CEllipsisLabel&>(Page.FileLabel())), QStringLiteral("Music file"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<CEllipsisLabel*>(&Page.FileLabel()))->text(QAccessible::Description),
+              QStringLiteral("c:\\popcorn.mid"));
+    Page.Answer = QStringLiteral("/music/a rather long folder name/and a long piece name.mid");
+    Page.OnBrowse();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<CEllipsisLabel*>(&Page.FileLabel()))->text(QAccessible::Description), Page.Answer);
 }
 
 TEST_F(SoundPageTest, SavingStoresTheBoxesAndTheMusicFile)

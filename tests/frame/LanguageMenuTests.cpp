@@ -278,17 +278,18 @@ struct QtTextCase
     const char* switchedCancel;
 };
 
-// Qt's own buttons speak the menus' language: Russian, or English for the
-// other two, at start-up and after a switch; a box already open follows.
+// Qt's own buttons speak the menus' language (Qt's Russian, German and
+// English texts), at start-up and after a switch; a box already open follows.
 TEST_F(LanguageMenuTest, QtStandardButtonsFollowTheLanguage)
 {
     const std::vector<QtTextCase> cases = {
         {"Russian stays Russian", 0, "Отмена", 0, "Отмена"},
         {"English stays English", 1, "Cancel", 1, "Cancel"},
-        {"German has Qt's English", 2, "Cancel", 2, "Cancel"},
+        {"German stays German", 2, "Abbrechen", 2, "Abbrechen"},
         {"English to Russian", 1, "Cancel", 0, "Отмена"},
         {"Russian to English", 0, "Отмена", 1, "Cancel"},
-        {"Russian to German", 0, "Отмена", 2, "Cancel"},
+        {"Russian to German", 0, "Отмена", 2, "Abbrechen"},
+        {"German to English", 2, "Abbrechen", 1, "Cancel"},
     };
     for (const QtTextCase& row : cases) {
         SCOPED_TRACE(row.name);

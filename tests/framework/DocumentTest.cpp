@@ -3,7 +3,7 @@
 #include "framework/CSingleDocTemplate.h"
 #include "framework/CView.h"
 #include "framework/CMessageHandler.h"
-#include "framework/Resources.h"
+#include "framework/InterfaceLanguage.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/FakeDocumentPrompts.h"
 #include "tests/support/FullDisk.h"
@@ -180,6 +180,19 @@ TEST_F(DocumentTest, AFailedOpenReportsTheFileAndLeavesTheDocument)
     }
 }
 
+// The player reads why in the interface language, Russian here.
+TEST_F(DocumentTest, AFailedOpenSpeaksTheInterfaceLanguage)
+{
+    SetInterfaceLanguage(Language::Russian);
+    const QString path = QDir(Dir.path()).absoluteFilePath(QStringLiteral("missing.note"));
+    EXPECT_FALSE(Template.OpenDocumentFile(path));
+    const QString shortFile = Write(QStringLiteral("short.note"), QByteArray("\x09" "abc"));
+    EXPECT_FALSE(Template.OpenDocumentFile(shortFile));
+    SetInterfaceLanguage(Language::English);
+    EXPECT_EQ(Messages, QStringList({QStringLiteral("Не удаётся открыть «%1»:\nНет такого файла или каталога.").arg(path),
+                                     QStringLiteral("Не удаётся открыть «%1»:\nфайл обрывается раньше времени.").arg(shortFile)}));
+}
+
 TEST_F(DocumentTest, SaveWritesTheFileAndClearsTheFlag)
 {
     const QString path = OpenChanged();
@@ -305,12 +318,12 @@ TEST_F(DocumentTest, AReadOnlyGameIsNotSavedOverAndTheReasonIsInTheInterfaceLang
     struct Case
     {
         int language;
-        QString reason;
+        QString message;  // %1 the file
     };
     const std::vector<Case> cases = {
-        {Language::English, QStringLiteral("the file is read-only")},
-        {Language::Russian, QStringLiteral("файл доступен только для чтения")},
-        {Language::German, QStringLiteral("the file is read-only")},
+        {Language::English, QStringLiteral("Cannot save \"%1\":\nthe file is read-only.")},
+        {Language::Russian, QStringLiteral("Не удаётся сохранить «%1»:\nфайл доступен только для чтения.")},
+        {Language::German, QStringLiteral("Cannot save \"%1\":\nthe file is read-only.")},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.language);
@@ -318,12 +331,12 @@ TEST_F(DocumentTest, AReadOnlyGameIsNotSavedOverAndTheReasonIsInTheInterfaceLang
         const QByteArray old = Read(current);
         ASSERT_EQ(::chmod(QFile::encodeName(current).constData(), 0444), 0);
         Messages.clear();
-        SetMessageLanguage(row.language);
+        SetInterfaceLanguage(row.language);
         EXPECT_FALSE(Doc.DoFileSave());
-        SetMessageLanguage(Language::English);
+        SetInterfaceLanguage(Language::English);
         EXPECT_EQ(Read(current), old);
         EXPECT_TRUE(Doc.IsModified());
-        EXPECT_EQ(Messages, QStringList(QStringLiteral("Cannot save \"%1\":\n%2.").arg(current, row.reason)));
+        EXPECT_EQ(Messages, QStringList(row.message.arg(current)));
         ASSERT_EQ(::chmod(QFile::encodeName(current).constData(), 0644), 0);
         Doc.SetModifiedFlag(false);
     }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks the tree as a desktop and
 # a software centre read it. $1 the build folder, $2 the version, $3 the home
-# page the metainfo must name.
+# page the metainfo must name, $4 NEWS.md.
 set -euo pipefail
-build=$1 version=$2 homepage=$3
+build=$1 version=$2 homepage=$3 news=$4
 for tool in desktop-file-validate appstreamcli xmllint groff; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -19,7 +19,9 @@ entry=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 mime=$share/mime/packages/$id.xml
 
-for file in "$prefix/bin/zuvaltrin" "$entry" "$metainfo" "$mime" "$share/man/man6/zuvaltrin.6" \
+for file in "$prefix/bin/zuvaltrin" "$entry" "$metainfo" "$mime" "$share/man/man6/zuvaltrin.6.gz" \
+            "$share/icons/hicolor/symbolic/apps/$id-symbolic.svg" "$share/doc/zuvaltrin/copyright" \
+            "$share/doc/zuvaltrin/changelog.gz" \
             "$share/zuvaltrin/Skins/Neon/Red1.bmp" "$share/zuvaltrin/Skins/Oak/Red1.bmp"; do
   [ -f "$file" ] || fail "${file#"$prefix"/} is not installed"
 done
@@ -33,6 +35,9 @@ sizes=$(find "$share/icons/hicolor" -name "$id.png" | wc -l)
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry names another icon"
 grep -qx "StartupNotify=true" "$entry" || fail "the desktop entry has no StartupNotify"
 grep -qx "StartupWMClass=Zuvaltrin" "$entry" || fail "the desktop entry has no StartupWMClass"
+for key in 'Name[ru]' 'Name[de]' 'Comment[ru]' 'Comment[de]' Keywords 'Keywords[ru]' 'Keywords[de]'; do
+  grep -v '^[^=]*=$' "$entry" | cut -d= -f1 | grep -qxF "$key" || fail "the desktop entry has no $key"
+done
 
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
 
@@ -50,6 +55,14 @@ remarks=$(grep -E '^[EWIP]: ' <<<"$tree" | grep -v '^P: [^ ]* cid-contains-upper
   || fail "the metainfo's home page is not $homepage"
 [ "$(xmllint --xpath 'string(/component/project_license)' "$metainfo")" = "GPL-3.0-or-later" ] \
   || fail "the metainfo names another licence"
+[ "$(xmllint --xpath 'string(//screenshot[@type="default"]/image)' "$metainfo")" = "${homepage%/}/screenshots/board.png" ] \
+  || fail "the screenshot is not on the home page"
+[ "$(xmllint --xpath 'count(//content_attribute[text()="none"])' "$metainfo")" -eq 27 ] \
+  || fail "the content rating is not none throughout"
+[ "$(xmllint --xpath 'count(/component/name[@xml:lang] | /component/summary[@xml:lang])' "$metainfo")" -eq 4 ] \
+  || fail "the name and the summary are not translated into Russian and German"
+[ "$(xmllint --xpath 'count(//releases/release)' "$metainfo")" -eq "$(grep -c '^## .* — [0-9]*-[0-9]*-[0-9]*$' "$news")" ] \
+  || fail "the metainfo's releases are not those of NEWS.md"
 
 xmllint --noout "$mime" || fail "the MIME type is no well-formed XML"
 [ "$(xmllint --xpath 'string(//*[local-name()="mime-type"]/*[local-name()="glob"]/@pattern)' "$mime")" = "*.zvg" ] \
@@ -57,9 +70,12 @@ xmllint --noout "$mime" || fail "the MIME type is no well-formed XML"
 grep -q '^application/x-zuvaltrin-game:\*\.zvg$' <(cut -d: -f2- "$share/mime/globs2") \
   || fail "the direct install did not refresh the MIME database"
 
-warnings=$(groff -man -ww -z -K utf8 "$share/man/man6/zuvaltrin.6" 2>&1)
+manual=$(zcat "$share/man/man6/zuvaltrin.6.gz")
+warnings=$(groff -man -ww -z -K utf8 <<<"$manual" 2>&1)
 [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
-grep -q "Zuvaltrin $version" "$share/man/man6/zuvaltrin.6" || fail "the manual page does not carry version $version"
+grep -q "Zuvaltrin $version" <<<"$manual" || fail "the manual page does not carry version $version"
+# The prefix given to the install, not the configured one.
+grep -qF "$share/zuvaltrin/Skins" <<<"$manual" || fail "the manual page names another skins folder"
 
 "$prefix/bin/zuvaltrin" --version | grep -qx "Zuvaltrin $version" || fail "the installed program is not version $version"
 echo "installed tree in $prefix validates"

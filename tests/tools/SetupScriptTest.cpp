@@ -22,6 +22,8 @@ struct SystemCase
     QStringList missing;
     bool aptGetFails = false;
     bool skipPackages = false;
+    // tools/setup.sh --play: the game alone.
+    bool play = false;
 };
 
 struct Expected
@@ -42,7 +44,9 @@ struct SetupCase
 
 const QString kInstall = QStringLiteral("install -y -qq --no-install-recommends");
 const QString kConfigure =
-    QStringLiteral("cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_WERROR=ON");
+    QStringLiteral("cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_WERROR=ON -DBUILD_TESTING=ON");
+const QString kConfigureToPlay =
+    QStringLiteral("cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_WERROR=ON -DBUILD_TESTING=OFF");
 
 class SetupScriptTest : public testing::Test
 {
@@ -93,7 +97,8 @@ protected:
         if (system.skipPackages)
             environment.insert(QStringLiteral("ZV_SKIP_PACKAGES"), QStringLiteral("1"));
         Script.setProcessEnvironment(environment);
-        Script.start(QStringLiteral(ZV_SOURCE_DIR "/tools/setup.sh"), {});
+        Script.start(QStringLiteral(ZV_SOURCE_DIR "/tools/setup.sh"),
+                     system.play ? QStringList{QStringLiteral("--play")} : QStringList());
         ASSERT_TRUE(Script.waitForFinished(20000));
     }
 
@@ -139,6 +144,13 @@ TEST_F(SetupScriptTest, InstallsWhatIsMissingOrSaysWhatToInstallByHand)
          {0, {kConfigure, "cmake --build build"}, {"apt-get", "sudo"}, {}, true}},
         {{"another system with its packages in place", false, false, false, 1000, {}, false, true},
          {0, {kConfigure, "cmake --build build"}, {}, {}, true}},
+        {{"playing installs only what the game needs and builds it alone", true, true, false, 0,
+          {"qt6-wayland", "libgtest-dev", "lintian"}, false, false, true},
+         {0, {"apt-get noninteractive " + wayland + "\n", kConfigureToPlay, "--target zuvaltrin"},
+          {"libgtest-dev", "lintian", "BUILD_TESTING=ON"}, {}, false}},
+        {{"the tests install their own tools too", true, true, false, 0, {"libgtest-dev", "lintian"}},
+         {0, {"apt-get noninteractive " + kInstall + " libgtest-dev lintian\n", kConfigure}, {"--target"}, {},
+          false}},
     };
     for (const SetupCase& row : cases) {
         SCOPED_TRACE(row.system.name);

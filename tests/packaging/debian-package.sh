@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A packager's build from a fresh configure (the program in /usr/games, no
+# tests), its Debian package made by CPack, and lintian's verdict on it: no
+# error and no warning. $1 the source folder, $2 cmake, $3 cpack.
+#
+# It builds the game once more, which takes minutes, so the suite leaves it
+# to .ci/run: it runs only with ZV_PACKAGE_TEST=1.
+set -euo pipefail
+source=$1 cmake=$2 cpack=$3
+[ "${ZV_PACKAGE_TEST:-0}" = 1 ] || { echo "SKIP: builds the game again; .ci/run runs it (ZV_PACKAGE_TEST=1)"; exit 77; }
+for tool in lintian dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+game_dirs="resources;framework;game;skins;settings;controls;sound;view;dialogs;frame;app"
+"$cmake" -S "$source" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DZV_DIRS="$game_dirs" >"$work/configure.log" 2>&1 \
+  || fail "configure: $(cat "$work/configure.log")"
+"$cmake" --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 || fail "build: $(tail -30 "$work/build.log")"
+"$cpack" --config "$work/build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || fail "cpack: $(cat "$work/cpack.log")"
+deb=$(find "$work/out" -maxdepth 1 -name 'zuvaltrin_*.deb')
+[ -f "$deb" ] || fail "no package in $work/out"
+
+verdict=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+grep -E '^[EW]: ' <<<"$verdict" && fail "lintian finds errors or warnings in $(basename "$deb")"
+
+dpkg-deb -x "$deb" "$work/stage"
+stage=$work/stage
+[ -x "$stage/usr/games/zuvaltrin" ] || fail "the program is not in /usr/games"
+[ -f "$stage/usr/share/zuvaltrin/Skins/Neon/Red1.bmp" ] || fail "the skins are not in /usr/share/zuvaltrin"
+[ -f "$stage/usr/share/doc/zuvaltrin/copyright" ] || fail "the package has no copyright file"
+# The program finds its skins relative to itself: from /usr/games that is
+# ../share/zuvaltrin.
+python3 -c 'import sys; sys.exit("../share/zuvaltrin/Skins".encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
+  "$stage/usr/games/zuvaltrin" || fail "the program looks for its skins elsewhere"
+zcat "$stage/usr/share/man/man6/zuvaltrin.6.gz" | grep -q '/usr/share/zuvaltrin/Skins' \
+  || fail "the manual page names another skins folder"
+echo "$(basename "$deb"): lintian finds nothing to remark"

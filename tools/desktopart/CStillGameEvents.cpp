@@ -1,0 +1,5 @@
+#include "tools/desktopart/CStillGameEvents.h"
+
+void CStillGameEvents::RestartMusic() {}
+
+void CStillGameEvents::CheckGameOver() {}
