@@ -1,12 +1,7 @@
 #include "framework/CClock.h"
 #include "game/CellCodes.h"
-#include "game/CGameRules.h"
-#include "game/CZuvaltrinDoc.h"
-#include "settings/CGameOptions.h"
-#include "tests/support/BoardRecorder.h"
-#include "tests/support/LoadedSkin.h"
 #include "tests/support/TestEnvironment.h"
-#include "view/CZuvaltrinView.h"
+#include "tests/support/ViewHarness.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -18,9 +13,9 @@ namespace {
 
 // A shown view of the main window's size over a half-full board with its
 // three previews, as in the middle of a game.
-struct ShownGame
+struct ShownGame : ViewHarness
 {
-    ShownGame()
+    ShownGame() : ViewHarness(&realClock)
     {
         options.ShowNextStep = 1;
         for (int row = 1; row <= kBoardSize; ++row)
@@ -30,8 +25,6 @@ struct ShownGame
             document.Next[slot] = {2, 2 + 2 * slot, slot};
             document.Board[GridIndex(2, 2 + 2 * slot)] = CELL_PREVIEW;
         }
-        view.SetRules(&rules);
-        view.resize(684, 570);
         view.show();
         QCoreApplication::processEvents();
     }
@@ -39,13 +32,8 @@ struct ShownGame
     // The screen's device pixels per point, shown beside every figure.
     std::string Scale() const { return QString::number(view.devicePixelRatioF()).toStdString() + "x"; }
 
-    CClock clock;
-    CGameOptions options;
-    CZuvaltrinDoc document{clock};
-    CSkin skin = LoadedSkin();
-    CZuvaltrinView view{document, options, skin};
-    BoardRecorder events;
-    CGameRules rules{document, options, view, events};
+    // The play clock ticks with the time of day.
+    static inline const CClock realClock{};
 };
 
 void FullRepaint(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "dialogs/CLinkLabel.h"
 
 #include "tests/dialogs/ModalDriver.h"
+#include "tests/support/EventCounter.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -74,7 +75,9 @@ TEST_F(LinkLabelTest, HoverEndsWithinATickOfLeaving)
 {
     Hover();
     ASSERT_TRUE(link.IsHovering());
-    QTest::qWait(150);
+    // The hover timer is the label's only one: a tick has looked.
+    EventCounter ticks(link, QEvent::Timer);
+    ASSERT_TRUE(QTest::qWaitFor([&ticks] { return ticks.Count > 0; }, 1000));
     EXPECT_TRUE(link.IsHovering()) << "the pointer is still over it";
     QElapsedTimer clock;
     clock.start();

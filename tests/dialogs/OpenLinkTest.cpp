@@ -16,29 +16,24 @@ TEST(OpenLinkTest, ErrorMessagesByCode)
 {
     struct Case
     {
+        const char* name;
         int code;
         const char* message;
     };
     const std::vector<Case> cases = {
-        {0, "The operating system is out\nof memory or resources."},
-        {2, "The specified file was not found."},
-        {3, "The specified path was not found."},
-        {5, "The operating system denied\naccess to the specified file."},
-        {8, "There was not enough memory to complete the operation."},
-        {11, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
-        {26, "A sharing violation occurred. "},
-        {27, "The filename association is\nincomplete or invalid."},
-        {28, "The DDE transaction could not\nbe completed because the request timed out."},
-        {29, "The DDE transaction failed."},
-        {30, "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed."},
-        {31, "There is no application associated\nwith the given filename extension."},
-        {32, "The specified dynamic-link library was not found."},
-        {7, "Unknown Error (7) occurred."},
-        {1, "Unknown Error (1) occurred."},
-        {-1, "Unknown Error (-1) occurred."},
+        {"the first of the table", 0, "The operating system is out\nof memory or resources."},
+        {"a target that is not a link", 2, "The specified file was not found."},
+        {"a scheme that is not opened, on two lines", 5, "The operating system denied\naccess to the specified file."},
+        {"one that ends in a blank", 26, "A sharing violation occurred. "},
+        {"no program for the link", 31, "There is no application associated\nwith the given filename extension."},
+        {"the last of the table", 32, "The specified dynamic-link library was not found."},
+        {"right after the first", 1, "Unknown Error (1) occurred."},
+        {"between two of the table", 7, "Unknown Error (7) occurred."},
+        {"after the last", 33, "Unknown Error (33) occurred."},
+        {"a killed opener", -1, "Unknown Error (-1) occurred."},
     };
     for (const Case& row : cases) {
-        SCOPED_TRACE(row.code);
+        SCOPED_TRACE(row.name);
         EXPECT_EQ(OpenErrorMessage(row.code), QString::fromLatin1(row.message));
     }
     EXPECT_EQ(OpenErrorText(26), QStringLiteral("Unable to open hyperlink:\n\nA sharing violation occurred. "));

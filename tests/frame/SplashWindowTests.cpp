@@ -73,7 +73,9 @@ TEST_F(SplashWindowTest, ClicksDontEndItButItsTimerDoes)
     ASSERT_NE(splash, nullptr);
     QTest::mouseClick(splash, Qt::LeftButton);
     QTest::keyClick(splash, Qt::Key_Escape);
-    QTest::qWait(200);
+    // Whatever they set going (a close, a deletion) has run.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CSplashWindow::Current(), splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWindow::Current() == nullptr; }, 3000));

@@ -2,19 +2,16 @@
 
 #include "framework/ImageResources.h"
 #include "game/CellCodes.h"
-#include "game/CGameRules.h"
-#include "game/CZuvaltrinDoc.h"
 #include "resources/ResourceIds.h"
-#include "settings/CGameOptions.h"
-#include "tests/support/BoardRecorder.h"
-#include "tests/support/LoadedSkin.h"
-#include "tests/support/FakeClock.h"
+#include "tests/support/EventCounter.h"
 #include "tests/support/FakeMonotonicClock.h"
 #include "tests/support/TestBoard.h"
+#include "tests/support/ViewHarness.h"
 
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,24 +20,9 @@
 
 namespace {
 
-constexpr QSize kClient(684, 570);
-constexpr QPoint kOrigin(164, 56);  // the board's corner in that client area
 constexpr int kSelectSound = 210;
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        Paints += event->type() == QEvent::Paint;
-        return false;
-    }
-    int Paints = 0;
-};
-
-class ViewTest : public testing::Test
+class ViewTest : public testing::Test, protected ViewHarness
 {
 protected:
     ViewTest()
@@ -54,8 +36,6 @@ protected:
             next = {3, 3, 5};
         view.SetWavePlayer([this](int id) { sounds.push_back(id); });
         view.SetPauseClock(pauseClock);
-        view.SetRules(&rules);
-        view.resize(kClient);
     }
 
     // The sample boards reserve one cell for every coming ball.
@@ -66,7 +46,6 @@ protected:
             next = {3, 3, 5};
     }
 
-    QRect CellRect(int row, int col) const { return {kOrigin + QPoint(51 * col, 51 * row), QSize(50, 50)}; }
     QImage CellOnSurface(int row, int col) const { return view.Surface().copy(CellRect(row, col)); }
     // The free tile, with ball picture `image` of `colour` on top when given.
     QImage ExpectedCell(int colour = -1, int image = 0) const
@@ -79,14 +58,7 @@ protected:
         return cell;
     }
 
-    FakeClock clock;
-    CGameOptions options;
-    CZuvaltrinDoc document{clock};
-    CSkin skin = LoadedSkin();
-    CZuvaltrinView view{document, options, skin};
     FakeMonotonicClock pauseClock;
-    BoardRecorder events;
-    CGameRules rules{document, options, view, events};
     std::vector<int> sounds;
 };
 
@@ -220,7 +192,13 @@ TEST_F(ViewTest, BounceTimerDrivesTheRules)
     view.KillTimer(TimerId::Bounce);
     EXPECT_FALSE(view.TimerActive(TimerId::Bounce));
     const QImage shown = CellOnSurface(4, 4);
-    QTest::qWait(30);
+    // A timer of the bounce's period started after the kill ticks twice: by
+    // then the bounce would have ticked too.
+    QTimer beat;
+    QSignalSpy beats(&beat, &QTimer::timeout);
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.start(10);
+    ASSERT_TRUE(QTest::qWaitFor([&beats] { return beats.count() >= 2; }, 2000));
     EXPECT_EQ(CellOnSurface(4, 4), shown);
 }
 
@@ -241,16 +219,16 @@ TEST_F(ViewTest, WaitingGameRepaintsOnlyTheClock)
     rules.OnInitialUpdate();
     EXPECT_TRUE(view.TimerActive(TimerId::PlayClock));
     QCoreApplication::processEvents();
-    PaintCounter boardPaints(view);
-    PaintCounter scorePaints(const_cast<CDigitDisplay&>(view.ScoreDisplay()));
-    PaintCounter clockPaints(const_cast<CDigitDisplay&>(view.TimeDisplay()));
+    EventCounter boardPaints(view, QEvent::Paint);
+    EventCounter scorePaints(const_cast<CDigitDisplay&>(view.ScoreDisplay()), QEvent::Paint);
+    EventCounter clockPaints(const_cast<CDigitDisplay&>(view.TimeDisplay()), QEvent::Paint);
     clock.Seconds += 61;
     view.OnTimer(TimerId::PlayClock);
     EXPECT_EQ(view.TimeDisplay().Text(), QStringLiteral("  0:01:01"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(boardPaints.Paints, 0);
-    EXPECT_EQ(scorePaints.Paints, 0);
-    EXPECT_GE(clockPaints.Paints, 1);
+    EXPECT_EQ(boardPaints.Count, 0);
+    EXPECT_EQ(scorePaints.Count, 0);
+    EXPECT_GE(clockPaints.Count, 1);
     EXPECT_EQ(view.ScoreDisplay().geometry(), QRect(5, 5, 180, 40));
     EXPECT_EQ(view.TimeDisplay().geometry(), QRect(200, 15, 250, 30));
 }

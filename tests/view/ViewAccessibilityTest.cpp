@@ -2,12 +2,7 @@
 
 #include "game/BoardKey.h"
 #include "game/CellCodes.h"
-#include "game/CGameRules.h"
-#include "game/CZuvaltrinDoc.h"
-#include "settings/CGameOptions.h"
-#include "tests/support/BoardRecorder.h"
-#include "tests/support/LoadedSkin.h"
-#include "tests/support/FakeClock.h"
+#include "tests/support/ViewHarness.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -19,14 +14,12 @@
 
 namespace {
 
-class ViewAccessibilityTest : public testing::Test
+class ViewAccessibilityTest : public testing::Test, protected ViewHarness
 {
 protected:
     ViewAccessibilityTest()
     {
         options.ShowNextStep = 1;
-        view.SetRules(&rules);
-        view.resize(684, 570);
         view.show();
         view.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
@@ -45,13 +38,6 @@ protected:
         return cell ? cell->text(QAccessible::Name) : QStringLiteral("no focused cell");
     }
 
-    FakeClock clock;
-    CGameOptions options;
-    CZuvaltrinDoc document{clock};
-    CSkin skin = LoadedSkin();
-    CZuvaltrinView view{document, options, skin};
-    BoardRecorder events;
-    CGameRules rules{document, options, view, events};
 };
 
 } // namespace

@@ -3,14 +3,9 @@
 
 #include "game/BoardKey.h"
 #include "game/CellCodes.h"
-#include "game/CGameRules.h"
-#include "game/CZuvaltrinDoc.h"
-#include "settings/CGameOptions.h"
 #include "skins/BallImageIds.h"
 #include "skins/SkinColors.h"
-#include "tests/support/BoardRecorder.h"
-#include "tests/support/LoadedSkin.h"
-#include "tests/support/FakeClock.h"
+#include "tests/support/ViewHarness.h"
 #include "view/CScreenPictures.h"
 
 #include <QCoreApplication>
@@ -25,16 +20,12 @@
 
 namespace {
 
-constexpr QSize kClient(684, 570);
-constexpr QPoint kOrigin(164, 56);
 
-class ViewHighDpiTest : public testing::Test
+class ViewHighDpiTest : public testing::Test, protected ViewHarness
 {
 protected:
     ViewHighDpiTest()
     {
-        view.SetRules(&rules);
-        view.resize(kClient);
         document.Board[GridIndex(5, 5)] = 2;
         view.RepaintAll();
     }
@@ -42,17 +33,10 @@ protected:
     // The pixels of board cell (row, col) on the surface.
     QImage Cell(int row, int col) const
     {
-        const QRect cell(kOrigin + QPoint(51 * col, 51 * row), QSize(50, 50));
+        const QRect cell = CellRect(row, col);
         return view.Surface().copy(QRect(cell.topLeft() * 2, cell.size() * 2));
     }
 
-    FakeClock clock;
-    CGameOptions options;
-    CZuvaltrinDoc document{clock};
-    CSkin skin = LoadedSkin();
-    CZuvaltrinView view{document, options, skin};
-    BoardRecorder events;
-    CGameRules rules{document, options, view, events};
 };
 
 // The share of the aligned 2 × 2 blocks of `picture` inside `area` whose
