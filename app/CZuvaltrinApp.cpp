@@ -58,11 +58,8 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
 {
     CSplashWindow::EnableSplash(true);
     LoadSettings();
-<<<<<<< HEAD
-    ReportMissingSoundFont();
-=======
     RemoveStaleTemporaries(path);
->>>>>>> main
+    ReportMissingSoundFont();
     CreateDocumentWindow();
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     QString failure;

@@ -1,29 +1,14 @@
-<<<<<<< HEAD
-include(GoogleTest)
-
-# zv_add_test(<name> [GUI] [EACH_CASE] SOURCES <files...> LIBS <targets...>
-#             [ENVIRONMENT <VAR=value...>])
-=======
 # zv_add_test(<name> [GUI] SOURCES <files...> LIBS <targets...>
 #             [ENVIRONMENT <VAR=value...>] [PARTS <suffix=filter...>])
->>>>>>> main
 # One GoogleTest executable registered with CTest. Every test runs headless
 # in a private home, configuration folder and working folder, so no test
 # touches the player's profile or score table. ENVIRONMENT adds variables,
 # such as QT_SCALE_FACTOR=2 for a screen of two device pixels per point.
-<<<<<<< HEAD
-# EACH_CASE registers every test case on its own ("<name>.<Suite>.<Case>"),
-# so cases that wait on real time run side by side; such a test has no
-# widgets and no ENVIRONMENT of its own.
-function(zv_add_test name)
-  cmake_parse_arguments(ARG "GUI;EACH_CASE" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-=======
 # PARTS runs the cases matching each GoogleTest filter as a CTest entry of
 # their own, <name>_<suffix>, beside the rest under <name>: cases that wait
 # out real time-outs then don't hold up the others.
 function(zv_add_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;ENVIRONMENT;PARTS" ${ARGN})
->>>>>>> main
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/GuiTestMain.cpp)
@@ -32,21 +17,6 @@ function(zv_add_test name)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/CoreTestMain.cpp)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zv_test_support GTest::gtest GTest::gmock Qt6::Core)
-<<<<<<< HEAD
-  set(environment QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ${ARG_ENVIRONMENT})
-  if(ARG_EACH_CASE)
-    # Discovered tests lose the separators of a list in their properties, so
-    # they are tests without widgets and get the one variable they need.
-    if(ARG_GUI OR ARG_ENVIRONMENT)
-      message(FATAL_ERROR "zv_add_test(${name}): EACH_CASE takes neither GUI nor ENVIRONMENT")
-    endif()
-    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT SDL_AUDIODRIVER=dummy TIMEOUT 300)
-    return()
-  endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-=======
   set(entries ${name})
   set(parted "")
   foreach(part IN LISTS ARG_PARTS)
@@ -63,7 +33,6 @@ function(zv_add_test name)
   endif()
   set(environment QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ${ARG_ENVIRONMENT})
   set_tests_properties(${entries} PROPERTIES
->>>>>>> main
     ENVIRONMENT "${environment}"
     TIMEOUT 300)
 endfunction()
