@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -57,12 +58,20 @@ bool WriteAll(const QString& path, const QByteArray& bytes, QString* error)
     return false;
 }
 
-// A line feed or another control character in the program's path would
-// break the entry's lines apart (and could add keys of its own); such a
-// path is not registered at all.
-bool HasControlCharacter(const QString& text)
+// Why no desktop entry can name `program`, or nothing. A line feed or
+// another control character would break the entry's lines apart (and could
+// add keys of its own); GLib refuses an Exec line with a per cent sign in
+// quotes, doubled or not; and a name that is not UTF-8 (read with its bad
+// bytes replaced, or not at all) can't be written in the UTF-8 entry.
+std::optional<QString> UnregistrableReason(const QString& program)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (std::any_of(program.begin(), program.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return LoadMessage(StringId::ControlCharacterInPath);
+    if (program.contains(QLatin1Char('%')))
+        return LoadMessage(StringId::ProgramPathPercent);
+    if (program.isEmpty() || program.contains(QChar::ReplacementCharacter))
+        return LoadMessage(StringId::ProgramPathNotText);
+    return std::nullopt;
 }
 
 // One argument of an Exec line: quoted, with the characters that stay
@@ -130,9 +139,9 @@ bool CShellRegistration::IsRegistered() const
 
 bool CShellRegistration::Register(QString* error) const
 {
-    if (HasControlCharacter(Program)) {
+    if (const std::optional<QString> reason = UnregistrableReason(Program)) {
         if (error)
-            *error = LoadMessage(StringId::ControlCharacterInPath);
+            *error = *reason;
         return false;
     }
     // The desktop entry comes last: while it is missing, the next start

@@ -20,8 +20,9 @@ public:
     bool IsRegistered() const;
     // Writes the files, then starts the tools that refresh the desktop's
     // caches without waiting for them; false when a file could not be
-    // written, and for a program path with a control character (nothing is
-    // written then); `error` then names the file and the reason.
+    // written, and for a program path no entry can carry (a control
+    // character, a per cent sign, no UTF-8 text; nothing is written then);
+    // `error` then names the file and the reason.
     bool Register(QString* error = nullptr) const;
 
     // The shipped desktop entry with its Exec line naming `program`.

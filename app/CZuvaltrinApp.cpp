@@ -13,14 +13,17 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CProfile.h"
 #include "framework/CSingleDocTemplate.h"
+#include "framework/CheckedWrite.h"
 #include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "game/CGameRules.h"
 #include "resources/ResourceIds.h"
+#include "settings/ScoreFile.h"
 #include "skins/SkinFolder.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -53,6 +56,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
 {
     CSplashWindow::EnableSplash(true);
     LoadSettings();
+    RemoveStaleTemporaries(path);
     CreateDocumentWindow();
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     QString failure;
@@ -85,6 +89,24 @@ void CZuvaltrinApp::LoadSettings()
     TheOptions.Load(*Profile);
     TheSkin.Load(TheOptions.SkinName);
     SetInterfaceLanguage(TheOptions.Language);
+    if (TheOptions.ScoreFileUnread) {
+        const QString notice = LoadMessage(StringId::ScoreFileUnread).arg(ScoreFilePath(), *TheOptions.ScoreFileUnread);
+        std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
+    }
+}
+
+// Before anything is written: what writes of a killed run left beside the
+// settings, the table, the recent games and the game to open.
+void CZuvaltrinApp::RemoveStaleTemporaries(const QString& path) const
+{
+    QStringList folders{QFileInfo(Profile->FileName()).absolutePath(), QFileInfo(ScoreFilePath()).absolutePath()};
+    for (const QString& game : Recent->Files() + QStringList(path)) {
+        if (!game.isEmpty())
+            folders << QFileInfo(game).absolutePath();
+    }
+    folders.removeDuplicates();
+    for (const QString& folder : folders)
+        ::RemoveStaleTemporaries(folder);
 }
 
 void CZuvaltrinApp::CreateDocumentWindow()

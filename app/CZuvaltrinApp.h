@@ -78,7 +78,9 @@ protected:
     virtual void OnBestPlayers();
 
 private:
+    // Also tells on standard error of a table that could not be read.
     void LoadSettings();
+    void RemoveStaleTemporaries(const QString& path) const;
     void CreateDocumentWindow();
     void RegisterCommands();
     void OnSoundToggle();

@@ -1,15 +1,20 @@
 #include "app/CheckGameOver.h"
 
 #include "framework/CClock.h"
+#include "framework/InterfaceLanguage.h"
+#include "framework/Messages.h"
 #include "game/CZuvaltrinDoc.h"
 #include "game/FormatPlayTime.h"
+#include "resources/ResourceIds.h"
 #include "settings/CGameEndPrompts.h"
 #include "settings/CGameOptions.h"
+#include "settings/ScoreFile.h"
 
 #include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,15 +35,26 @@ CGamerRecord& WeakestRecord(CGameOptions& options)
                              [](const CGamerRecord& a, const CGamerRecord& b) { return a.Score < b.Score; });
 }
 
-void EnterResult(const CZuvaltrinDoc& document, CGameOptions& options, const QString& gameTime)
+// True when the result beat the weakest entry and took its place.
+bool EnterResult(const CZuvaltrinDoc& document, CGameOptions& options, const QString& gameTime)
 {
     CGamerRecord& weakest = WeakestRecord(options);
     if (document.Score <= weakest.Score)
-        return;
+        return false;
     weakest.Name = options.GamerName;
     weakest.Score = document.Score;
     weakest.GameTime = gameTime;
     weakest.Date = FormatRecordDate(document.Clock().Now());
+    return true;
+}
+
+// A table that could not be read is never written over: the first result
+// entered into it says that it lasts only until the game is closed.
+void TellIfResultNotKept(CGameOptions& options)
+{
+    if (!options.ScoreFileUnread || std::exchange(options.ScoreFileUnreadTold, true))
+        return;
+    ShowMessage(LoadMessage(StringId::ScoreResultNotKept).arg(ScoreFilePath()));
 }
 
 } // namespace
@@ -53,7 +69,8 @@ void CheckGameOver(CZuvaltrinDoc& document, CGameOptions& options, CGameEndPromp
     QString name = options.GamerName;
     if (prompts.AskPlayerName(name)) {
         options.GamerName = name;
-        EnterResult(document, options, gameTime);
+        if (EnterResult(document, options, gameTime))
+            TellIfResultNotKept(options);
         prompts.ShowBestPlayers();
     }
     document.SetModifiedFlag(false);

@@ -179,7 +179,7 @@ void CMainFrame::SetCommandTable()
 
 // The new menu replaces the old one, which goes once the command that may
 // have come from it has returned. Qt keeps no default menu beside it. Qt's
-// own buttons and dialogs switch with the menus.
+// own buttons and dialogs, and the framework's messages, switch with the menus.
 void CMainFrame::SetLanguageMenu()
 {
     SetInterfaceLanguage(KnownLanguage(Options.Language));

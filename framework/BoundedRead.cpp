@@ -1,5 +1,6 @@
 #include "framework/BoundedRead.h"
 
+#include "framework/FileMode.h"
 #include "framework/InterfaceLanguage.h"
 #include "framework/SystemReason.h"
 #include "resources/ResourceIds.h"
@@ -47,6 +48,9 @@ public:
             return Fail(error, SystemReason(errno));
         if (!S_ISREG(status.st_mode))
             return Fail(error, LoadMessage(StringId::NotRegularFile));
+        // Root opens anything; a file no one may read is still left unread.
+        if (!ModeLetsRead(status))
+            return Fail(error, SystemReason(EACCES));
         if (size)
             *size = status.st_size;
         return true;

@@ -7,7 +7,8 @@
 
 // Reading outside files without being stalled or flooded: a path is opened
 // without blocking (a FIFO can't hold the program up), after following
-// links only a regular file is taken, and no more than a cap is read.
+// links only a regular file is taken, one whose permission bits let us
+// read it (ModeLetsRead), and no more than a cap is read.
 // Every failure gives no bytes and, when `error` is given, the reason.
 
 // The whole file, refused when it is larger than `cap` bytes.

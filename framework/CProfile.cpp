@@ -85,11 +85,12 @@ void CProfile::WriteProfileString(const QString& section, const QString& entry, 
 }
 
 // The INI text of every value, as Qt writes it, made in a scratch file
-// beside the profile; nothing, with the reason, when that fails.
+// beside the profile (named as a temporary file of ours, so that one left by
+// a killed run goes later); nothing, with the reason, when that fails.
 std::optional<QByteArray> CProfile::Render(QString* error) const
 {
     QDir().mkpath(QFileInfo(Path).absolutePath());
-    QTemporaryFile scratch(Path + QStringLiteral(".XXXXXX"));
+    QTemporaryFile scratch(TemporaryFileTemplate(Path));
     if (!scratch.open()) {
         *error = LoadMessage(StringId::SettingsNotWritten);
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "framework/CheckedWrite.h"
 
+#include "framework/FileMode.h"
 #include "framework/InterfaceLanguage.h"
 #include "framework/SystemReason.h"
 #include "resources/ResourceIds.h"
@@ -7,14 +8,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// ".<name>.zvtmp-" and six random letters or digits; Qt's saving and
+// locking of such a file add ".<six more>" or ".lock".
+const QString kTemporaryMark = QStringLiteral(".zvtmp-");
+const QRegularExpression kTemporaryName(
+    QStringLiteral("^\\..+\\.zvtmp-[A-Za-z0-9]{6}(\\.[A-Za-z0-9]{6}|\\.lock)?$"));
 
 FileWriteFunction& CurrentWrite()
 {
@@ -111,8 +120,11 @@ bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* e
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return Fail(error, LoadMessage(StringId::NotRegularFile));
-    QByteArray temporary = QFile::encodeName(QDir(info.absolutePath()).filePath(
-        QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+    // Renaming over it would succeed in a folder we may write to.
+    if (exists && !ModeLetsWrite(old))
+        return Fail(error, LoadMessage(StringId::ReadOnlyFile));
+    RemoveStaleTemporaries(info.absolutePath());
+    QByteArray temporary = QFile::encodeName(TemporaryFileTemplate(targetPath));
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return Fail(error, SystemReason(errno));
@@ -127,4 +139,30 @@ bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* e
     }
     SyncFolder(folder);
     return true;
+}
+
+QString TemporaryFileTemplate(const QString& path)
+{
+    const QFileInfo info(path);
+    return QDir(info.absolutePath()).filePath(QLatin1Char('.') + info.fileName() + kTemporaryMark
+                                              + QStringLiteral("XXXXXX"));
+}
+
+int RemoveStaleTemporaries(const QString& folder)
+{
+    const QDir dir(folder);
+    const std::time_t staleBefore = std::time(nullptr) - kStaleTemporaryAge;
+    int removed = 0;
+    for (const QString& name : dir.entryList({QLatin1Char('*') + kTemporaryMark + QLatin1Char('*')},
+                                             QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat status{};
+        // Never through a link, never another user's file, never a fresh one
+        // that a write of this moment may still be filling.
+        if (!kTemporaryName.match(name).hasMatch() || ::lstat(path.constData(), &status) != 0
+            || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || status.st_mtime >= staleBefore)
+            continue;
+        removed += ::unlink(path.constData()) == 0;
+    }
+    return removed;
 }

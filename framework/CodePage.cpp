@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,13 +18,53 @@ QByteArray& CurrentCodePage()
     return name;
 }
 
+const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
+
+// An iconv descriptor, closed when it goes.
+struct OpenConversion
+{
+    OpenConversion(QByteArray to, QByteArray from)
+        : To(std::move(to)), From(std::move(from)), Descriptor(iconv_open(To.constData(), From.constData()))
+    {
+    }
+    OpenConversion(const OpenConversion&) = delete;
+    OpenConversion& operator=(const OpenConversion&) = delete;
+    ~OpenConversion()
+    {
+        if (Descriptor != kNoConversion)
+            iconv_close(Descriptor);
+    }
+
+    const QByteArray To;
+    const QByteArray From;
+    const iconv_t Descriptor;
+};
+
+// Opening a conversion costs far more than converting a name, and a file
+// holds many names: each pair of code pages is opened once per thread and
+// kept. Only a few pairs are ever used.
+iconv_t Conversion(const char* to, const char* from)
+{
+    thread_local std::vector<std::unique_ptr<OpenConversion>> open;
+    auto found = std::find_if(open.begin(), open.end(), [&](const std::unique_ptr<OpenConversion>& conversion) {
+        return conversion->To == to && conversion->From == from;
+    });
+    if (found == open.end())
+        found = open.insert(open.end(), std::make_unique<OpenConversion>(to, from));
+    const iconv_t cd = (*found)->Descriptor;
+    // Back to the initial state, whatever the last use left.
+    if (cd != kNoConversion)
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return cd;
+}
+
 // One iconv conversion; an unconvertible input unit becomes `replacement`
 // and the conversion goes on after it.
 QByteArray Convert(const char* to, const char* from, const QByteArray& input, int inputUnit,
                    const QByteArray& replacement)
 {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    const iconv_t cd = Conversion(to, from);
+    if (cd == kNoConversion)
         return {};
     QByteArray output;
     char* in = const_cast<char*>(input.constData());
@@ -39,7 +82,6 @@ QByteArray Convert(const char* to, const char* from, const QByteArray& input, in
             output.append(replacement);
         }
     }
-    iconv_close(cd);
     return output;
 }
 

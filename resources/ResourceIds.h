@@ -176,6 +176,13 @@ constexpr int MusicFileName = 61487;
 // Said on standard error by a start that could not hand over to the
 // running game, + language.
 constexpr int RunningGameUnreachable = 61500;
+// Files the player protected or that could not be read, + language.
+constexpr int ReadOnlyFile = 61520;            // the reason a save is refused
+constexpr int ScoreFileUnread = 61523;         // at the start: "%1" the table, %2 why
+constexpr int ScoreResultNotKept = 61526;      // at the first result entered: "%1" the table
+constexpr int ScoreFileLeftAlone = 61529;      // at the exit: why the table was not written
+constexpr int ProgramPathPercent = 61532;      // why the desktop entry is not written
+constexpr int ProgramPathNotText = 61535;
 } // namespace StringId
 
 namespace MenuId {

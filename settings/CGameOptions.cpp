@@ -5,7 +5,6 @@
 #include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
 
-#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -107,7 +106,11 @@ void CGameOptions::Load(CProfile& profile)
         SetNumber(*this, number.Field, number.IsDelay ? std::clamp(value, 0, kLongestDelay) : value);
     }
     LoadLanguage(profile);
-    ReadScoreFile(QString::fromLatin1(kScoreFileName), Records);
+    QString reason;
+    ScoreFileUnread.reset();
+    ScoreFileUnreadTold = false;
+    if (!ReadScoreFile(QString::fromLatin1(kScoreFileName), Records, &reason))
+        ScoreFileUnread = reason;
 }
 
 void CGameOptions::LoadLanguage(const CProfile& profile)
@@ -130,9 +133,9 @@ QStringList CGameOptions::Save(CProfile& profile) const
     QString reason;
     if (!profile.Flush(&reason))
         failures << LoadMessage(StringId::SettingsNotSaved).arg(profile.FileName(), reason);
-    const QString scoreFile = QString::fromLatin1(kScoreFileName);
-    if (!WriteScoreFile(scoreFile, Records, &reason))
-        failures << LoadMessage(StringId::RecordsNotSaved)
-                        .arg(QFileInfo(scoreFile).absoluteFilePath(), reason);
+    if (ScoreFileUnread)
+        reason = LoadMessage(StringId::ScoreFileLeftAlone);
+    if (ScoreFileUnread || !WriteScoreFile(QString::fromLatin1(kScoreFileName), Records, &reason))
+        failures << LoadMessage(StringId::RecordsNotSaved).arg(ScoreFilePath(), reason);
     return failures;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class CProfile;
 
@@ -33,8 +34,9 @@ public:
     // Only Language, as Load reads it: without one in the profile (a first
     // start) the system's (LanguageOfLocale).
     void LoadLanguage(const CProfile& profile);
-    // The three strings, the fifteen numbers, then the score file; returns
-    // one line for each file that could not be saved, naming it and why.
+    // The three strings, the fifteen numbers, then the score file unless it
+    // could not be read; returns one line for each file that could not be
+    // saved (also for that one), naming it and why.
     QStringList Save(CProfile& profile) const;
 
     QString SkinName;
@@ -45,4 +47,9 @@ public:
     QString BackgroundMusic;
     int32_t Language = 1;  // 0 Russian, 1 English, 2 German
     std::array<CGamerRecord, kRecordCount> Records;
+    // Why score.dat is there but could not be read, when it is. Then this
+    // run's results stay in memory and the file is never written over.
+    std::optional<QString> ScoreFileUnread;
+    // Whether a finished game has told the player so.
+    bool ScoreFileUnreadTold = false;
 };

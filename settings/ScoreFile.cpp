@@ -5,13 +5,30 @@
 #include "framework/CheckedWrite.h"
 #include "settings/CGamerRecord.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
+#include <sys/stat.h>
 
-void ReadScoreFile(const QString& path, std::span<CGamerRecord> records)
+QString ScoreFilePath()
 {
-    ReadScoreTable(ReadWholeFile(path, kMaxScoreFileSize).value_or(QByteArray()), records);
+    return QFileInfo(QString::fromLatin1(kScoreFileName)).absoluteFilePath();
+}
+
+bool ReadScoreFile(const QString& path, std::span<CGamerRecord> records, QString* error)
+{
+    QString reason;
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxScoreFileSize, &reason);
+    ReadScoreTable(bytes.value_or(QByteArray()), records);
+    // A link that leads nowhere is there too.
+    struct stat status{};
+    if (bytes || ::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 void ReadScoreTable(const QByteArray& bytes, std::span<CGamerRecord> records)

@@ -13,10 +13,16 @@ inline constexpr const char* kScoreFileName = "score.dat";
 // a larger file is no table of ours and reads as no file.
 inline constexpr long long kMaxScoreFileSize = 4 << 20;
 
-// Fills `records` from the file. Without a readable file (missing, no
-// regular file, too large) every record is empty; a short or damaged file
-// keeps the records it holds whole and empties the rest.
-void ReadScoreFile(const QString& path, std::span<CGamerRecord> records);
+// The table's file in the folder the game was started from, as the player
+// is told of it.
+QString ScoreFilePath();
+
+// Fills `records` from the file. Without a readable file every record is
+// empty; a short or damaged file keeps the records it holds whole and
+// empties the rest. False when a file is there but could not be read (no
+// regular file, unreadable, too large), with the reason in `error`: such a
+// table must not be written over.
+bool ReadScoreFile(const QString& path, std::span<CGamerRecord> records, QString* error = nullptr);
 // Fills `records` from the bytes of a score file, as ReadScoreFile does.
 void ReadScoreTable(const QByteArray& bytes, std::span<CGamerRecord> records);
 // The bytes of the records as the file holds them.

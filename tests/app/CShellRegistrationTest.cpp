@@ -108,19 +108,31 @@ TEST_F(ShellRegistrationTest, AnEntryOfTheSystemIsNotShadowed)
     EXPECT_FALSE(CShellRegistration(DataHome.path(), Program, {QStringLiteral("/nonexistent")}).IsRegistered());
 }
 
-TEST_F(ShellRegistrationTest, AProgramPathWithAControlCharacterIsNotRegistered)
+TEST_F(ShellRegistrationTest, AProgramPathNoEntryCanCarryIsNotRegistered)
 {
-    const std::vector<std::pair<const char*, QString>> cases = {
-        {"a line feed that would start a new key", QStringLiteral("/tmp/x\nTerminal=true\n[Desktop Action y]/zuvaltrin")},
-        {"a carriage return", QStringLiteral("/tmp/a\rb/zuvaltrin")},
-        {"a tab", QStringLiteral("/tmp/a\tb/zuvaltrin")},
-        {"an escape", QStringLiteral("/tmp/a\x1b/zuvaltrin")},
-        {"a delete", QStringLiteral("/tmp/a\x7f/zuvaltrin")},
+    struct Case
+    {
+        const char* name;
+        QString program;
+        const char* reason;
     };
-    for (const auto& [name, program] : cases) {
-        SCOPED_TRACE(name);
-        const CShellRegistration registration(DataHome.path(), program);
-        EXPECT_FALSE(registration.Register());
+    const std::vector<Case> cases = {
+        {"a line feed that would start a new key", QStringLiteral("/tmp/x\nTerminal=true\n[Desktop Action y]/zuvaltrin"), "control character"},
+        {"a carriage return", QStringLiteral("/tmp/a\rb/zuvaltrin"), "control character"},
+        {"a tab", QStringLiteral("/tmp/a\tb/zuvaltrin"), "control character"},
+        {"an escape", QStringLiteral("/tmp/a\x1b/zuvaltrin"), "control character"},
+        {"a delete", QStringLiteral("/tmp/a\x7f/zuvaltrin"), "control character"},
+        {"a per cent sign", QStringLiteral("/g/100%/zuvaltrin"), "per cent sign"},
+        {"a field code", QStringLiteral("/g/%f/zuvaltrin"), "per cent sign"},
+        {"a folder name that is not UTF-8", QFile::decodeName("/tmp/caf\xe9/zuvaltrin"), "not UTF-8"},
+        {"no path at all", QString(), "not UTF-8"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const CShellRegistration registration(DataHome.path(), row.program);
+        QString error;
+        EXPECT_FALSE(registration.Register(&error));
+        EXPECT_TRUE(error.contains(QLatin1String(row.reason))) << error.toStdString();
         EXPECT_FALSE(QFile::exists(File(kDesktopFile)));
     }
 }

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -26,8 +27,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -179,6 +183,40 @@ TEST_F(AppTest, AnUnreadablePathEndsTheStartButTheSettingsAreSaved)
     written.beginGroup(QStringLiteral("Setup"));
     EXPECT_EQ(written.childKeys().size(), 18);
     EXPECT_TRUE(QFile::exists(QStringLiteral("score.dat")));
+}
+
+// What a killed write leaves: a temporary file of ours, last changed
+// `ageMinutes` ago.
+QString LeaveTemporary(const QString& folder, const QString& beside, int ageMinutes)
+{
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(QStringLiteral(".%1.zvtmp-Ab12Cd").arg(beside));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct timespec times[2] = {{std::time(nullptr) - ageMinutes * 60, 0}, {std::time(nullptr) - ageMinutes * 60, 0}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    return path;
+}
+
+TEST_F(AppTest, AStartRemovesStaleTemporariesBesideTheSettingsTheTableAndTheGames)
+{
+    const QString profile = CProfile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin")).FileName();
+    const QString recentFolder = QDir(Folder.path()).filePath(QStringLiteral("recent"));
+    WriteProfile(kRecentSection, QStringLiteral("File1"), QDir(recentFolder).filePath(QStringLiteral("earlier.zvg")));
+    const QString opened = WriteSavedGame(QStringLiteral("evening.zvg"), 7);
+    const QStringList stale = {
+        LeaveTemporary(QFileInfo(profile).absolutePath(), QStringLiteral("Zuvaltrin.ini"), 90),
+        LeaveTemporary(QDir::currentPath(), QStringLiteral("score.dat"), 90),
+        LeaveTemporary(recentFolder, QStringLiteral("earlier.zvg"), 90),
+        LeaveTemporary(Folder.path(), QStringLiteral("evening.zvg"), 90),
+    };
+    const QString fresh = LeaveTemporary(Folder.path(), QStringLiteral("other.zvg"), 5);
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance(opened));
+    for (const QString& path : stale)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(fresh));
 }
 
 struct RouteCase

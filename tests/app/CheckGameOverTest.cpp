@@ -1,8 +1,10 @@
 #include "app/CheckGameOver.h"
 
+#include "framework/CMessageHandler.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameEndPrompts.h"
 #include "settings/CGameOptions.h"
+#include "settings/ScoreFile.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestBoard.h"
 
@@ -204,6 +206,40 @@ TEST_F(CheckGameOverTest, DateIsLocalAndEnglish)
         EXPECT_EQ(Options.Records[0].Date, QString::fromLatin1(row.date));
     }
     QLocale::setDefault(saved);
+}
+
+TEST_F(CheckGameOverTest, ATableThatCouldNotBeReadSaysAtTheFirstResultThatItIsNotKept)
+{
+    struct Case
+    {
+        const char* name;
+        bool unread;
+        std::vector<int32_t> scores;  // the games played one after another
+        int messages;
+    };
+    const std::vector<Case> cases = {
+        {"once, at the first result entered", true, {10, 20, 30}, 1},
+        {"not for a result that enters nothing", true, {0, 0}, 0},
+        {"at the first that enters something", true, {0, 5, 7}, 1},
+        {"never for a table that was read", false, {10, 20}, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.Records = CGameOptions().Records;
+        Options.ScoreFileUnread = row.unread ? std::optional<QString>(QStringLiteral("Permission denied")) : std::nullopt;
+        Options.ScoreFileUnreadTold = false;
+        QStringList messages;
+        {
+            const CMessageHandler record([&](const QString& text) { messages << text; });
+            for (const int32_t score : row.scores)
+                EndGame(score);
+        }
+        ASSERT_EQ(messages.size(), row.messages);
+        if (row.messages > 0) {
+            EXPECT_TRUE(messages[0].contains(QStringLiteral("only until the game is closed"))) << messages[0].toStdString();
+            EXPECT_TRUE(messages[0].contains(ScoreFilePath()));
+        }
+    }
 }
 
 TEST_F(CheckGameOverTest, CancelWritesNothingAndShowsNoList)

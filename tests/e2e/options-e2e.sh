@@ -68,6 +68,8 @@ focus "$sheet"; xdotool key Down Return
 wait_gone "^Параметры Zuvaltrin\$"
 neon_shown() { [ "$(bottom_row)" != "$before" ]; }
 wait_until "the board looks as before the Neon skin" neon_shown
+# The picture shows the whole board.
+wait_until "the splash never went" splash_gone
 import -window "$main" "$screenshot"
 
 # A logout's signal ends the program the way its Exit does, with the

@@ -2,7 +2,8 @@
 # Special files where the game expects its own: a link to /dev/zero as
 # "score.dat", a FIFO as the music file (with the music on), /dev/zero and a
 # FIFO as the saved game on the command line. Nothing blocks, nothing aborts,
-# and the device behind the link is left as it is.
+# and the device behind the link is left as it is; the table that could not
+# be read is named at the start and again at the exit.
 #   special-files.sh <program> <screenshot.png>
 set -euo pipefail
 
@@ -25,6 +26,8 @@ status=0; wait "$app_pid" || status=$?; app_pid=
 [ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$root/program.log")"
 [ -L "$work/score.dat" ] && [ -c /dev/zero ] || fail "the link or the device behind it was replaced"
 grep -q "best results could not be saved" "$root/program.log" || fail "the unsaved table was not named"
+grep -q "best results in \"$work/score.dat\" could not be read (it is not a regular file)" "$root/program.log" \
+  || fail "the start did not say that the table could not be read: $(cat "$root/program.log")"
 
 # The failed open is reported; once the message is answered the start ends.
 for game in /dev/zero "$root/game.zvg"; do

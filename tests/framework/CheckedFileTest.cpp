@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -133,6 +135,99 @@ TEST_F(CheckedFileTest, ReadsTakeTheWholeFileOrItsStart)
     QString error;
     EXPECT_FALSE(ReadWholeFile(QDir(Folder.path()).filePath(QStringLiteral("gone")), 10, &error));
     EXPECT_TRUE(error.contains(QLatin1String("No such file"))) << error.toStdString();
+}
+
+TEST_F(CheckedFileTest, AReadOnlyFileIsRefusedAndStaysAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        mode_t mode;
+        bool replaced;
+    };
+    // Judged by the bits, so root (who may write anything) is refused too.
+    const std::vector<Case> cases = {
+        {"read-only for all", 0444, false}, {"read-only for the owner alone", 0400, false},
+        {"no rights at all", 0000, false},  {"read and run", 0555, false},
+        {"writable", 0644, true},           {"writable, not readable", 0200, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString path = Put(QStringLiteral("score.dat"), "old");
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chmod(name.constData(), row.mode), 0);
+        QString error;
+        EXPECT_EQ(WriteFileReplacing(path, "new", &error), row.replaced) << error.toStdString();
+        ASSERT_EQ(::chmod(name.constData(), 0600), 0);
+        EXPECT_EQ(Bytes(path), row.replaced ? "new" : "old");
+        if (!row.replaced) {
+            EXPECT_EQ(error, QStringLiteral("the file is read-only"));
+        }
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("score.dat")});
+        QFile::remove(path);
+    }
+}
+
+TEST_F(CheckedFileTest, StaleTemporariesOfOursGoAndNothingElse)
+{
+    enum class Kind { File, Link, Folder };
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        int ageMinutes;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".score.dat.zvtmp-Ab12Cd", Kind::File, 61, true},
+        {".Zuvaltrin.ini.zvtmp-AbCdEf.GhIjKl", Kind::File, 120, true},  // Qt's save of the scratch file
+        {".Zuvaltrin.ini.zvtmp-AbCdEf.lock", Kind::File, 120, true},    // its lock
+        {".game 1.zvg.zvtmp-xyzXYZ", Kind::File, 24 * 60, true},
+        {".game.zvg.zvtmp-Ab12Cd", Kind::File, 59, false},  // a write may still be filling it
+        {".score.dat.backup", Kind::File, 120, false},
+        {".score.dat.Ab12Cd", Kind::File, 120, false},
+        {"score.dat.zvtmp-Ab12Cd", Kind::File, 120, false},
+        {".score.dat.zvtmp-Ab12C", Kind::File, 120, false},
+        {".score.dat.zvtmp-Ab12Cde", Kind::File, 120, false},
+        {".score.dat.zvtmp-Ab12Cd.old", Kind::File, 120, false},
+        {".link.zvtmp-Ab12Cd", Kind::Link, 120, false},
+        {".folder.zvtmp-Ab12Cd", Kind::Folder, 120, false},
+    };
+    const QDir dir(Folder.path());
+    const QString kept = Put(QStringLiteral("kept"), "kept");
+    for (const Case& row : cases) {
+        const QString path = dir.filePath(QString::fromUtf8(row.name));
+        const QByteArray name = QFile::encodeName(path);
+        if (row.kind == Kind::File)
+            Put(QString::fromUtf8(row.name), "left");
+        else if (row.kind == Kind::Link)
+            ASSERT_TRUE(QFile::link(kept, path));
+        else
+            ASSERT_TRUE(dir.mkdir(QString::fromUtf8(row.name)));
+        const struct timespec times[2] = {{std::time(nullptr) - row.ageMinutes * 60, 0},
+                                          {std::time(nullptr) - row.ageMinutes * 60, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    }
+    // The next write in the folder clears them, whatever file it writes.
+    ASSERT_TRUE(WriteFileReplacing(dir.filePath(QStringLiteral("other.zvg")), "new"));
+    const QStringList left = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(left.contains(QString::fromUtf8(row.name)), !row.removed);
+    }
+    EXPECT_EQ(Bytes(kept), "kept");
+    EXPECT_EQ(RemoveStaleTemporaries(Folder.path()), 0) << "nothing more of ours is left";
+}
+
+TEST_F(CheckedFileTest, AFileNoOneMayReadIsNotRead)
+{
+    const QString path = Put(QStringLiteral("score.dat"), "secret");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0000), 0);
+    QString error;
+    EXPECT_FALSE(ReadWholeFile(path, 100, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("Permission denied"))) << error.toStdString();
+    EXPECT_FALSE(ReadFileStart(path, 100));
+    EXPECT_FALSE(IsReadableFile(path, 100));
 }
 
 } // namespace

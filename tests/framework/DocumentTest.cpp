@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -310,6 +311,35 @@ TEST_F(DocumentTest, ASaveOnAFullDiskKeepsTheOldFileAndTheFlag)
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].contains(current)) << Messages[0].toStdString();
     EXPECT_TRUE(Messages[0].contains(QLatin1String("No space left"))) << Messages[0].toStdString();
+}
+
+TEST_F(DocumentTest, AReadOnlyGameIsNotSavedOverAndTheReasonIsInTheInterfaceLanguage)
+{
+    struct Case
+    {
+        int language;
+        QString message;  // %1 the file
+    };
+    const std::vector<Case> cases = {
+        {Language::English, QStringLiteral("Cannot save \"%1\":\nthe file is read-only.")},
+        {Language::Russian, QStringLiteral("Не удаётся сохранить «%1»:\nфайл доступен только для чтения.")},
+        {Language::German, QStringLiteral("Cannot save \"%1\":\nthe file is read-only.")},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.language);
+        const QString current = OpenChanged();
+        const QByteArray old = Read(current);
+        ASSERT_EQ(::chmod(QFile::encodeName(current).constData(), 0444), 0);
+        Messages.clear();
+        SetInterfaceLanguage(row.language);
+        EXPECT_FALSE(Doc.DoFileSave());
+        SetInterfaceLanguage(Language::English);
+        EXPECT_EQ(Read(current), old);
+        EXPECT_TRUE(Doc.IsModified());
+        EXPECT_EQ(Messages, QStringList(row.message.arg(current)));
+        ASSERT_EQ(::chmod(QFile::encodeName(current).constData(), 0644), 0);
+        Doc.SetModifiedFlag(false);
+    }
 }
 
 TEST_F(DocumentTest, ASpecialFileIsRefusedAtOnceAndTheDocumentStays)

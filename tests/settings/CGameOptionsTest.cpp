@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -229,6 +231,85 @@ TEST_F(CGameOptionsTest, ASaveOnAFullDiskKeepsBothFilesAndNamesThem)
         << failures[1].toStdString();
     for (const QString& failure : failures)
         EXPECT_TRUE(failure.contains(QLatin1String("No space left"))) << failure.toStdString();
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void SetMode(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+TEST_F(CGameOptionsTest, ReadOnlyFilesAreNotReplacedAndTheReasonIsGiven)
+{
+    Saved(Loaded());
+    const QString iniPath = Ini().fileName();
+    const QString scorePath = QDir::current().absoluteFilePath(QStringLiteral("score.dat"));
+    const QByteArray oldIni = Contents(iniPath);
+    const QByteArray oldScores = Contents(scorePath);
+    SetMode(iniPath, 0444);
+    SetMode(scorePath, 0444);
+
+    CGameOptions changed = Loaded();
+    changed.GamerName = QStringLiteral("Changed");
+    changed.Records[0].Score = 99;
+    CProfile profile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin"));
+    const QStringList failures = changed.Save(profile);
+    SetMode(iniPath, 0644);
+    SetMode(scorePath, 0644);
+    EXPECT_EQ(Contents(iniPath), oldIni);
+    EXPECT_EQ(Contents(scorePath), oldScores);
+    EXPECT_EQ(failures, QStringList({
+                            QStringLiteral("The settings could not be saved to \"%1\": the file is read-only.").arg(iniPath),
+                            QStringLiteral("The best results could not be saved to \"%1\": the file is read-only.").arg(scorePath),
+                        }));
+}
+
+TEST_F(CGameOptionsTest, AScoreFileThatCouldNotBeReadIsNeverWrittenOver)
+{
+    struct Case
+    {
+        const char* name;
+        mode_t mode;
+        qint64 size;  // 0: a table of one played entry
+    };
+    const std::vector<Case> cases = {
+        {"no one may read it", 0000, 0},
+        {"far over its size (sparse)", 0644, qint64{2} << 30},
+    };
+    const QString scorePath = QDir::current().absoluteFilePath(QStringLiteral("score.dat"));
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        CGameOptions played;
+        played.Records[0].Score = 40;
+        Saved(played);
+        if (row.size > 0) {
+            ASSERT_TRUE(QFile::resize(scorePath, row.size));
+        }
+        const QByteArray oldScores = row.size > 0 ? QByteArray() : Contents(scorePath);
+        SetMode(scorePath, row.mode);
+
+        CGameOptions loaded = Loaded();
+        ASSERT_TRUE(loaded.ScoreFileUnread.has_value());
+        EXPECT_FALSE(loaded.ScoreFileUnread->isEmpty());
+        EXPECT_EQ(loaded.Records[0].Score, 0) << "nothing of it is read";
+        loaded.Records[0].Score = 90;
+        CProfile profile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin"));
+        const QStringList failures = loaded.Save(profile);
+        SetMode(scorePath, 0644);
+        EXPECT_EQ(QFileInfo(scorePath).size(), row.size > 0 ? row.size : oldScores.size());
+        if (row.size == 0) {
+            EXPECT_EQ(Contents(scorePath), oldScores);
+        }
+        EXPECT_EQ(failures, QStringList(QStringLiteral("The best results could not be saved to \"%1\": "
+                                                       "it could not be read at the start and is left as it is.")
+                                            .arg(scorePath)));
+        QFile::remove(scorePath);
+    }
 }
 
 } // namespace

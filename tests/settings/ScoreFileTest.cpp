@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -202,9 +204,42 @@ TEST_F(ScoreFileTest, ASpecialFileReadsAsNoTable)
         QElapsedTimer timer;
         timer.start();
         Table read = Played();
-        ReadScoreFile(special.Path, read);
+        QString error;
+        EXPECT_FALSE(ReadScoreFile(special.Path, read, &error)) << "a table there but unread is told";
+        EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(read, Table());
         EXPECT_LT(timer.elapsed(), 1000);
+    }
+}
+
+TEST_F(ScoreFileTest, OnlyATableThatIsThereButUnreadIsTold)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;  // none: no file
+        mode_t mode;
+        bool read;
+    };
+    const QByteArray whole = ScoreTableBytes(Played());
+    const std::vector<Case> cases = {
+        {"no file", {}, 0644, true},
+        {"a whole table", whole, 0644, true},
+        {"a damaged table", whole.left(30), 0644, true},
+        {"an empty file", QByteArray(""), 0644, true},
+        {"a table no one may read", whole, 0000, false},
+        {"a table only others may read", whole, 0044, ::geteuid() == 0},  // root: any read bit
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(Path());
+        if (!row.bytes.isNull()) {
+            Put(row.bytes);
+            ASSERT_EQ(::chmod(QFile::encodeName(Path()).constData(), row.mode), 0);
+        }
+        Table read = Played();
+        EXPECT_EQ(ReadScoreFile(Path(), read), row.read);
+        ::chmod(QFile::encodeName(Path()).constData(), 0644);
     }
 }
 
