@@ -50,7 +50,7 @@ public:
     // The run-time switch to options.Language: menu, then toolbar.
     void SwitchLanguage();
     void SetToolbarLanguage(int language);
-    // Adds the tray icon (icon 128, tooltip "Zuvaltrin v 1.02") or deletes it.
+    // Adds the tray icon (icon 128, tooltip "Zuvaltrin v " and the version) or deletes it.
     void TrayNotify(bool add);
     bool HasTrayIcon() const { return TrayIcon != nullptr; }
     // Runs the command table's update handlers for every button and item.
