@@ -2,6 +2,7 @@
 
 #include "sound/AudioDevice.h"
 #include "sound/MidiPieceLength.h"
+#include "sound/RenderedMidi.h"
 
 #include "framework/BoundedRead.h"
 
@@ -25,6 +26,9 @@ constexpr long long kShortestPieceMs = 250;
 // Opening a MIDI file builds a synthesiser and takes tens of milliseconds,
 // more on a busy machine; the next pass is opened this long before the end.
 constexpr long long kPrepareAheadMs = 300;
+// A MIDI piece made into samples keeps this much of its last notes' ring
+// after its end, heard while the next pass starts.
+constexpr std::chrono::milliseconds kRenderedRing{500};
 
 // The mixer's single music stream, as the audio thread sees it. Every start
 // gets a new number, so the end of an earlier piece, reported late, is
@@ -97,8 +101,11 @@ struct CBackgroundMusic::Device
         if (!bytes || !WakeAudio())
             return false;
         Bytes = std::move(*bytes);
+        Mix_MusicType type = TypeByExtension(Path);
+        if (RenderMidi(type))
+            type = MUS_WAV;
         SDL_RWops* source = SDL_RWFromConstMem(Bytes.constData(), static_cast<int>(Bytes.size()));
-        Music = Mix_LoadMUSType_RW(source, TypeByExtension(Path), SDL_TRUE);
+        Music = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
         if (!Music)
             return false;
         HoldAudio();
@@ -107,6 +114,26 @@ struct CBackgroundMusic::Device
         // piece itself ends there.
         if (Mix_GetMusicType(Music) == MUS_MID)
             Length = MidiPieceLength(Bytes);
+        return true;
+    }
+
+    // Replaces a MIDI file of known length in Bytes with its samples, made
+    // once, and keeps its length; false leaves Bytes as they were read.
+    bool RenderMidi(Mix_MusicType type)
+    {
+        if (type != MUS_MID && type != MUS_NONE)
+            return false;
+        const std::optional<std::chrono::microseconds> length = MidiPieceLength(Bytes);
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        if (!length || !Mix_QuerySpec(&rate, &format, &channels))
+            return false;
+        std::optional<QByteArray> wave = RenderMidiAsWave(Bytes, *length + kRenderedRing, GeneralMidiSoundFont(), rate);
+        if (!wave)
+            return false;
+        Bytes = std::move(*wave);
+        Length = length;
         return true;
     }
 

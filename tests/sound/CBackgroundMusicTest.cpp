@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kEndTimeoutMs = 10000;
+constexpr int kLongWaveSeconds = 2;
 
 bool Sounding()
 {
@@ -76,7 +77,7 @@ protected:
         ASSERT_TRUE(Folder.isValid());
         // Just longer than the shortest piece that may loop.
         ASSERT_TRUE(WriteFile(ShortWave, ToneWave(320, 440)));
-        ASSERT_TRUE(WriteFile(LongWave, ToneWave(2000, 330)));
+        ASSERT_TRUE(WriteFile(LongWave, ToneWave(kLongWaveSeconds * 1000, 330)));
         ASSERT_TRUE(WriteFile(Midi, PianoMidi(3)));
         Options.OnMusic = 1;
         Options.Mute = 0;
@@ -243,6 +244,11 @@ struct FormatCase
     const char* name;
     bool midi;
     Mix_MusicType type;
+    // Seconds the mixer plays the piece for, before and after the rewrite;
+    // a MIDI piece is played from samples made of it, with half a second of
+    // its last note's ring (a note lasts 20 of 96 ticks of a 0.5 s quarter).
+    double seconds;
+    double rewrittenSeconds;
 };
 
 class EndOfPieceTest : public BackgroundMusicTest, public testing::WithParamInterface<FormatCase>
@@ -257,6 +263,7 @@ TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
     ASSERT_TRUE(Music.MusicPlaying());
     ASSERT_TRUE(Sounding());
     EXPECT_EQ(Mix_GetMusicType(nullptr), GetParam().type);
+    EXPECT_NEAR(PlayingDuration(), GetParam().seconds, 0.001);
 
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
     EXPECT_TRUE(Music.MusicPlaying());
@@ -268,10 +275,11 @@ TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
     EXPECT_TRUE(Music.MusicPlaying());
     EXPECT_EQ(Music.Decodes(), 2) << "a rewritten file is decoded anew";
+    EXPECT_NEAR(PlayingDuration(), GetParam().rewrittenSeconds, 0.001) << "and made into samples anew";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EndOfPieceTest,
-    testing::Values(FormatCase{"Midi", true, MUS_MID}, FormatCase{"Wave", false, MUS_WAV}),
+    testing::Values(FormatCase{"Midi", true, MUS_WAV, 0.8125, 0.9167}, FormatCase{"Wave", false, MUS_WAV, 0.32, 0.4}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BackgroundMusicTest, TheEndReadsTheMusicPathAgain)
@@ -347,6 +355,19 @@ TEST_F(BackgroundMusicTest, MutingStopsItAndUnmutingStartsFromTheBeginning)
     EXPECT_TRUE(Music.MusicPlaying());
     EXPECT_TRUE(Sounding());
     EXPECT_LT(Mix_GetMusicPosition(nullptr), 0.3);
+}
+
+TEST_F(MidiMusicTest, APieceOfUnknownLengthIsSynthesisedWhileItPlays)
+{
+    // Time in SMPTE frames, which the length reader doesn't time.
+    QByteArray smpte = PianoMidi(3);
+    smpte[12] = static_cast<char>(0xE7);
+    smpte[13] = 0x28;
+    ASSERT_TRUE(WriteFile(Midi, smpte));
+    Options.BackgroundMusic = Midi;
+    Music.Restart();
+    ASSERT_TRUE(Music.MusicPlaying());
+    EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
 }
 
 TEST_F(MidiMusicTest, APieceThatEndsAtOnceIsNotLooped)
@@ -452,7 +473,7 @@ TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
     EXPECT_TRUE(Music.MusicPlaying());
     EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_WAV);
-    EXPECT_DOUBLE_EQ(PlayingDuration(), 2.0) << "the path at the end, not the one opened ahead";
+    EXPECT_DOUBLE_EQ(PlayingDuration(), kLongWaveSeconds) << "the path at the end, not the one opened ahead";
 }
 
 // What each moment does to a MIDI piece that plays (or to silence), once the
@@ -460,11 +481,13 @@ TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
 // reopened from the path.
 enum class After { Stopped, Untouched, Reopened };
 
+// The MIDI piece plays from its samples as the WAVE file does; they differ
+// in length.
 After Observed()
 {
     if (!Sounding())
         return After::Stopped;
-    return Mix_GetMusicType(nullptr) == MUS_MID ? After::Untouched : After::Reopened;
+    return PlayingDuration() < kLongWaveSeconds ? After::Untouched : After::Reopened;
 }
 
 struct MomentCase

@@ -1,0 +1,101 @@
+#include "sound/CSoundFontSearch.h"
+#include "sound/MidiPieceLength.h"
+#include "sound/RenderedMidi.h"
+#include "tests/sound/TestAudioFiles.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using std::chrono::microseconds;
+
+constexpr int kHeaderBytes = 44;
+
+uint32_t LittleEndian(const QByteArray& bytes, int at, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// The loudest sample between two moments of the piece.
+int Peak(const QByteArray& wave, int rate, double fromSeconds, double toSeconds)
+{
+    const auto* samples = reinterpret_cast<const int16_t*>(wave.constData() + kHeaderBytes);
+    const qsizetype count = (wave.size() - kHeaderBytes) / 2;
+    const qsizetype from = std::min<qsizetype>(static_cast<qsizetype>(fromSeconds * rate) * 2, count);
+    const qsizetype to = std::min<qsizetype>(static_cast<qsizetype>(toSeconds * rate) * 2, count);
+    int peak = 0;
+    for (qsizetype i = from; i < to; ++i)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    return peak;
+}
+
+class RenderedMidiTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (SoundFont.isEmpty())
+            GTEST_SKIP() << "no General MIDI soundfont installed";
+    }
+
+    const QString SoundFont = CSoundFontSearch::System().Find();
+};
+
+struct RateCase
+{
+    int rate;
+    int notes;
+};
+
+class RenderedLengthTest : public RenderedMidiTest, public testing::WithParamInterface<RateCase>
+{};
+
+TEST_P(RenderedLengthTest, APieceIsAWaveOfItsLengthThatSounds)
+{
+    const QByteArray midi = PianoMidi(GetParam().notes);
+    const int rate = GetParam().rate;
+    const microseconds length = *MidiPieceLength(midi);
+    const std::optional<QByteArray> wave = RenderMidiAsWave(midi, length, SoundFont, rate);
+    ASSERT_TRUE(wave);
+
+    const qsizetype frames = length.count() * rate / 1000000;
+    ASSERT_EQ(wave->size(), kHeaderBytes + frames * 4);
+    EXPECT_EQ(wave->left(4), "RIFF");
+    EXPECT_EQ(wave->mid(8, 8), "WAVEfmt ");
+    EXPECT_EQ(LittleEndian(*wave, 22, 2), 2U) << "stereo";
+    EXPECT_EQ(LittleEndian(*wave, 24, 4), static_cast<uint32_t>(rate));
+    EXPECT_EQ(LittleEndian(*wave, 34, 2), 16U);
+    EXPECT_EQ(LittleEndian(*wave, 40, 4), static_cast<uint32_t>(frames * 4));
+    // Every note of 0.1 s is heard, the last one too.
+    for (int note = 0; note < GetParam().notes; ++note)
+        EXPECT_GT(Peak(*wave, rate, note * 0.1, note * 0.1 + 0.1), 1000) << "note " << note;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, RenderedLengthTest,
+    testing::Values(RateCase{44100, 3}, RateCase{48000, 8}, RateCase{22050, 1}));
+
+TEST_F(RenderedMidiTest, WhatCannotBeMadeIsRefused)
+{
+    const QByteArray midi = PianoMidi(3);
+    const microseconds length = *MidiPieceLength(midi);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString notAFont = folder.filePath(QStringLiteral("font.sf2"));
+    ASSERT_TRUE(WriteFile(notAFont, "not a sound font"));
+    EXPECT_FALSE(RenderMidiAsWave(midi, length, notAFont, 44100)) << "a sound font that doesn't load";
+    EXPECT_FALSE(RenderMidiAsWave(midi, length, SoundFont + ':' + notAFont, 44100)) << "one of several";
+    EXPECT_FALSE(RenderMidiAsWave(midi, length, QString(), 44100)) << "no sound font";
+    EXPECT_FALSE(RenderMidiAsWave(midi, kLongestRenderedMidi + microseconds(1), SoundFont, 44100)) << "too long";
+    EXPECT_FALSE(RenderMidiAsWave(midi, microseconds(0), SoundFont, 44100)) << "no length";
+}
+
+} // namespace
