@@ -15,8 +15,10 @@
 // ends, a changed path is opened for the next pass, so the next pass starts
 // at once (a path changed after that is opened at the end itself); a file
 // unchanged since it was decoded is played again without decoding it anew,
-// which for MIDI would load the whole sound font again. The end-of-piece
-// notification arrives on the user-interface thread.
+// which for MIDI would load the whole sound font again. A MIDI piece of known
+// length up to kLongestRenderedMidi is synthesised once into samples when it
+// is decoded and played as a WAVE, so the synthesiser doesn't run while it
+// plays. The end-of-piece notification arrives on the user-interface thread.
 class CBackgroundMusic : public QObject
 {
     Q_OBJECT

@@ -15,8 +15,8 @@ namespace {
 constexpr int kChannels = 2;
 constexpr int kFrameBytes = kChannels * 2;
 constexpr int kHeaderBytes = 44;
-// The mixer's synthesiser plays at this gain at full music volume.
-constexpr float kGain = 1.0F;
+// The mixer's own synthesiser plays at this gain at full music volume.
+constexpr float kGain = 1.2F;
 // Frames synthesised at a time.
 constexpr int kBlockFrames = 4096;
 

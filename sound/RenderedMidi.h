@@ -6,10 +6,12 @@
 #include <chrono>
 #include <optional>
 
-// The longest MIDI piece that is played from samples made in advance: ten
-// minutes of 16-bit stereo at 44.1 kHz hold about 106 MB. A longer piece is
+// The longest MIDI piece that is played from samples made in advance. The
+// samples are made on the user-interface thread, about 130 times faster than
+// the piece plays (three minutes in 1.3 s of processor time), and three
+// minutes of 16-bit stereo at 44.1 kHz hold 32 MB. A longer piece is
 // synthesised while it plays, as any MIDI file without a known length.
-inline constexpr std::chrono::minutes kLongestRenderedMidi{10};
+inline constexpr std::chrono::minutes kLongestRenderedMidi{3};
 
 // Synthesises `length` of the Standard MIDI File `midi` once, with the sound
 // fonts `soundFonts` (several joined by ':'), as a 16-bit stereo WAVE file at
