@@ -36,7 +36,7 @@ std::optional<std::chrono::milliseconds> WarmUpForAll;
 std::chrono::milliseconds WarmUp{0};
 std::chrono::steady_clock::time_point OpenedAt;
 
-enum class Device {
+enum class EDevice {
     Resting,
     Awake,
     // The last open failed; the next wake after the rest period tries again.
@@ -44,7 +44,7 @@ enum class Device {
 };
 
 bool Prepared = false;
-Device State = Device::Resting;
+EDevice State = EDevice::Resting;
 bool LastOpenWorked = false;
 int Holds = 0;
 int Openings = 0;
@@ -65,7 +65,7 @@ bool IsSoundServer(const char* driver)
 bool OpenDevice()
 {
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) {
-        State = Device::Awake;
+        State = EDevice::Awake;
         OpenedAt = std::chrono::steady_clock::now();
         WarmUp = WarmUpForAll.value_or(IsSoundServer(SDL_GetCurrentAudioDriver()) ? kServerWarmUp
                                                                                    : std::chrono::milliseconds(0));
@@ -76,7 +76,7 @@ bool OpenDevice()
     // A driver that started without a device keeps its hot-plug thread
     // polling for one; the next try starts the subsystem afresh.
     ShutAudioDown();
-    State = Device::Refused;
+    State = EDevice::Refused;
     LastOpenWorked = false;
     return false;
 }
@@ -108,11 +108,11 @@ void StartRestTimer()
 
 void OnRestTimeout()
 {
-    if (State == Device::Refused) {
-        State = Device::Resting;
+    if (State == EDevice::Refused) {
+        State = EDevice::Resting;
         return;
     }
-    if (State != Device::Awake)
+    if (State != EDevice::Awake)
         return;
     if (Busy()) {
         StartRestTimer();  // a long sound still plays: look again later
@@ -120,7 +120,7 @@ void OnRestTimeout()
     }
     Mix_CloseAudio();
     ShutAudioDown();
-    State = Device::Resting;
+    State = EDevice::Resting;
 }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -182,9 +182,9 @@ bool AudioIsOpen()
 
 bool WakeAudio()
 {
-    if (!Prepared || State == Device::Refused)
+    if (!Prepared || State == EDevice::Refused)
         return false;
-    if (State == Device::Resting && !OpenDevice()) {
+    if (State == EDevice::Resting && !OpenDevice()) {
         StartRestTimer();
         return false;
     }
@@ -200,25 +200,25 @@ void HoldAudio()
 void ReleaseAudio()
 {
     --Holds;
-    if (State == Device::Awake)
+    if (State == EDevice::Awake)
         StartRestTimer();
 }
 
 bool AudioIsAwake()
 {
-    return State == Device::Awake;
+    return State == EDevice::Awake;
 }
 
 std::chrono::milliseconds AudioRestsIn()
 {
-    if (State != Device::Awake || !QCoreApplication::instance() || !RestTimer().isActive())
+    if (State != EDevice::Awake || !QCoreApplication::instance() || !RestTimer().isActive())
         return std::chrono::milliseconds(0);
     return std::chrono::milliseconds(RestTimer().remainingTime());
 }
 
 std::chrono::milliseconds AudioWarmUpLeft()
 {
-    if (State != Device::Awake)
+    if (State != EDevice::Awake)
         return std::chrono::milliseconds(0);
     const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - OpenedAt);
     return std::max(WarmUp - ran, std::chrono::milliseconds(0));

@@ -230,7 +230,7 @@ struct CBackgroundMusic::Device
     std::optional<std::chrono::microseconds> Length;
 };
 
-CBackgroundMusic::CBackgroundMusic(const CMusicSettings& settings, QObject* parent)
+CBackgroundMusic::CBackgroundMusic(const MusicSettings& settings, QObject* parent)
     : QObject(parent), Settings(settings)
 {
     Mix_HookMusicFinished(&Device::PieceFinished);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/CMusicSettings.h"
+#include "sound/MusicSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -27,7 +27,7 @@ public:
     // Far above any piece of music; a larger file does not open.
     static constexpr qint64 kMaxMusicFileSize = 128 << 20;
 
-    explicit CBackgroundMusic(const CMusicSettings& settings, QObject* parent = nullptr);
+    explicit CBackgroundMusic(const MusicSettings& settings, QObject* parent = nullptr);
     ~CBackgroundMusic() override;
 
     // Closes the current file, then opens `path`; false if it can't be
@@ -76,7 +76,7 @@ private:
     bool StartPiece();
     bool MusicEnabled() const;
 
-    const CMusicSettings Settings;
+    const MusicSettings Settings;
     bool Playing = false;
     int DecodeCount = 0;
     unsigned Piece = 0;

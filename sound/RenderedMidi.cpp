@@ -43,7 +43,7 @@ void WriteWaveHeader(char* header, int rate, uint32_t dataBytes)
     PutLittleEndian(header + 40, dataBytes, 4);
 }
 
-struct Synthesiser
+struct CSynthesiser
 {
     std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> Settings{new_fluid_settings(),
                                                                                  &delete_fluid_settings};
@@ -75,7 +75,7 @@ std::optional<QByteArray> RenderMidiAsWave(const QByteArray& midi, std::chrono::
 {
     if (length > kLongestRenderedMidi || length.count() <= 0 || rate <= 0 || soundFonts.isEmpty())
         return std::nullopt;
-    Synthesiser synthesiser;
+    CSynthesiser synthesiser;
     if (!synthesiser.Start(midi, soundFonts, rate))
         return std::nullopt;
     const qsizetype frames = length.count() * rate / 1000000;

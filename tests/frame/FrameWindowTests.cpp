@@ -366,10 +366,10 @@ class FakePrompts : public CDocumentPrompts
 {
 public:
     std::function<void()> OnAsk;
-    SaveChoice Answer = SaveChoice::Discard;
+    ESaveChoice Answer = ESaveChoice::Discard;
     int Asked = 0;
 
-    SaveChoice AskSaveChanges(const QString&) override
+    ESaveChoice AskSaveChanges(const QString&) override
     {
         ++Asked;
         OnAsk();
@@ -383,16 +383,16 @@ struct CloseCase
 {
     const char* name;
     bool byExitItem;
-    CDocumentPrompts::SaveChoice answer;
+    CDocumentPrompts::ESaveChoice answer;
     bool closes;
 };
 
 TEST_F(FrameWindowTest, ClosingSavesBarsRemovesTheIconThenAsks)
 {
     const std::vector<CloseCase> cases = {
-        {"close box, discard", false, CDocumentPrompts::SaveChoice::Discard, true},
-        {"close box, cancel", false, CDocumentPrompts::SaveChoice::Cancel, false},
-        {"exit item, discard", true, CDocumentPrompts::SaveChoice::Discard, true},
+        {"close box, discard", false, CDocumentPrompts::ESaveChoice::Discard, true},
+        {"close box, cancel", false, CDocumentPrompts::ESaveChoice::Cancel, false},
+        {"exit item, discard", true, CDocumentPrompts::ESaveChoice::Discard, true},
     };
     for (const CloseCase& row : cases) {
         SCOPED_TRACE(row.name);

@@ -6,7 +6,7 @@
 
 // The settings the music consults at each use, as references into the
 // settings store, so a changed option takes effect at its next use.
-struct CMusicSettings
+struct MusicSettings
 {
     const int32_t& OnMusic;
     const int32_t& Mute;
