@@ -134,16 +134,14 @@ void SilenceAlsa()
         set(&IgnoreAlsaError);
 }
 
-// The synthesiser reads a sound font's samples with a thread for every
-// processor when its library was built with OpenMP; one thread does.
+} // namespace
+
 void LoadSoundFontsOnOneThread()
 {
     using SetThreads = void (*)(int);
     if (auto* set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
         set(1);
 }
-
-} // namespace
 
 QString GeneralMidiSoundFont()
 {

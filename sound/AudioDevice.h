@@ -17,6 +17,10 @@ bool AudioIsOpen();
 QString GeneralMidiSoundFont();
 // Every place looked at for the sound font, for the message that there is none.
 QString SoundFontPlaces();
+// The synthesiser reads a sound font's samples with a thread for every
+// processor when its library was built with OpenMP; one thread does. The
+// setting holds for the calling thread only.
+void LoadSoundFontsOnOneThread();
 
 // The device's mixing thread wakes dozens of times a second even when it
 // mixes only silence, so the device rests while nothing plays: it is closed

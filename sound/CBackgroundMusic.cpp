@@ -9,11 +9,14 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QThreadPool>
 
 #include <SDL_mixer.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -74,6 +77,24 @@ Stream& TheStream()
 
 } // namespace
 
+struct CBackgroundMusic::RenderMailbox
+{
+    // On the worker: the player hears of the samples through its own event
+    // queue, unless it has been destroyed.
+    void Deliver(unsigned render, std::optional<QByteArray> wave)
+    {
+        std::lock_guard lock(Lock);
+        if (CBackgroundMusic* owner = Owner)
+            QMetaObject::invokeMethod(
+                owner, [owner, render, wave = std::move(wave)] { owner->OnRendered(render, wave); },
+                Qt::QueuedConnection);
+    }
+
+    std::mutex Lock;
+    // Cleared when the player is destroyed.
+    CBackgroundMusic* Owner = nullptr;
+};
+
 struct CBackgroundMusic::Device
 {
     // A file that was only checked: it is read and decoded when it is about
@@ -86,24 +107,74 @@ struct CBackgroundMusic::Device
     // for the mixer, so no end report is still on its way to a closed piece.
     ~Device()
     {
+        if (RenderCancelled)
+            *RenderCancelled = true;
         if (!Music)
             return;
         Mix_FreeMusic(Music);
         ReleaseAudio();
     }
 
-    // Reads the whole file (the decoder then never touches the path, which
-    // may have become a FIFO since it was checked) and decodes it.
-    bool Decode()
+    // Reads the whole file: the decoder then never touches the path, which
+    // may have become a FIFO since it was checked.
+    bool Read()
     {
         Stamp = FileStamp(Path);
         std::optional<QByteArray> bytes = ReadWholeFile(Path, kMaxMusicFileSize);
         if (!bytes || !WakeAudio())
             return false;
         Bytes = std::move(*bytes);
-        Mix_MusicType type = TypeByExtension(Path);
-        if (RenderMidi(type))
-            type = MUS_WAV;
+        return true;
+    }
+
+    // Starts making the samples of a MIDI file of known length on a worker,
+    // which hands them to `mailbox` as render number `render`; false when
+    // the file is to be decoded as it is.
+    bool StartRender(const std::shared_ptr<RenderMailbox>& mailbox, unsigned render)
+    {
+        const Mix_MusicType type = TypeByExtension(Path);
+        if (type != MUS_MID && type != MUS_NONE)
+            return false;
+        const std::optional<std::chrono::microseconds> length = MidiPieceLength(Bytes);
+        const QString soundFont = GeneralMidiSoundFont();
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        if (!length || *length + kRenderedRing > kLongestRenderedMidi || soundFont.isEmpty() ||
+            !Mix_QuerySpec(&rate, &format, &channels))
+            return false;
+        Render = render;
+        RenderedLength = *length;
+        RenderCancelled = std::make_shared<std::atomic<bool>>(false);
+        // The worker owns copies of all it reads, so closing the music never
+        // waits for it: the flag stops it within a few milliseconds.
+        QThreadPool::globalInstance()->start(
+            [midi = Bytes, length = *length + kRenderedRing, soundFont, rate, cancelled = RenderCancelled, mailbox,
+             render] {
+                LoadSoundFontsOnOneThread();
+                std::optional<QByteArray> wave = RenderMidiAsWave(midi, length, soundFont, rate, cancelled.get());
+                mailbox->Deliver(render, std::move(wave));
+            });
+        return true;
+    }
+
+    // The samples of the render came (empty when it failed: the MIDI file
+    // is then decoded as it is); false when nothing can be played.
+    bool TakeSamples(std::optional<QByteArray> wave)
+    {
+        RenderCancelled.reset();
+        if (!WakeAudio())
+            return false;
+        if (!wave)
+            return Load(TypeByExtension(Path));
+        Bytes = std::move(*wave);
+        Length = RenderedLength;
+        return Load(MUS_WAV);
+    }
+
+    // Decodes Bytes as `type` (MUS_NONE: told by its first bytes).
+    bool Load(Mix_MusicType type)
+    {
         SDL_RWops* source = SDL_RWFromConstMem(Bytes.constData(), static_cast<int>(Bytes.size()));
         Music = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
         if (!Music)
@@ -117,25 +188,7 @@ struct CBackgroundMusic::Device
         return true;
     }
 
-    // Replaces a MIDI file of known length in Bytes with its samples, made
-    // once, and keeps its length; false leaves Bytes as they were read.
-    bool RenderMidi(Mix_MusicType type)
-    {
-        if (type != MUS_MID && type != MUS_NONE)
-            return false;
-        const std::optional<std::chrono::microseconds> length = MidiPieceLength(Bytes);
-        int rate = 0;
-        Uint16 format = 0;
-        int channels = 0;
-        if (!length || !Mix_QuerySpec(&rate, &format, &channels))
-            return false;
-        std::optional<QByteArray> wave = RenderMidiAsWave(Bytes, *length + kRenderedRing, GeneralMidiSoundFont(), rate);
-        if (!wave)
-            return false;
-        Bytes = std::move(*wave);
-        Length = length;
-        return true;
-    }
+    bool Rendering() const { return RenderCancelled != nullptr; }
 
     // Counts what the mixer plays, for every format, on its mixed output;
     // set up once each time the device opens (closing it drops the count).
@@ -217,10 +270,11 @@ struct CBackgroundMusic::Device
         return {info.size(), info.lastModified()};
     }
 
-    // Decoded from `path`, and the file still the one that was read.
+    // Decoded (or being made into samples) from `path`, and the file still
+    // the one that was read.
     bool IsCurrent(const QString& path) const
     {
-        return Music && path == Path && IsReadableFile(path, kMaxMusicFileSize) && FileStamp(path) == Stamp;
+        return (Music || Rendering()) && path == Path && IsReadableFile(path, kMaxMusicFileSize) && FileStamp(path) == Stamp;
     }
 
     const QString Path;
@@ -228,16 +282,27 @@ struct CBackgroundMusic::Device
     QByteArray Bytes;  // the decoder reads from here while the piece lives
     Mix_Music* Music = nullptr;
     std::optional<std::chrono::microseconds> Length;
+    // The render under way: its number, the piece's own length, and the
+    // flag that stops it; none once its samples came.
+    unsigned Render = 0;
+    std::chrono::microseconds RenderedLength{0};
+    std::shared_ptr<std::atomic<bool>> RenderCancelled;
 };
 
+
 CBackgroundMusic::CBackgroundMusic(const MusicSettings& settings, QObject* parent)
-    : QObject(parent), Settings(settings)
+    : QObject(parent), Settings(settings), Mailbox(std::make_shared<RenderMailbox>())
 {
+    Mailbox->Owner = this;
     Mix_HookMusicFinished(&Device::PieceFinished);
 }
 
 CBackgroundMusic::~CBackgroundMusic()
 {
+    {
+        std::lock_guard lock(Mailbox->Lock);
+        Mailbox->Owner = nullptr;
+    }
     {
         Stream& stream = TheStream();
         std::lock_guard lock(stream.Lock);
@@ -255,10 +320,36 @@ std::unique_ptr<CBackgroundMusic::Device> CBackgroundMusic::LoadDevice(const QSt
     auto device = std::make_unique<Device>(path);
     if (!decode)
         return device;
-    if (!device->Decode())
+    if (!Decode(*device))
         return nullptr;
-    ++DecodeCount;
     return device;
+}
+
+bool CBackgroundMusic::Decode(Device& device)
+{
+    if (!device.Read())
+        return false;
+    if (!device.StartRender(Mailbox, ++Renders) && !device.Load(TypeByExtension(device.Path)))
+        return false;
+    ++DecodeCount;
+    return true;
+}
+
+void CBackgroundMusic::OnRendered(unsigned render, std::optional<QByteArray> wave)
+{
+    for (std::unique_ptr<Device>* slot : {&Open, &Next}) {
+        Device* device = slot->get();
+        if (!device || !device->Rendering() || device->Render != render)
+            continue;
+        const bool open = slot == &Open;
+        if (!device->TakeSamples(std::move(wave))) {
+            slot->reset();
+            Playing = Playing && !open;
+        } else if (open && Playing) {
+            Playing = StartPiece();
+        }
+        return;
+    }
 }
 
 bool CBackgroundMusic::OpenIsCurrent(const QString& path) const
@@ -301,11 +392,10 @@ void CBackgroundMusic::CloseMusic()
 
 bool CBackgroundMusic::StartPiece()
 {
-    if (!Open->Music) {
-        if (!Open->Decode())
-            return false;
-        ++DecodeCount;
-    }
+    if (!Open->Music && !Open->Rendering() && !Decode(*Open))
+        return false;
+    if (Open->Rendering())
+        return true;  // it starts when its samples are ready
     Device::CountPlayedFrames();
     {
         Stream& stream = TheStream();

@@ -2,10 +2,12 @@
 
 #include "sound/MusicSettings.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The looping background music: a file opened by path and played once from
 // its beginning; when a piece ends while the music is meant to play, the
@@ -18,7 +20,9 @@
 // which for MIDI would load the whole sound font again. A MIDI piece of known
 // length up to kLongestRenderedMidi is synthesised once into samples when it
 // is decoded and played as a WAVE, so the synthesiser doesn't run while it
-// plays. The end-of-piece notification arrives on the user-interface thread.
+// plays; the samples are made on a worker thread, and a piece meant to play
+// starts as soon as they are ready (the game never waits for them). The
+// end-of-piece notification arrives on the user-interface thread.
 class CBackgroundMusic : public QObject
 {
     Q_OBJECT
@@ -38,7 +42,9 @@ public:
     bool OpenMusic(const QString& path);
     // Refused while muted or while music is off; otherwise starts the open
     // file from its beginning and sets MusicPlaying on success; a file that
-    // does not decode fails here.
+    // does not decode fails here. A MIDI piece still being made into samples
+    // counts as started: it sounds once they are ready, or clears
+    // MusicPlaying then if they can't be played.
     bool PlayMusic();
     // Clears MusicPlaying, then closes the file.
     void CloseMusic();
@@ -70,6 +76,9 @@ private:
     void OnPieceEnded(unsigned piece, long long playedMs);
     // The piece will end soon: its next pass is opened now.
     void OnPieceEnding(unsigned piece);
+    // The samples of render number `render` are ready (empty when it
+    // failed); a render whose device was closed meanwhile is thrown away.
+    void OnRendered(unsigned render, std::optional<QByteArray> wave);
     // Open, then play whatever the open returned (a failed open leaves no
     // device, so the play fails and clears MusicPlaying).
     void OpenAndPlay();
@@ -81,6 +90,12 @@ private:
     int DecodeCount = 0;
     unsigned Piece = 0;
     struct Device;
+    // Reads the device's file and decodes it, or starts making its samples.
+    bool Decode(Device& device);
+    // Where workers hand in their samples.
+    struct RenderMailbox;
+    std::shared_ptr<RenderMailbox> Mailbox;
+    unsigned Renders = 0;
     // A regular file within the cap, decoded when `decode` says so; null
     // when it can't be used.
     std::unique_ptr<Device> LoadDevice(const QString& path, bool decode);

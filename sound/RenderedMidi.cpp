@@ -71,7 +71,7 @@ struct CSynthesiser
 } // namespace
 
 std::optional<QByteArray> RenderMidiAsWave(const QByteArray& midi, std::chrono::microseconds length,
-                                           const QString& soundFonts, int rate)
+                                           const QString& soundFonts, int rate, const std::atomic<bool>* cancelled)
 {
     if (length > kLongestRenderedMidi || length.count() <= 0 || rate <= 0 || soundFonts.isEmpty())
         return std::nullopt;
@@ -83,6 +83,8 @@ std::optional<QByteArray> RenderMidiAsWave(const QByteArray& midi, std::chrono::
     WriteWaveHeader(wave.data(), rate, static_cast<uint32_t>(frames * kFrameBytes));
     char* samples = wave.data() + kHeaderBytes;
     for (qsizetype done = 0; done < frames;) {
+        if (cancelled && *cancelled)
+            return std::nullopt;
         const int block = static_cast<int>(std::min<qsizetype>(kBlockFrames, frames - done));
         char* at = samples + done * kFrameBytes;
         if (fluid_synth_write_s16(synthesiser.Synth.get(), block, at, 0, kChannels, at, 1, kChannels) != FLUID_OK)

@@ -3,11 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 
 // The longest MIDI piece that is played from samples made in advance. The
-// samples are made on the user-interface thread, about 130 times faster than
+// samples are made on a worker thread, about 130 times faster than
 // the piece plays (three minutes in 1.3 s of processor time), and three
 // minutes of 16-bit stereo at 44.1 kHz hold 32 MB. A longer piece is
 // synthesised while it plays, as any MIDI file without a known length.
@@ -19,7 +20,9 @@ inline constexpr std::chrono::minutes kLongestRenderedMidi{3};
 // volume. The synthesiser, left to play the piece, wakes the audio thread
 // hundreds of times a second and costs about a second of processor time a
 // minute; samples cost the mixing alone. Empty when a sound font doesn't
-// load, the file isn't one the synthesiser plays, or the piece is longer
-// than kLongestRenderedMidi.
+// load, the file isn't one the synthesiser plays, the piece is longer than
+// kLongestRenderedMidi, or `cancelled` was set meanwhile (it is looked at
+// every few milliseconds of work).
 std::optional<QByteArray> RenderMidiAsWave(const QByteArray& midi, std::chrono::microseconds length,
-                                           const QString& soundFonts, int rate);
+                                           const QString& soundFonts, int rate,
+                                           const std::atomic<bool>* cancelled = nullptr);

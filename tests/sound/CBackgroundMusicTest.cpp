@@ -28,6 +28,12 @@ bool Sounding()
     return Mix_PlayingMusic() != 0;
 }
 
+// A MIDI piece sounds once its samples are made, on a worker.
+bool SoundsSoon()
+{
+    return QTest::qWaitFor(Sounding, kEndTimeoutMs);
+}
+
 double PlayingDuration()
 {
     return Mix_MusicDuration(nullptr);
@@ -261,7 +267,7 @@ TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
     Options.BackgroundMusic = GetParam().midi ? Midi : ShortWave;
     Music.Restart();
     ASSERT_TRUE(Music.MusicPlaying());
-    ASSERT_TRUE(Sounding());
+    ASSERT_TRUE(SoundsSoon());
     EXPECT_EQ(Mix_GetMusicType(nullptr), GetParam().type);
     EXPECT_NEAR(PlayingDuration(), GetParam().seconds, 0.001);
 
@@ -275,6 +281,7 @@ TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
     EXPECT_TRUE(Music.MusicPlaying());
     EXPECT_EQ(Music.Decodes(), 2) << "a rewritten file is decoded anew";
+    ASSERT_TRUE(SoundsSoon());
     EXPECT_NEAR(PlayingDuration(), GetParam().rewrittenSeconds, 0.001) << "and made into samples anew";
 }
 
@@ -468,6 +475,7 @@ TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
     Options.BackgroundMusic = Midi;
     Music.Restart();
     Options.BackgroundMusic = ShortWave;
+    ASSERT_TRUE(SoundsSoon());
     ASSERT_TRUE(Mixer.WaitFor(2));
     Options.BackgroundMusic = LongWave;
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
@@ -538,6 +546,7 @@ TEST_F(MidiMusicTest, MomentsStartAndStopTheMusic)
         Options.BackgroundMusic = Midi;
         if (row.playing) {
             ASSERT_TRUE(Music.OpenMusic(Midi) && Music.PlayMusic());
+            ASSERT_TRUE(SoundsSoon());
         }
         Options.BackgroundMusic = LongWave;
         Options.OnMusic = row.onMusic;
