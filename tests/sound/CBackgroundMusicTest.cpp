@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -482,6 +484,100 @@ TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
     EXPECT_TRUE(Music.MusicPlaying());
     EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_WAV);
     EXPECT_DOUBLE_EQ(PlayingDuration(), kLongWaveSeconds) << "the path at the end, not the one opened ahead";
+}
+
+// Two minutes of notes (of 20 ticks, 0.104 s each): made into samples in about
+// a second, many times longer than any call of the player may hold the game.
+constexpr int kLongPieceNotes = 1200;
+constexpr double kLongPieceSeconds = 125.5;
+constexpr qint64 kLongestCallMs = 100;
+
+TEST_F(MidiMusicTest, ALongPieceIsMadeIntoSamplesWhileTheGameGoesOn)
+{
+    const QString tune = Folder.filePath(QStringLiteral("long.mid"));
+    ASSERT_TRUE(WriteFile(tune, PianoMidi(kLongPieceNotes)));
+    Options.BackgroundMusic = tune;
+    QElapsedTimer timer;
+    timer.start();
+    Music.Restart();
+    const qint64 callMs = timer.elapsed();
+    EXPECT_LT(callMs, kLongestCallMs);
+    EXPECT_TRUE(Music.MusicPlaying()) << "the piece is meant to play";
+    EXPECT_FALSE(Sounding()) << "its samples are still being made";
+
+    // The events are handled all the while, the arrival of the samples too.
+    qint64 longestPauseMs = 0;
+    qint64 lastPoll = timer.elapsed();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            longestPauseMs = std::max(longestPauseMs, timer.elapsed() - lastPoll);
+            lastPoll = timer.elapsed();
+            return Sounding();
+        },
+        kEndTimeoutMs));
+    EXPECT_LT(longestPauseMs, kLongestCallMs);
+    EXPECT_GT(timer.elapsed(), callMs);
+    EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_WAV);
+    EXPECT_NEAR(PlayingDuration(), kLongPieceSeconds, 0.001) << "with half a second of ring";
+    EXPECT_EQ(Music.Decodes(), 1);
+    RecordProperty("CallMs", static_cast<int>(callMs));
+    RecordProperty("RenderMs", static_cast<int>(timer.elapsed()));
+}
+
+// What overtakes a long piece while its samples are made: nothing of it is
+// heard afterwards, and the game doesn't wait for it.
+struct OvertakenCase
+{
+    const char* name;
+    std::function<void(std::unique_ptr<CBackgroundMusic>&)> change;
+    // Seconds of the piece heard afterwards; zero for silence.
+    double seconds;
+};
+
+TEST_F(MidiMusicTest, ARenderOvertakenByAChangeIsThrownAway)
+{
+    const QString tune = Folder.filePath(QStringLiteral("long.mid"));
+    ASSERT_TRUE(WriteFile(tune, PianoMidi(kLongPieceNotes)));
+    const auto playPath = [this](const QString& path) {
+        return [this, path](std::unique_ptr<CBackgroundMusic>& music) {
+            Options.BackgroundMusic = path;
+            music->Restart();
+        };
+    };
+    const std::vector<OvertakenCase> cases = {
+        {"a path changed to another MIDI piece plays it", playPath(Midi), 0.8125},
+        {"a path changed to a wave plays it", playPath(ShortWave), 0.32},
+        {"closing leaves silence", [](std::unique_ptr<CBackgroundMusic>& music) { music->CloseMusic(); }, 0},
+        {"muting keeps the piece silent when its samples come",
+         [this](std::unique_ptr<CBackgroundMusic>& music) {
+             Options.Mute = 1;
+             music->OnSoundToggled();
+         },
+         0},
+        {"destroying the player leaves silence", [](std::unique_ptr<CBackgroundMusic>& music) { music.reset(); }, 0},
+    };
+    for (const OvertakenCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.Mute = 0;
+        Options.BackgroundMusic = tune;
+        auto music = std::make_unique<CBackgroundMusic>(MusicSettings{Options.OnMusic, Options.Mute, Options.BackgroundMusic});
+        music->Restart();
+        ASSERT_FALSE(Sounding());
+        QElapsedTimer timer;
+        timer.start();
+        row.change(music);
+        EXPECT_LT(timer.elapsed(), kLongestCallMs) << "the game doesn't wait for the render";
+        // Every render has handed in its samples by now.
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kEndTimeoutMs));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Sounding(), row.seconds > 0);
+        if (row.seconds > 0) {
+            EXPECT_NEAR(PlayingDuration(), row.seconds, 0.001);
+        }
+        if (music) {
+            EXPECT_EQ(music->MusicPlaying(), row.seconds > 0);
+        }
+    }
 }
 
 // What each moment does to a MIDI piece that plays (or to silence), once the

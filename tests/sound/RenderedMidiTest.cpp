@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -177,6 +178,8 @@ TEST_F(RenderedMidiTest, WhatCannotBeMadeIsRefused)
     EXPECT_FALSE(RenderMidiAsWave(midi, length, QString(), 44100)) << "no sound font";
     EXPECT_FALSE(RenderMidiAsWave(midi, kLongestRenderedMidi + microseconds(1), SoundFont, 44100)) << "too long";
     EXPECT_FALSE(RenderMidiAsWave(midi, microseconds(0), SoundFont, 44100)) << "no length";
+    const std::atomic<bool> cancelled = true;
+    EXPECT_FALSE(RenderMidiAsWave(midi, length, SoundFont, 44100, &cancelled)) << "cancelled";
 }
 
 } // namespace
