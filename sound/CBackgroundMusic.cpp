@@ -274,7 +274,8 @@ struct CBackgroundMusic::Device
     // the one that was read.
     bool IsCurrent(const QString& path) const
     {
-        return (Music || Rendering()) && path == Path && IsReadableFile(path, kMaxMusicFileSize) && FileStamp(path) == Stamp;
+        return (Music || Rendering()) && path == Path && IsReadableFile(path, kMaxMusicFileSize) &&
+               FileStamp(path) == Stamp;
     }
 
     const QString Path;
@@ -288,7 +289,6 @@ struct CBackgroundMusic::Device
     std::chrono::microseconds RenderedLength{0};
     std::shared_ptr<std::atomic<bool>> RenderCancelled;
 };
-
 
 CBackgroundMusic::CBackgroundMusic(const MusicSettings& settings, QObject* parent)
     : QObject(parent), Settings(settings), Mailbox(std::make_shared<RenderMailbox>())
