@@ -63,13 +63,13 @@ CCommandLine::CCommandLine(const QStringList& arguments)
     const bool parsed = parser.parse(arguments);
     const QStringList games = parser.positionalArguments();
     if (parser.isSet(help)) {
-        Asked = Request::Help;
+        Asked = ERequest::Help;
         Text = HelpText(program);
     } else if (parser.isSet(version)) {
-        Asked = Request::Version;
+        Asked = ERequest::Version;
         Text = VersionText();
     } else if (!parsed || games.size() > 1) {
-        Asked = Request::Error;
+        Asked = ERequest::Error;
         Text = LoadMessage(StringId::TryHelp).arg(program, Mistake(parser, parsed));
     } else {
         GamePath = games.value(0);
@@ -84,10 +84,10 @@ int CCommandLine::QtArgumentCount(const QStringList& arguments)
 
 int CCommandLine::ExitStatus() const
 {
-    return Asked == Request::Error ? kUsageError : 0;
+    return Asked == ERequest::Error ? kUsageError : 0;
 }
 
 void CCommandLine::Print() const
 {
-    std::fputs(Text.toLocal8Bit().constData(), Asked == Request::Error ? stderr : stdout);
+    std::fputs(Text.toLocal8Bit().constData(), Asked == ERequest::Error ? stderr : stdout);
 }

@@ -9,7 +9,7 @@
 class CCommandLine
 {
 public:
-    enum class Request { Play, Help, Version, Error };
+    enum class ERequest { Play, Help, Version, Error };
 
     // `arguments` as the program got them, its own name first. Help and
     // version win over a mistake elsewhere on the line: the first reading
@@ -20,7 +20,7 @@ public:
     // options (-style, -reverse, ...) wherever they stand, even past "--".
     static int QtArgumentCount(const QStringList& arguments);
 
-    Request What() const { return Asked; }
+    ERequest What() const { return Asked; }
     // Play: the saved game to open, empty for a new game.
     const QString& Path() const { return GamePath; }
     // The help text or the version for standard output, the complaint for
@@ -32,7 +32,7 @@ public:
     void Print() const;
 
 private:
-    Request Asked = Request::Play;
+    ERequest Asked = ERequest::Play;
     QString GamePath;
     QString Text;
 };

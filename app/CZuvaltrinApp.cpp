@@ -20,6 +20,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
 #include "skins/SkinFolder.h"
+#include "sound/AudioDevice.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QApplication>
@@ -37,7 +38,8 @@ std::unique_ptr<CProfile> OpenProfile()
 } // namespace
 
 CZuvaltrinApp::CZuvaltrinApp(const CMonotonicClock& pauseClock)
-    : PauseClock(pauseClock), TheDocument(CClock::System(), CClock::Monotonic()), TheMusic(TheOptions),
+    : PauseClock(pauseClock), TheDocument(CClock::System(), CClock::Monotonic()),
+      TheMusic({TheOptions.OnMusic, TheOptions.Mute, TheOptions.BackgroundMusic}),
       Events(std::make_unique<CGameEvents>(TheDocument, TheOptions, TheMusic, GameEndPrompts, TheRouter))
 {
     RegisterCommands();
@@ -57,6 +59,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
     CSplashWindow::EnableSplash(true);
     LoadSettings();
     RemoveStaleTemporaries(path);
+    ReportMissingSoundFont();
     CreateDocumentWindow();
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     QString failure;
@@ -107,6 +110,14 @@ void CZuvaltrinApp::RemoveStaleTemporaries(const QString& path) const
     folders.removeDuplicates();
     for (const QString& folder : folders)
         ::RemoveStaleTemporaries(folder);
+}
+
+// One line in the interface language; the game plays on without music.
+void CZuvaltrinApp::ReportMissingSoundFont() const
+{
+    if (SoundFontPlaces().isEmpty() || !GeneralMidiSoundFont().isEmpty())
+        return;
+    std::fprintf(stderr, "%s\n", LoadMessage(StringId::NoSoundFont).arg(SoundFontPlaces()).toLocal8Bit().constData());
 }
 
 void CZuvaltrinApp::CreateDocumentWindow()

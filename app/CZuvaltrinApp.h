@@ -88,6 +88,7 @@ private:
     bool OpenFile(const QString& path);
     void OnFileUsed(const QString& path);
     void ShowRecentFiles();
+    void ReportMissingSoundFont() const;
     void RaiseMainFrame();
     void OnHelp();
 

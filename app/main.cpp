@@ -53,8 +53,8 @@ int main(int argc, char** argv)
     SetInterfaceLanguage(language);
     // Help and version need no display: they are answered before Qt starts.
     const QStringList given = ProgramArguments(argc, argv);
-    if (const CCommandLine early(given); early.What() == CCommandLine::Request::Help
-                                         || early.What() == CCommandLine::Request::Version) {
+    if (const CCommandLine early(given); early.What() == CCommandLine::ERequest::Help
+                                         || early.What() == CCommandLine::ERequest::Version) {
         early.Print();
         return early.ExitStatus();
     }
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QtsHandler);
     signalExit.Watch();
     const CCommandLine commandLine(QApplication::arguments() + given.mid(shownToQt));
-    if (commandLine.What() == CCommandLine::Request::Error) {
+    if (commandLine.What() == CCommandLine::ERequest::Error) {
         commandLine.Print();
         return commandLine.ExitStatus();
     }

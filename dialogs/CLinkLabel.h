@@ -30,7 +30,7 @@ public:
     // With AutoFit the label takes the size of its text: a centred one keeps
     // its centre, a right-aligned one its right edge, any other its left.
     void FitToText();
-    void SetLauncher(SLinkLauncher launcher) { Launcher = std::move(launcher); }
+    void SetLauncher(LinkLauncher launcher) { Launcher = std::move(launcher); }
 
     const QString& Target() const { return TheTarget; }
     bool IsHovering() const { return Hovering; }
@@ -63,5 +63,5 @@ private:
     QFont UnderlinedFont;
     QFont PlainFont;
     QBasicTimer HoverTimer;
-    SLinkLauncher Launcher;
+    LinkLauncher Launcher;
 };

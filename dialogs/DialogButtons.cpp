@@ -9,7 +9,7 @@
 
 namespace {
 
-struct SButtonPictures
+struct ButtonPictures
 {
     int ControlId;
     int Normal;
@@ -18,7 +18,7 @@ struct SButtonPictures
     int Texts;  // the button's row among the names and descriptions
 };
 
-SButtonPictures Pictures(EDialogButton kind)
+ButtonPictures Pictures(EDialogButton kind)
 {
     switch (kind) {
     case EDialogButton::Ok: return {ControlId::Ok, BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkMask, 0};
@@ -34,7 +34,7 @@ SButtonPictures Pictures(EDialogButton kind)
 
 void AttachDialogButton(CSkinButton& button, QWidget& dialog, EDialogButton kind, int language)
 {
-    const SButtonPictures pictures = Pictures(kind);
+    const ButtonPictures pictures = Pictures(kind);
     SubclassDlgItem(button, dialog, pictures.ControlId);
     // The hovered button shows its pushed picture; disabled, its normal one.
     button.SetBitmaps(pictures.Normal, pictures.Pushed, pictures.Pushed, pictures.Normal, pictures.Mask, 0, 1, 1);

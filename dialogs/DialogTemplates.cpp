@@ -18,7 +18,7 @@ constexpr int kCancel = ControlId::Cancel;
 constexpr int kS = kStaticControlId;
 
 // The texts of the View page in one language.
-struct SViewPageTexts
+struct ViewPageTexts
 {
     const char* Caption;
     const char* SkinGroup;
@@ -36,7 +36,7 @@ struct SViewPageTexts
 // The Russian check boxes sit 5 units higher, the first one 5 units narrower.
 // Group boxes come first: a control placed later lies above them and takes
 // the clicks.
-SDialogTemplate ViewPage(int id, const SViewPageTexts& texts, int checksTop, int trayWidth)
+DialogTemplate ViewPage(int id, const ViewPageTexts& texts, int checksTop, int trayWidth)
 {
     return {id, texts.Caption, 300, 130,
             {
@@ -58,13 +58,13 @@ SDialogTemplate ViewPage(int id, const SViewPageTexts& texts, int checksTop, int
             }};
 }
 
-const SViewPageTexts kViewRussian = {"Вид", "Текущий скин", "Иконка в панели задач", "Правая кнопка мыши BOSSKEY",
+const ViewPageTexts kViewRussian = {"Вид", "Текущий скин", "Иконка в панели задач", "Правая кнопка мыши BOSSKEY",
                                      "Показывать следующий шаг", "Показывать перемещение", "Значения задержек",
                                      "Перемещение", "Прыжок", "Проявление", "Взрыв"};
-const SViewPageTexts kViewEnglish = {"View", "Current Skin", "Icon to system tray", "RIGHTMOUSE - BOSSKEY ;))",
+const ViewPageTexts kViewEnglish = {"View", "Current Skin", "Icon to system tray", "RIGHTMOUSE - BOSSKEY ;))",
                                      "Show next", "Show move", "Delay", "Move", "Jump", "Create", "Explosive"};
 
-struct SSoundPageTexts
+struct SoundPageTexts
 {
     const char* Caption;
     const char* EventsGroup;
@@ -76,7 +76,7 @@ struct SSoundPageTexts
     const char* PlayMusic;
 };
 
-SDialogTemplate SoundPage(int id, const SSoundPageTexts& texts)
+DialogTemplate SoundPage(int id, const SoundPageTexts& texts)
 {
     return {id, texts.Caption, 300, 130,
             {
@@ -92,12 +92,12 @@ SDialogTemplate SoundPage(int id, const SSoundPageTexts& texts)
             }};
 }
 
-const SSoundPageTexts kSoundRussian = {"Звук", "События", "Музыка", "Озвучивание событий",
+const SoundPageTexts kSoundRussian = {"Звук", "События", "Музыка", "Озвучивание событий",
                                        "Выделенный шар", "Уничтожение", "Перемещение", "Проигрывать мелодию"};
-const SSoundPageTexts kSoundEnglish = {"Sound and Music", "Events", "Music", "Play events",
+const SoundPageTexts kSoundEnglish = {"Sound and Music", "Events", "Music", "Play events",
                                        "Selected", "Kill", "Move", "Play Music"};
 
-SDialogTemplate HelpDialog(int id, const char* caption)
+DialogTemplate HelpDialog(int id, const char* caption)
 {
     return {id, caption, 300, 215,
             {
@@ -106,10 +106,10 @@ SDialogTemplate HelpDialog(int id, const char* caption)
             }};
 }
 
-const std::vector<SDialogTemplate>& Templates()
+const std::vector<DialogTemplate>& Templates()
 {
     static const std::string kAboutVersion = std::string("Zuvaltrin 2001 версия ") + Deployment::Version;
-    static const std::vector<SDialogTemplate> templates = {
+    static const std::vector<DialogTemplate> templates = {
         {DialogId::About, "О Zuvaltrin.....", 441, 247,
          {
              {kS, Label, kAboutVersion.c_str(), 300, 64, 119, 8, Center},
@@ -152,17 +152,17 @@ const std::vector<SDialogTemplate>& Templates()
 
 } // namespace
 
-const SDialogTemplate* FindDialogTemplate(int id)
+const DialogTemplate* FindDialogTemplate(int id)
 {
-    const std::vector<SDialogTemplate>& templates = Templates();
+    const std::vector<DialogTemplate>& templates = Templates();
     const auto found = std::find_if(templates.begin(), templates.end(),
-                                    [id](const SDialogTemplate& dialog) { return dialog.Id == id; });
+                                    [id](const DialogTemplate& dialog) { return dialog.Id == id; });
     return found == templates.end() ? nullptr : &*found;
 }
 
 bool CreateDialogControls(QWidget& dialog, int templateId)
 {
-    const SDialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
     if (!dialogTemplate)
         return false;
     CreateDialogControls(dialog, *dialogTemplate);

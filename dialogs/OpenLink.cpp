@@ -77,7 +77,7 @@ int StartFailure(const QString& program)
 
 } // namespace
 
-SLinkLauncher DesktopLinkLauncher()
+LinkLauncher DesktopLinkLauncher()
 {
     return {[](const QString& program, const QStringList& arguments, LinkOpened done) {
                 RunLinkOpener(program, arguments, std::move(done));
@@ -85,7 +85,7 @@ SLinkLauncher DesktopLinkLauncher()
             [](const QUrl& url) { return QDesktopServices::openUrl(url); }};
 }
 
-void OpenLink(const QString& target, const SLinkLauncher& launcher, LinkOpened done)
+void OpenLink(const QString& target, const LinkLauncher& launcher, LinkOpened done)
 {
     const QUrl url(target, QUrl::StrictMode);
     if (target.isEmpty() || !url.isValid() || url.scheme().isEmpty())

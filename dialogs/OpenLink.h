@@ -14,7 +14,7 @@ using LinkOpened = std::function<void(int code)>;
 // argument list, whose status is awaited without blocking; where it can't be
 // found, the desktop's own handler, which can only say whether it took the
 // link. Tests put their own steps in.
-struct SLinkLauncher
+struct LinkLauncher
 {
     std::function<void(const QString& program, const QStringList& arguments, LinkOpened done)> Run;
     std::function<bool(const QUrl& url)> OpenUrl;
@@ -25,14 +25,14 @@ constexpr int kLinkOpenedAbove = 32;
 constexpr int kLinkOpened = 33;
 
 // "xdg-open" through RunLinkOpener, and the desktop's default handler.
-SLinkLauncher DesktopLinkLauncher();
+LinkLauncher DesktopLinkLauncher();
 
 // Opens an http, https or mailto target; anything else is refused (5, as
 // access denied; 2 for a target that is no URL at all). `done` gets the
 // code, at once for a refused target, else when the opener has answered.
 // On failure the code says why: 31 no handler found, 2 file or program
 // missing, 5 no permission, any other code an unknown error.
-void OpenLink(const QString& target, const SLinkLauncher& launcher, LinkOpened done);
+void OpenLink(const QString& target, const LinkLauncher& launcher, LinkOpened done);
 
 // How long an opener may take to report a failure.
 constexpr int kOpenerWaitMilliseconds = 3000;

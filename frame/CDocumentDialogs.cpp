@@ -16,7 +16,7 @@ constexpr int kExtensionField = 4;
 
 CDocumentDialogs::CDocumentDialogs(QWidget* parent) : Parent(parent) {}
 
-CDocumentPrompts::SaveChoice CDocumentDialogs::AskSaveChanges(const QString& title)
+CDocumentPrompts::ESaveChoice CDocumentDialogs::AskSaveChanges(const QString& title)
 {
     const auto answer = QMessageBox::question(Parent, LoadString(StringId::AppTitle),
                                               LoadMessage(StringId::SaveChanges).arg(title),
@@ -24,11 +24,11 @@ CDocumentPrompts::SaveChoice CDocumentDialogs::AskSaveChanges(const QString& tit
                                               QMessageBox::Save);
     switch (answer) {
     case QMessageBox::Save:
-        return SaveChoice::Save;
+        return ESaveChoice::Save;
     case QMessageBox::Discard:
-        return SaveChoice::Discard;
+        return ESaveChoice::Discard;
     default:
-        return SaveChoice::Cancel;
+        return ESaveChoice::Cancel;
     }
 }
 

@@ -14,7 +14,7 @@ class CDocumentDialogs : public CDocumentPrompts
 public:
     explicit CDocumentDialogs(QWidget* parent);
 
-    SaveChoice AskSaveChanges(const QString& title) override;
+    ESaveChoice AskSaveChanges(const QString& title) override;
     QString AskSavePath(const QString& suggested) override;
     QString AskOpenPath() override;
 

@@ -23,7 +23,7 @@ QString RecentFileText(int index, const QString& path)
 
 // The menu bar puts the popups after a separator at its right end where the
 // style asks for menu-bar separators, as the classic desktop style does.
-class RightEndStyle : public QProxyStyle
+class CRightEndStyle : public QProxyStyle
 {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -40,7 +40,7 @@ public:
 CLanguageMenu::CLanguageMenu(int menuId, const QStringList& recentFiles, QWidget* parent) : QMenuBar(parent)
 {
     // The style of the application, followed when it changes.
-    auto* style = new RightEndStyle;
+    auto* style = new CRightEndStyle;
     style->setParent(this);
     setStyle(style);
     const std::vector<PopupTemplate>& popups = FindMenuTemplate(menuId)->Popups;

@@ -21,7 +21,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "sound/CBackgroundMusic.h"
-#include "sound/PlayWaveResource.h"
+#include "sound/AudioDevice.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QAction>
@@ -113,17 +113,15 @@ CMainFrame::CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& 
     // Lock keys and presses on the board reach the frame wherever the focus is.
     qApp->installEventFilter(this);
     connect(&Document, &CDocument::TitleChanged, this, &CMainFrame::UpdateCaption);
-    // The event sounds fall silent while this window is minimised or hidden.
-    SetSoundGate([this] { return isVisible() && !isMinimized(); });
+    // Pointer motion over the board wakes the sound device, so the sound of
+    // the click that follows starts whole.
+    BoardView->setMouseTracking(true);
     UpdateCaption();
     UpdateKeyLocks();
     UpdateCommandUI();
 }
 
-CMainFrame::~CMainFrame()
-{
-    SetSoundGate(nullptr);
-}
+CMainFrame::~CMainFrame() = default;
 
 CZuvaltrinView& CMainFrame::View()
 {
@@ -392,6 +390,7 @@ void CMainFrame::OnWindowMinimised()
         return;
     }
     Document.BankPlayTime();
+    BoardView->PauseTimers(true);
     Music.OnWindowMinimised();
     // Deferred: showMinimized() shows the window again after this change.
     if (CanHideToTray())
@@ -402,6 +401,7 @@ void CMainFrame::OnWindowRestored()
 {
     Minimised = false;
     Document.StartTime = Document.PlayClock().Now();
+    BoardView->PauseTimers(false);
     Music.OnWindowRestored();
 }
 
@@ -453,8 +453,21 @@ void CMainFrame::showEvent(QShowEvent* event)
     UpdateCommandUI();
 }
 
+// The player's input comes just before a sound may be asked for; a device
+// woken only then would lose the sound's first milliseconds.
+void CMainFrame::WakeSoundOnInput(const QObject* watched, QEvent::Type type)
+{
+    if (!Options.OnSound || Options.Mute)
+        return;
+    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::KeyPress;
+    const bool overBoard = type == QEvent::MouseMove && watched == BoardView;
+    if ((pressed && watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == this) || overBoard)
+        WakeAudio();
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    WakeSoundOnInput(watched, event->type());
     switch (event->type()) {
     case QEvent::Expose:
         if (watched == windowHandle())

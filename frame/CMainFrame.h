@@ -2,8 +2,10 @@
 
 #include "framework/CCmdTarget.h"
 #include "framework/CMessageHandler.h"
+#include "sound/CSoundGate.h"
 
 #include <QBasicTimer>
+#include <QEvent>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -105,6 +107,8 @@ private:
     void OnWindowRestored();
     void OnTrayActivated(int reason);
     void OnBossKey();
+    // Input on this window wakes the sound device (while sounds may play).
+    void WakeSoundOnInput(const QObject* watched, QEvent::Type type);
 
     CGameOptions& Options;
     CZuvaltrinDoc& Document;
@@ -125,4 +129,7 @@ private:
     bool Minimised = false;
     // The boss key minimised the window for want of a tray icon.
     bool HiddenByBossKey = false;
+    // The event sounds fall silent while this window is minimised or hidden,
+    // and once it is gone.
+    const CSoundGate SoundGate{[this] { return isVisible() && !isMinimized(); }};
 };

@@ -23,16 +23,16 @@ bool Fail(QString* error, const QString& reason)
 }
 
 // An open descriptor, closed when it goes.
-class OpenFile
+class COpenFile
 {
 public:
-    explicit OpenFile(const QString& path)
+    explicit COpenFile(const QString& path)
         : Fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC))
     {
     }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile()
+    COpenFile(const COpenFile&) = delete;
+    COpenFile& operator=(const COpenFile&) = delete;
+    ~COpenFile()
     {
         if (Fd >= 0)
             ::close(Fd);
@@ -92,7 +92,7 @@ QString TooLarge(qint64 cap)
 
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 cap, QString* error)
 {
-    const OpenFile file(path);
+    const COpenFile file(path);
     qint64 size = 0;
     if (!file.Check(&size, error))
         return std::nullopt;
@@ -111,7 +111,7 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 cap, QString
 
 std::optional<QByteArray> ReadFileStart(const QString& path, qint64 length, QString* error)
 {
-    const OpenFile file(path);
+    const COpenFile file(path);
     if (!file.Check(nullptr, error))
         return std::nullopt;
     return file.Read(length, error);
@@ -119,7 +119,7 @@ std::optional<QByteArray> ReadFileStart(const QString& path, qint64 length, QStr
 
 bool IsReadableFile(const QString& path, qint64 cap, QString* error)
 {
-    const OpenFile file(path);
+    const COpenFile file(path);
     qint64 size = 0;
     if (!file.Check(&size, error))
         return false;

@@ -107,11 +107,11 @@ bool CDocument::SaveModified()
     if (!IsModified() || !Prompts)
         return true;
     switch (Prompts->AskSaveChanges(GetTitle())) {
-    case CDocumentPrompts::SaveChoice::Save:
+    case CDocumentPrompts::ESaveChoice::Save:
         return DoFileSave();
-    case CDocumentPrompts::SaveChoice::Discard:
+    case CDocumentPrompts::ESaveChoice::Discard:
         return true;
-    case CDocumentPrompts::SaveChoice::Cancel:
+    case CDocumentPrompts::ESaveChoice::Cancel:
         break;
     }
     return false;

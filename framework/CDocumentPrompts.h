@@ -7,11 +7,11 @@
 class CDocumentPrompts
 {
 public:
-    enum class SaveChoice { Save, Discard, Cancel };
+    enum class ESaveChoice { Save, Discard, Cancel };
 
     virtual ~CDocumentPrompts() = default;
     // "Save changes to <title>?"
-    virtual SaveChoice AskSaveChanges(const QString& title) = 0;
+    virtual ESaveChoice AskSaveChanges(const QString& title) = 0;
     // The path to save to, or empty when cancelled; `suggested` is the
     // current file or document name.
     virtual QString AskSavePath(const QString& suggested) = 0;

@@ -4,7 +4,7 @@
 #include "framework/DialogLayout.h"
 #include "framework/DialogTemplate.h"
 
-CPropertyPage::CPropertyPage(const SDialogTemplate* pageTemplate, QWidget* parent)
+CPropertyPage::CPropertyPage(const DialogTemplate* pageTemplate, QWidget* parent)
     : QWidget(parent), Template(pageTemplate)
 {
 }

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class CDataExchange;
-struct SDialogTemplate;
+struct DialogTemplate;
 
 // One tab of a property sheet, laid out from its dialog template. Its
 // controls are created and filled the first time it is shown; a page never
@@ -15,9 +15,9 @@ class CPropertyPage : public QWidget
 
 public:
     // `pageTemplate` outlives the page; without one the page stays empty.
-    explicit CPropertyPage(const SDialogTemplate* pageTemplate, QWidget* parent = nullptr);
+    explicit CPropertyPage(const DialogTemplate* pageTemplate, QWidget* parent = nullptr);
 
-    const SDialogTemplate* PageTemplate() const { return Template; }
+    const DialogTemplate* PageTemplate() const { return Template; }
     // The caption of the template, shown on the page's tab.
     QString Caption() const;
     bool IsCreated() const { return Created; }
@@ -36,6 +36,6 @@ protected:
     bool UpdateData(bool saveAndValidate);
 
 private:
-    const SDialogTemplate* const Template;
+    const DialogTemplate* const Template;
     bool Created = false;
 };

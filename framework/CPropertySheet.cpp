@@ -173,7 +173,7 @@ void CPropertySheet::LayOut()
     const int gap = units.height();
     QSize pageSize;
     for (const CPropertyPage* page : Pages)
-        if (const SDialogTemplate* pageTemplate = page->PageTemplate())
+        if (const DialogTemplate* pageTemplate = page->PageTemplate())
             pageSize = pageSize.expandedTo(
                 MapDialogRect(QRect(0, 0, pageTemplate->Width, pageTemplate->Height), baseUnits).size());
     const int frame = Stack->frameWidth();

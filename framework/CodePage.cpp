@@ -21,15 +21,15 @@ QByteArray& CurrentCodePage()
 const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
 
 // An iconv descriptor, closed when it goes.
-struct OpenConversion
+struct COpenConversion
 {
-    OpenConversion(QByteArray to, QByteArray from)
+    COpenConversion(QByteArray to, QByteArray from)
         : To(std::move(to)), From(std::move(from)), Descriptor(iconv_open(To.constData(), From.constData()))
     {
     }
-    OpenConversion(const OpenConversion&) = delete;
-    OpenConversion& operator=(const OpenConversion&) = delete;
-    ~OpenConversion()
+    COpenConversion(const COpenConversion&) = delete;
+    COpenConversion& operator=(const COpenConversion&) = delete;
+    ~COpenConversion()
     {
         if (Descriptor != kNoConversion)
             iconv_close(Descriptor);
@@ -45,12 +45,12 @@ struct OpenConversion
 // kept. Only a few pairs are ever used.
 iconv_t Conversion(const char* to, const char* from)
 {
-    thread_local std::vector<std::unique_ptr<OpenConversion>> open;
-    auto found = std::find_if(open.begin(), open.end(), [&](const std::unique_ptr<OpenConversion>& conversion) {
+    thread_local std::vector<std::unique_ptr<COpenConversion>> open;
+    auto found = std::find_if(open.begin(), open.end(), [&](const std::unique_ptr<COpenConversion>& conversion) {
         return conversion->To == to && conversion->From == from;
     });
     if (found == open.end())
-        found = open.insert(open.end(), std::make_unique<OpenConversion>(to, from));
+        found = open.insert(open.end(), std::make_unique<COpenConversion>(to, from));
     const iconv_t cd = (*found)->Descriptor;
     // Back to the initial state, whatever the last use left.
     if (cd != kNoConversion)

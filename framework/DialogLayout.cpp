@@ -36,7 +36,7 @@ Qt::Alignment TextAlignment(uint32_t style)
     return across | ((style & ControlStyle::CenterImage) ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
-QWidget* CreateLabel(const SDialogControl& control, const QString& text, QWidget& dialog)
+QWidget* CreateLabel(const DialogControl& control, const QString& text, QWidget& dialog)
 {
     auto* label = new QLabel(text, &dialog);
     label->setAlignment(TextAlignment(control.Style));
@@ -44,14 +44,14 @@ QWidget* CreateLabel(const SDialogControl& control, const QString& text, QWidget
     return label;
 }
 
-QWidget* CreatePicture(const SDialogControl& control, QWidget& dialog)
+QWidget* CreatePicture(const DialogControl& control, QWidget& dialog)
 {
     auto* picture = new QLabel(&dialog);
     picture->setPixmap(QPixmap::fromImage(LoadBitmap(control.Bitmap)));
     return picture;
 }
 
-QWidget* CreateButton(const SDialogControl& control, const QString& text, QWidget& dialog)
+QWidget* CreateButton(const DialogControl& control, const QString& text, QWidget& dialog)
 {
     auto* button = new QPushButton(text, &dialog);
     button->setDefault(control.Style & ControlStyle::DefaultButton);
@@ -82,7 +82,7 @@ QWidget* CreateListView(QWidget& dialog)
     return list;
 }
 
-QWidget* CreateControl(const SDialogControl& control, QWidget& dialog)
+QWidget* CreateControl(const DialogControl& control, QWidget& dialog)
 {
     const QString text = QString::fromUtf8(control.Text);
     switch (control.Kind) {
@@ -98,7 +98,7 @@ QWidget* CreateControl(const SDialogControl& control, QWidget& dialog)
     return nullptr;
 }
 
-QRect ControlGeometry(const SDialogControl& control, const QWidget& widget, const QSize& baseUnits)
+QRect ControlGeometry(const DialogControl& control, const QWidget& widget, const QSize& baseUnits)
 {
     const QRect rect = MapDialogRect(QRect(control.X, control.Y, control.Width, control.Height), baseUnits);
     switch (control.Kind) {
@@ -116,13 +116,13 @@ bool TakesInput(EDialogControl kind)
 
 // What a screen reader calls a box the player types into or chooses from:
 // the label placed just before it, else the title of the group around it.
-QString InputName(const SDialogTemplate& dialogTemplate, std::size_t index)
+QString InputName(const DialogTemplate& dialogTemplate, std::size_t index)
 {
-    const SDialogControl& input = dialogTemplate.Controls[index];
+    const DialogControl& input = dialogTemplate.Controls[index];
     if (index > 0 && dialogTemplate.Controls[index - 1].Kind == EDialogControl::Label)
         return QString::fromUtf8(dialogTemplate.Controls[index - 1].Text).remove(QLatin1Char('&'));
     const QRect area(input.X, input.Y, input.Width, input.Height);
-    for (const SDialogControl& group : dialogTemplate.Controls)
+    for (const DialogControl& group : dialogTemplate.Controls)
         if (group.Kind == EDialogControl::GroupBox && QRect(group.X, group.Y, group.Width, group.Height).contains(area.topLeft()))
             return QString::fromUtf8(group.Text).trimmed();
     return {};
@@ -160,14 +160,14 @@ QRect MapDialogRect(const QRect& units, const QSize& baseUnits)
     return {left, top, right - left, bottom - top};
 }
 
-void CreateDialogControls(QWidget& dialog, const SDialogTemplate& dialogTemplate)
+void CreateDialogControls(QWidget& dialog, const DialogTemplate& dialogTemplate)
 {
     dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.Caption));
     dialog.setFont(DialogFont());
     const QSize baseUnits = DialogBaseUnits(dialog.font());
     dialog.setFixedSize(MapDialogRect(QRect(0, 0, dialogTemplate.Width, dialogTemplate.Height), baseUnits).size());
     for (std::size_t index = 0; index < dialogTemplate.Controls.size(); ++index) {
-        const SDialogControl& control = dialogTemplate.Controls[index];
+        const DialogControl& control = dialogTemplate.Controls[index];
         QWidget* widget = CreateControl(control, dialog);
         if (TakesInput(control.Kind)) {
             widget->setAccessibleName(InputName(dialogTemplate, index));

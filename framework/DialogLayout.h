@@ -6,7 +6,7 @@ class QFont;
 class QRect;
 class QSize;
 class QWidget;
-struct SDialogTemplate;
+struct DialogTemplate;
 
 // The font every dialog is laid out in: a sans close to 8-point
 // "MS Sans Serif".
@@ -23,7 +23,7 @@ QRect MapDialogRect(const QRect& units, const QSize& baseUnits);
 
 // Gives `dialog` the caption, font, fixed client size and controls of
 // `dialogTemplate`.
-void CreateDialogControls(QWidget& dialog, const SDialogTemplate& dialogTemplate);
+void CreateDialogControls(QWidget& dialog, const DialogTemplate& dialogTemplate);
 
 // The control with `id` that CreateDialogControls placed; null if none.
 QWidget* GetDlgItem(const QWidget& dialog, int id);

@@ -22,7 +22,7 @@ constexpr int kStaticControlId = -1;
 
 // One control of a template. Position and size are in dialog units; a
 // picture takes the size of its bitmap.
-struct SDialogControl
+struct DialogControl
 {
     int Id;
     EDialogControl Kind;
@@ -37,11 +37,11 @@ struct SDialogControl
 
 // A dialog laid out in dialog units of its font: the client area's size and
 // the controls in creation order, which is also their tab order.
-struct SDialogTemplate
+struct DialogTemplate
 {
     int Id;
     const char* Caption;  // UTF-8
     int Width;
     int Height;
-    std::vector<SDialogControl> Controls;
+    std::vector<DialogControl> Controls;
 };

@@ -1,7 +1,7 @@
 #include "game/CGameRules.h"
 
 #include "framework/CClock.h"
-#include "game/BoardKey.h"
+#include "game/EBoardKey.h"
 #include "game/CRuleSettings.h"
 #include "game/CZuvaltrinDoc.h"
 #include "game/IBoardView.h"
@@ -160,9 +160,9 @@ void CGameRules::OnLButtonDown(BoardPoint cell)
         MoveSelectedTo(cell);
 }
 
-void CGameRules::OnKeyDown(BoardKey key)
+void CGameRules::OnKeyDown(EBoardKey key)
 {
-    if (key == BoardKey::Cancel)
+    if (key == EBoardKey::Cancel)
         CancelSelection();
     if (!TheCursor.Shown()) {
         TheCursor.SetShown(true);
@@ -170,12 +170,12 @@ void CGameRules::OnKeyDown(BoardKey key)
         return;
     }
     switch (key) {
-    case BoardKey::Left: MoveCursor(0, -1); break;
-    case BoardKey::Right: MoveCursor(0, 1); break;
-    case BoardKey::Up: MoveCursor(-1, 0); break;
-    case BoardKey::Down: MoveCursor(1, 0); break;
-    case BoardKey::Press: OnLButtonDown(TheCursor.Cell()); break;
-    case BoardKey::Cancel: break;
+    case EBoardKey::Left: MoveCursor(0, -1); break;
+    case EBoardKey::Right: MoveCursor(0, 1); break;
+    case EBoardKey::Up: MoveCursor(-1, 0); break;
+    case EBoardKey::Down: MoveCursor(1, 0); break;
+    case EBoardKey::Press: OnLButtonDown(TheCursor.Cell()); break;
+    case EBoardKey::Cancel: break;
     }
 }
 

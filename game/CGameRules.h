@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-enum class BoardKey;
+enum class EBoardKey;
 class CZuvaltrinDoc;
 struct CRuleSettings;
 class IBoardView;
@@ -32,7 +32,7 @@ public:
     // A key on the board. A hidden cursor first shows itself where it is;
     // then the arrows move it, Press acts as a left press on its cell, and
     // Cancel ends the selection (and shows the cursor too).
-    void OnKeyDown(BoardKey key);
+    void OnKeyDown(EBoardKey key);
     // A mouse press anywhere on the view hides the cursor.
     void HideCursor();
     const CBoardCursor& Cursor() const { return TheCursor; }

@@ -183,6 +183,8 @@ constexpr int ScoreResultNotKept = 61526;      // at the first result entered: "
 constexpr int ScoreFileLeftAlone = 61529;      // at the exit: why the table was not written
 constexpr int ProgramPathPercent = 61532;      // why the desktop entry is not written
 constexpr int ProgramPathNotText = 61535;
+// Standard error at start-up: no sound font in any of the places %1.
+constexpr int NoSoundFont = 61580;
 } // namespace StringId
 
 namespace MenuId {

@@ -8,7 +8,7 @@ namespace {
 
 // Rows are colours, columns the pictures in list order; the ids within a row
 // are not ascending.
-constexpr std::array<std::array<int, kBallImagesPerColour>, kBallColours> kBitmapIds{{
+constexpr std::array<std::array<int, BallImage::Count>, kColorCount> kBitmapIds{{
     {133, 134, 135, 136, 137, 206, 173, 174, 175, 176, 177, 242},
     {141, 142, 140, 139, 138, 204, 168, 169, 170, 171, 172, 241},
     {146, 147, 145, 144, 143, 202, 158, 159, 160, 161, 162, 239},
@@ -18,7 +18,7 @@ constexpr std::array<std::array<int, kBallImagesPerColour>, kBallColours> kBitma
     {186, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 243},
 }};
 
-constexpr std::array<const char*, kBallColours> kStems{
+constexpr std::array<const char*, kColorCount> kStems{
     "Red", "Green", "Blue", "Yellow", "Brown", "Violet", "Turqu"};
 
 } // namespace

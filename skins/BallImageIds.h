@@ -4,10 +4,6 @@
 
 class QString;
 
-// The ball colours and the pictures of each, numbered as BallImage gives.
-constexpr int kBallColours = kColorCount;
-constexpr int kBallImagesPerColour = BallImage::Count;
-constexpr int kBallImageSize = BallImage::Size;
 
 // The built-in bitmap id of a ball picture; 0 <= colour < kColorCount,
 // 0 <= index < BallImage::Count.

@@ -29,9 +29,9 @@ QImage MakeBallPicture(const QImage& picture)
         return {};
     QImage keyed = KeyedOut(picture);
     // A built-in picture drawn at twice the size is 50 × 50 on screen too.
-    if (keyed.deviceIndependentSize() == QSizeF(kBallImageSize, kBallImageSize))
+    if (keyed.deviceIndependentSize() == QSizeF(BallImage::Size, BallImage::Size))
         return keyed;
     keyed.setDevicePixelRatio(1.0);
-    return keyed.scaled(kBallImageSize, kBallImageSize, Qt::IgnoreAspectRatio,
+    return keyed.scaled(BallImage::Size, BallImage::Size, Qt::IgnoreAspectRatio,
                         Qt::SmoothTransformation);
 }

@@ -8,9 +8,9 @@
 
 void CBallImages::Load(const QString& skinFolder, qreal ratio)
 {
-    const QSize ballSize(kBallImageSize, kBallImageSize);
-    for (int colour = 0; colour < kBallColours; ++colour) {
-        for (int index = 0; index < kBallImagesPerColour; ++index) {
+    const QSize ballSize(BallImage::Size, BallImage::Size);
+    for (int colour = 0; colour < kColorCount; ++colour) {
+        for (int index = 0; index < BallImage::Count; ++index) {
             Images[colour][index] = MakeBallPicture(LoadSkinPicture(
                 skinFolder, BallFileName(colour, index), BallBitmapId(colour, index), ratio, ballSize));
         }

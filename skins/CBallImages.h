@@ -24,5 +24,5 @@ public:
     const QImage& Image(int colour, int index) const;
 
 private:
-    std::array<std::array<QImage, kBallImagesPerColour>, kBallColours> Images;
+    std::array<std::array<QImage, BallImage::Count>, kColorCount> Images;
 };

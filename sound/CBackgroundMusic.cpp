@@ -1,11 +1,12 @@
 #include "sound/CBackgroundMusic.h"
 
-#include "settings/CGameOptions.h"
 #include "sound/AudioDevice.h"
 #include "sound/MidiPieceLength.h"
+#include "sound/RenderedMidi.h"
 
 #include "framework/BoundedRead.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -25,6 +26,9 @@ constexpr long long kShortestPieceMs = 250;
 // Opening a MIDI file builds a synthesiser and takes tens of milliseconds,
 // more on a busy machine; the next pass is opened this long before the end.
 constexpr long long kPrepareAheadMs = 300;
+// A MIDI piece made into samples keeps this much of its last notes' ring
+// after its end, heard while the next pass starts.
+constexpr std::chrono::milliseconds kRenderedRing{500};
 
 // The mixer's single music stream, as the audio thread sees it. Every start
 // gets a new number, so the end of an earlier piece, reported late, is
@@ -92,12 +96,16 @@ struct CBackgroundMusic::Device
     // may have become a FIFO since it was checked) and decodes it.
     bool Decode()
     {
+        Stamp = FileStamp(Path);
         std::optional<QByteArray> bytes = ReadWholeFile(Path, kMaxMusicFileSize);
         if (!bytes || !WakeAudio())
             return false;
         Bytes = std::move(*bytes);
+        Mix_MusicType type = TypeByExtension(Path);
+        if (RenderMidi(type))
+            type = MUS_WAV;
         SDL_RWops* source = SDL_RWFromConstMem(Bytes.constData(), static_cast<int>(Bytes.size()));
-        Music = Mix_LoadMUSType_RW(source, TypeByExtension(Path), SDL_TRUE);
+        Music = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
         if (!Music)
             return false;
         HoldAudio();
@@ -106,6 +114,26 @@ struct CBackgroundMusic::Device
         // piece itself ends there.
         if (Mix_GetMusicType(Music) == MUS_MID)
             Length = MidiPieceLength(Bytes);
+        return true;
+    }
+
+    // Replaces a MIDI file of known length in Bytes with its samples, made
+    // once, and keeps its length; false leaves Bytes as they were read.
+    bool RenderMidi(Mix_MusicType type)
+    {
+        if (type != MUS_MID && type != MUS_NONE)
+            return false;
+        const std::optional<std::chrono::microseconds> length = MidiPieceLength(Bytes);
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        if (!length || !Mix_QuerySpec(&rate, &format, &channels))
+            return false;
+        std::optional<QByteArray> wave = RenderMidiAsWave(Bytes, *length + kRenderedRing, GeneralMidiSoundFont(), rate);
+        if (!wave)
+            return false;
+        Bytes = std::move(*wave);
+        Length = length;
         return true;
     }
 
@@ -182,14 +210,28 @@ struct CBackgroundMusic::Device
         QMetaObject::invokeMethod(owner, [owner, piece] { owner->OnPieceEnding(piece); }, Qt::QueuedConnection);
     }
 
+    // The file's size and time of change, which a rewrite changes.
+    static std::pair<qint64, QDateTime> FileStamp(const QString& path)
+    {
+        const QFileInfo info(path);
+        return {info.size(), info.lastModified()};
+    }
+
+    // Decoded from `path`, and the file still the one that was read.
+    bool IsCurrent(const QString& path) const
+    {
+        return Music && path == Path && IsReadableFile(path, kMaxMusicFileSize) && FileStamp(path) == Stamp;
+    }
+
     const QString Path;
+    std::pair<qint64, QDateTime> Stamp;
     QByteArray Bytes;  // the decoder reads from here while the piece lives
     Mix_Music* Music = nullptr;
     std::optional<std::chrono::microseconds> Length;
 };
 
-CBackgroundMusic::CBackgroundMusic(const CGameOptions& options, QObject* parent)
-    : QObject(parent), Options(options)
+CBackgroundMusic::CBackgroundMusic(const MusicSettings& settings, QObject* parent)
+    : QObject(parent), Settings(settings)
 {
     Mix_HookMusicFinished(&Device::PieceFinished);
 }
@@ -207,16 +249,31 @@ CBackgroundMusic::~CBackgroundMusic()
 
 std::unique_ptr<CBackgroundMusic::Device> CBackgroundMusic::LoadDevice(const QString& path, bool decode)
 {
-    if (!AudioIsOpen() || !IsReadableFile(path, kMaxMusicFileSize))
+    // A failed device is tried again by decoding, not by a mere check.
+    if (!IsReadableFile(path, kMaxMusicFileSize) || (!decode && !AudioIsOpen()))
         return nullptr;
     auto device = std::make_unique<Device>(path);
-    if (decode && !device->Decode())
+    if (!decode)
+        return device;
+    if (!device->Decode())
         return nullptr;
+    ++DecodeCount;
     return device;
+}
+
+bool CBackgroundMusic::OpenIsCurrent(const QString& path) const
+{
+    return Open && Open->IsCurrent(path);
 }
 
 bool CBackgroundMusic::OpenMusic(const QString& path)
 {
+    if (OpenIsCurrent(path)) {
+        Playing = false;
+        Next.reset();
+        Mix_HaltMusic();
+        return true;
+    }
     // The file is read while the old piece still sounds, so at the end of a
     // piece its last note rings through the load instead of silence.
     // A piece that won't play now is only checked; PlayMusic decodes it.
@@ -244,8 +301,12 @@ void CBackgroundMusic::CloseMusic()
 
 bool CBackgroundMusic::StartPiece()
 {
-    if (!Open->Music && !Open->Decode())
-        return false;
+    if (!Open->Music) {
+        if (!Open->Decode())
+            return false;
+        ++DecodeCount;
+    }
+    Device::CountPlayedFrames();
     {
         Stream& stream = TheStream();
         std::lock_guard lock(stream.Lock);
@@ -261,8 +322,8 @@ bool CBackgroundMusic::StartPiece()
 
 void CBackgroundMusic::OnPieceEnding(unsigned piece)
 {
-    if (Playing && piece == Piece)
-        Next = LoadDevice(Options.BackgroundMusic, true);
+    if (Playing && piece == Piece && !OpenIsCurrent(Settings.BackgroundMusic))
+        Next = LoadDevice(Settings.BackgroundMusic, true);
 }
 
 void CBackgroundMusic::OnPieceEnded(unsigned piece, long long playedMs)
@@ -278,24 +339,24 @@ void CBackgroundMusic::OnPieceEnded(unsigned piece, long long playedMs)
 }
 bool CBackgroundMusic::MusicEnabled() const
 {
-    return Options.OnMusic && !Options.Mute;
+    return Settings.OnMusic && !Settings.Mute;
 }
 
 void CBackgroundMusic::Restart()
 {
-    if (OpenMusic(Options.BackgroundMusic))
+    if (OpenMusic(Settings.BackgroundMusic))
         PlayMusic();
 }
 
 void CBackgroundMusic::OpenAndPlay()
 {
-    OpenMusic(Options.BackgroundMusic);
+    OpenMusic(Settings.BackgroundMusic);
     PlayMusic();
 }
 
 void CBackgroundMusic::OnSoundToggled()
 {
-    if (Options.OnMusic)
+    if (Settings.OnMusic)
         Restart();
     else
         CloseMusic();
@@ -303,8 +364,8 @@ void CBackgroundMusic::OnSoundToggled()
 
 void CBackgroundMusic::OnOptionsConfirmed(bool onMusicBefore)
 {
-    const bool onMusic = Options.OnMusic != 0;
-    if (Options.Mute || onMusic == onMusicBefore)
+    const bool onMusic = Settings.OnMusic != 0;
+    if (Settings.Mute || onMusic == onMusicBefore)
         return;
     if (onMusic)
         OpenAndPlay();

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "sound/MusicSettings.h"
+
 #include <QObject>
 #include <QString>
 
 #include <memory>
-
-class CGameOptions;
 
 // The looping background music: a file opened by path and played once from
 // its beginning; when a piece ends while the music is meant to play, the
 // file is opened anew and played again. A MIDI piece ends when the mixer has
 // played its own length (the synthesiser itself lets it ring for seconds);
 // other formats end when their decoder runs out. Shortly before a MIDI piece
-// ends, the file is opened for the next pass, so the next pass starts at once
-// (a path changed after that is opened at the end itself). The end-of-piece
-// notification arrives on the user-interface thread.
+// ends, a changed path is opened for the next pass, so the next pass starts
+// at once (a path changed after that is opened at the end itself); a file
+// unchanged since it was decoded is played again without decoding it anew,
+// which for MIDI would load the whole sound font again. A MIDI piece of known
+// length up to kLongestRenderedMidi is synthesised once into samples when it
+// is decoded and played as a WAVE, so the synthesiser doesn't run while it
+// plays. The end-of-piece notification arrives on the user-interface thread.
 class CBackgroundMusic : public QObject
 {
     Q_OBJECT
@@ -23,13 +27,14 @@ public:
     // Far above any piece of music; a larger file does not open.
     static constexpr qint64 kMaxMusicFileSize = 128 << 20;
 
-    explicit CBackgroundMusic(const CGameOptions& options, QObject* parent = nullptr);
+    explicit CBackgroundMusic(const MusicSettings& settings, QObject* parent = nullptr);
     ~CBackgroundMusic() override;
 
     // Closes the current file, then opens `path`; false if it can't be
     // played: no regular file (a FIFO or a device is never read), too large,
     // or, while the music is on, not decodable. A file that won't play now is
-    // only checked here and decoded by PlayMusic.
+    // only checked here and decoded by PlayMusic. The open file itself,
+    // unchanged on disk since it was decoded, is only stopped and kept.
     bool OpenMusic(const QString& path);
     // Refused while muted or while music is off; otherwise starts the open
     // file from its beginning and sets MusicPlaying on success; a file that
@@ -38,6 +43,8 @@ public:
     // Clears MusicPlaying, then closes the file.
     void CloseMusic();
     bool MusicPlaying() const { return Playing; }
+    // How many times a file has been decoded for this player.
+    int Decodes() const { return DecodeCount; }
 
     // The moments at which the game starts and stops the music.
     // Open, then play if the open succeeded: a new or opened game (whose
@@ -69,13 +76,16 @@ private:
     bool StartPiece();
     bool MusicEnabled() const;
 
-    const CGameOptions& Options;
+    const MusicSettings Settings;
     bool Playing = false;
+    int DecodeCount = 0;
     unsigned Piece = 0;
     struct Device;
     // A regular file within the cap, decoded when `decode` says so; null
     // when it can't be used.
-    static std::unique_ptr<Device> LoadDevice(const QString& path, bool decode);
+    std::unique_ptr<Device> LoadDevice(const QString& path, bool decode);
+    // The open file is `path`, decoded and unchanged on disk since.
+    bool OpenIsCurrent(const QString& path) const;
     std::unique_ptr<Device> Open;
     // The next pass, opened shortly before the end of the playing piece.
     std::unique_ptr<Device> Next;

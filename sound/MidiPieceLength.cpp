@@ -13,10 +13,10 @@ constexpr uint32_t kDefaultTempo = 500000;  // microseconds per quarter note
 
 // Reads a stretch of the file front to back; a read past its end marks it
 // damaged.
-class ByteReader
+class CByteReader
 {
 public:
-    ByteReader(const QByteArray& bytes, qsizetype begin, qsizetype end) : Bytes(bytes), Pos(begin), End(end) {}
+    CByteReader(const QByteArray& bytes, qsizetype begin, qsizetype end) : Bytes(bytes), Pos(begin), End(end) {}
 
     bool AtEnd() const { return Pos >= End; }
     bool Failed() const { return Broken; }
@@ -86,7 +86,7 @@ using TempoMap = std::map<uint64_t, uint32_t>;
 
 // Walks the events of one track to its end-of-track event (or its last
 // event), collecting its tempo changes. Empty for a damaged track.
-std::optional<uint64_t> ReadTrack(ByteReader& in, TempoMap& tempos)
+std::optional<uint64_t> ReadTrack(CByteReader& in, TempoMap& tempos)
 {
     uint64_t tick = 0;
     uint8_t status = 0;
@@ -123,7 +123,7 @@ std::optional<uint64_t> ReadTrack(ByteReader& in, TempoMap& tempos)
 // or the whole file.
 std::pair<qsizetype, qsizetype> StandardFileRange(const QByteArray& file)
 {
-    ByteReader in(file, 0, file.size());
+    CByteReader in(file, 0, file.size());
     if (!in.Tag("RIFF"))
         return {0, file.size()};
     in.Skip(4);
@@ -160,7 +160,7 @@ std::chrono::microseconds TimeAt(uint64_t endTick, const TempoMap& tempos, uint3
 std::optional<std::chrono::microseconds> MidiPieceLength(const QByteArray& file)
 {
     const auto [begin, end] = StandardFileRange(file);
-    ByteReader in(file, begin, end);
+    CByteReader in(file, begin, end);
     if (!in.Tag("MThd"))
         return std::nullopt;
     const uint32_t headerSize = in.BigEndian(4);
@@ -179,7 +179,7 @@ std::optional<std::chrono::microseconds> MidiPieceLength(const QByteArray& file)
         if (in.Failed())
             return std::nullopt;
         if (track) {
-            ByteReader events(file, in.Position(), std::min<qsizetype>(end, in.Position() + size));
+            CByteReader events(file, in.Position(), std::min<qsizetype>(end, in.Position() + size));
             const std::optional<uint64_t> trackEnd = ReadTrack(events, tempos);
             if (!trackEnd)
                 return std::nullopt;

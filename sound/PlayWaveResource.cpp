@@ -1,17 +1,20 @@
 #include "sound/PlayWaveResource.h"
 
 #include "framework/Resources.h"
+#include "sound/CSoundGate.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <SDL_mixer.h>
 
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <unordered_map>
 
 namespace {
-
-std::function<bool()> SoundGate;
 
 struct FreeChunk
 {
@@ -26,34 +29,70 @@ ChunkPtr Decode(const QByteArray& wave)
     return ChunkPtr(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size())), 1));
 }
 
-// Each sound is decoded on its first use and kept for the rest of the run;
-// a missing or unreadable one is remembered as null.
+// The rate, format and channels of the open device.
+using DeviceFormat = std::tuple<int, Uint16, int>;
+
+DeviceFormat OpenFormat()
+{
+    DeviceFormat format{};
+    Mix_QuerySpec(&std::get<0>(format), &std::get<1>(format), &std::get<2>(format));
+    return format;
+}
+
+// Each sound is decoded on its first use, in the device's format, and kept
+// while the device reopens in that format; a missing or unreadable one is
+// remembered as null.
 Mix_Chunk* Chunk(int id)
 {
     static std::unordered_map<int, ChunkPtr> chunks;
+    static DeviceFormat decodedFor{};
+    if (const DeviceFormat now = OpenFormat(); now != decodedFor) {
+        chunks.clear();
+        decodedFor = now;
+    }
     const auto [entry, added] = chunks.try_emplace(id);
     if (added)
         entry->second = Decode(LoadWave(id));
     return entry->second.get();
 }
 
-bool GateOpen()
+Mix_Chunk* Waiting = nullptr;
+
+void StartWaiting()
 {
-    return SoundGate && SoundGate();
+    Mix_Chunk* const chunk = std::exchange(Waiting, nullptr);
+    if (chunk && CSoundGate::IsOpen() && AudioIsAwake())
+        Mix_PlayChannel(kEventSoundChannel, chunk, 0);
+}
+
+// The one sound that waits for the device to warm up; a newer one takes its place.
+QTimer& WarmUpTimer()
+{
+    static QTimer* timer = [] {
+        auto* created = new QTimer(QCoreApplication::instance());
+        created->setSingleShot(true);
+        created->setTimerType(Qt::PreciseTimer);
+        QObject::connect(created, &QTimer::timeout, &StartWaiting);
+        return created;
+    }();
+    return *timer;
 }
 
 } // namespace
 
-void SetSoundGate(std::function<bool()> mayPlay)
-{
-    SoundGate = std::move(mayPlay);
-}
-
 void PlayWaveResource(int id)
 {
-    if (!GateOpen() || !WakeAudio())
+    if (!CSoundGate::IsOpen() || !WakeAudio())
         return;
-    if (Mix_Chunk* chunk = Chunk(id))
-        Mix_PlayChannel(kEventSoundChannel, chunk, 0);
-    LetAudioRest();
+    Mix_Chunk* const chunk = Chunk(id);
+    if (!chunk)
+        return;
+    const std::chrono::milliseconds warmUp = AudioWarmUpLeft();
+    if (warmUp.count() > 0 && QCoreApplication::instance()) {
+        Waiting = chunk;
+        WarmUpTimer().start(warmUp);
+        return;
+    }
+    Waiting = nullptr;
+    Mix_PlayChannel(kEventSoundChannel, chunk, 0);
 }

@@ -25,7 +25,7 @@ esac
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libx11-dev
-  libsdl2-mixer-dev timgm6mb-soundfont fonts-dejavu-core fonts-dejavu-extra
+  libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-dejavu-core fonts-dejavu-extra
 )
 # What the test suite needs besides: the test libraries, the desktop
 # validators, the end-to-end tools and the Debian package tools.
@@ -33,7 +33,7 @@ if [ "$play" = 0 ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils shared-mime-info appstream libxml2-utils groff-base
-    xvfb xdotool x11-utils imagemagick sox twm
+    xvfb xdotool x11-utils imagemagick sox twm pulseaudio pulseaudio-utils
     dpkg-dev debhelper fakeroot lintian
     dbus at-spi2-core python3-pyatspi
   )

@@ -3,7 +3,7 @@
 #include "framework/CMonotonicClock.h"
 #include "framework/ImageResources.h"
 #include "framework/Resources.h"
-#include "game/BoardKey.h"
+#include "game/EBoardKey.h"
 #include "game/CellCodes.h"
 #include "game/CGameRules.h"
 #include "game/CZuvaltrinDoc.h"
@@ -49,20 +49,20 @@ constexpr QRgb kCursorLight = qRgb(255, 255, 255);
 // a timer sensibly can.
 constexpr uint32_t kShortestTimerPeriod = 10;
 
-std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event)
+std::optional<EBoardKey> BoardKeyOf(const QKeyEvent& event)
 {
     // Keys with Ctrl, Alt or Shift belong to the menus and shortcuts.
     if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return std::nullopt;
     switch (event.key()) {
-    case Qt::Key_Left: return BoardKey::Left;
-    case Qt::Key_Right: return BoardKey::Right;
-    case Qt::Key_Up: return BoardKey::Up;
-    case Qt::Key_Down: return BoardKey::Down;
+    case Qt::Key_Left: return EBoardKey::Left;
+    case Qt::Key_Right: return EBoardKey::Right;
+    case Qt::Key_Up: return EBoardKey::Up;
+    case Qt::Key_Down: return EBoardKey::Down;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: return BoardKey::Press;
-    case Qt::Key_Escape: return BoardKey::Cancel;
+    case Qt::Key_Enter: return EBoardKey::Press;
+    case Qt::Key_Escape: return EBoardKey::Cancel;
     default: return std::nullopt;
     }
 }
@@ -323,6 +323,8 @@ int CZuvaltrinView::SetTimer(int id, uint32_t periodMilliseconds)
     // The bounce keeps an even beat; the clock may drift within its second.
     const Qt::TimerType type = id == TimerId::Bounce ? Qt::PreciseTimer : Qt::CoarseTimer;
     timer->start(static_cast<int>(std::max(periodMilliseconds, kShortestTimerPeriod)), type, this);
+    TimerPeriods[id] = periodMilliseconds;
+    PausedTimers.erase(id);
     return id;
 }
 
@@ -330,6 +332,19 @@ void CZuvaltrinView::KillTimer(int id)
 {
     if (QBasicTimer* timer = Timer(id))
         timer->stop();
+    PausedTimers.erase(id);
+}
+
+void CZuvaltrinView::PauseTimers(bool paused)
+{
+    for (const int id : {TimerId::Bounce, TimerId::PlayClock}) {
+        if (paused && TimerActive(id)) {
+            Timer(id)->stop();
+            PausedTimers.insert(id);
+        } else if (!paused && PausedTimers.contains(id)) {
+            SetTimer(id, TimerPeriods[id]);
+        }
+    }
 }
 
 bool CZuvaltrinView::TimerActive(int id) const
@@ -382,7 +397,7 @@ void CZuvaltrinView::resizeEvent(QResizeEvent*)
 
 void CZuvaltrinView::keyPressEvent(QKeyEvent* event)
 {
-    const std::optional<BoardKey> key = BoardKeyOf(*event);
+    const std::optional<EBoardKey> key = BoardKeyOf(*event);
     if (!key || !Rules) {
         QWidget::keyPressEvent(event);
         return;

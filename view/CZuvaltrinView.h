@@ -11,7 +11,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 
 class CGameOptions;
 class CGameRules;
@@ -63,6 +65,10 @@ public:
     // A tick of timer `id` (1 the bounce, 2 the play clock).
     void OnTimer(int id);
     bool TimerActive(int id) const;
+    // While the window is minimised nobody sees the bounce or the clock, and
+    // the document keeps the time: the running timers stop, so the game
+    // sleeps, and start again with their periods when `paused` is cleared.
+    void PauseTimers(bool paused);
 
     // At the screen's device pixel ratio.
     const QImage& Surface() const { return TheSurface; }
@@ -128,5 +134,8 @@ private:
     std::chrono::steady_clock::time_point LastPauseEnd;
     QBasicTimer BounceTimer;
     QBasicTimer ClockTimer;
+    // The period each timer was last set to, and those PauseTimers stopped.
+    std::map<int, uint32_t> TimerPeriods;
+    std::set<int> PausedTimers;
     std::function<void(int id)> WavePlayer;
 };

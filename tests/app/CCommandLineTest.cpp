@@ -16,13 +16,13 @@
 
 namespace {
 
-using Request = CCommandLine::Request;
+using ERequest = CCommandLine::ERequest;
 
 struct ReadingCase
 {
     const char* name;
     QStringList arguments;
-    Request request;
+    ERequest request;
     QString path;
     const char* messagePart;
 };
@@ -30,21 +30,21 @@ struct ReadingCase
 TEST(CommandLineTest, ReadsOneGameHelpVersionOrAMistake)
 {
     const std::vector<ReadingCase> cases = {
-        {"nothing: a new game", {}, Request::Play, QString(), ""},
-        {"a saved game", {"saved/a.zvg"}, Request::Play, "saved/a.zvg", ""},
-        {"--help", {"--help"}, Request::Help, QString(), "Usage: zuvaltrin [options] [game]"},
-        {"-h", {"-h"}, Request::Help, QString(), "-h, --help"},
-        {"--version", {"--version"}, Request::Version, QString(), "Zuvaltrin 1.02\nLicense GPL-3.0-or-later"},
-        {"-v", {"-v"}, Request::Version, QString(), "Zuvaltrin 1.02"},
-        {"help beside a game", {"a.zvg", "--help"}, Request::Help, QString(), "Usage:"},
-        {"help beside an option Qt would take", {"-style", "fusion", "--help"}, Request::Help, QString(), "Usage:"},
-        {"an unknown option", {"--bogus"}, Request::Error, QString(),
+        {"nothing: a new game", {}, ERequest::Play, QString(), ""},
+        {"a saved game", {"saved/a.zvg"}, ERequest::Play, "saved/a.zvg", ""},
+        {"--help", {"--help"}, ERequest::Help, QString(), "Usage: zuvaltrin [options] [game]"},
+        {"-h", {"-h"}, ERequest::Help, QString(), "-h, --help"},
+        {"--version", {"--version"}, ERequest::Version, QString(), "Zuvaltrin 1.02\nLicense GPL-3.0-or-later"},
+        {"-v", {"-v"}, ERequest::Version, QString(), "Zuvaltrin 1.02"},
+        {"help beside a game", {"a.zvg", "--help"}, ERequest::Help, QString(), "Usage:"},
+        {"help beside an option Qt would take", {"-style", "fusion", "--help"}, ERequest::Help, QString(), "Usage:"},
+        {"an unknown option", {"--bogus"}, ERequest::Error, QString(),
          "zuvaltrin: Unknown option 'bogus'.\nTry 'zuvaltrin --help' for more information.\n"},
-        {"a dash-named game without --", {"-x.zvg"}, Request::Error, QString(), "Unknown option 'x.zvg'."},
-        {"two games", {"a.zvg", "b.zvg"}, Request::Error, QString(), "Only one saved game can be opened."},
-        {"-- then a dash-named game", {"--", "-x.zvg"}, Request::Play, "-x.zvg", ""},
-        {"-- then a name like an option", {"--", "--help"}, Request::Play, "--help", ""},
-        {"a game then --", {"a.zvg", "--"}, Request::Play, "a.zvg", ""},
+        {"a dash-named game without --", {"-x.zvg"}, ERequest::Error, QString(), "Unknown option 'x.zvg'."},
+        {"two games", {"a.zvg", "b.zvg"}, ERequest::Error, QString(), "Only one saved game can be opened."},
+        {"-- then a dash-named game", {"--", "-x.zvg"}, ERequest::Play, "-x.zvg", ""},
+        {"-- then a name like an option", {"--", "--help"}, ERequest::Play, "--help", ""},
+        {"a game then --", {"a.zvg", "--"}, ERequest::Play, "a.zvg", ""},
     };
     for (const ReadingCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -52,7 +52,7 @@ TEST(CommandLineTest, ReadsOneGameHelpVersionOrAMistake)
         EXPECT_EQ(line.What(), row.request);
         EXPECT_EQ(line.Path(), row.path);
         EXPECT_TRUE(line.Message().contains(QString::fromUtf8(row.messagePart))) << line.Message().toStdString();
-        EXPECT_EQ(line.ExitStatus(), row.request == Request::Error ? 2 : 0);
+        EXPECT_EQ(line.ExitStatus(), row.request == ERequest::Error ? 2 : 0);
     }
 }
 

@@ -35,7 +35,7 @@ TEST(GameEventsTest, AFullBoardEndsTheGameThroughTheNewCommand)
     FakeClock clock;
     CZuvaltrinDoc document(clock);
     CGameOptions options;
-    CBackgroundMusic music(options);
+    CBackgroundMusic music({options.OnMusic, options.Mute, options.BackgroundMusic});
     ConfirmingPrompts prompts;
     NewGameCounter newGame;
     CCommandRouter router;

@@ -36,14 +36,14 @@
 
 namespace {
 
-using SaveChoice = CDocumentPrompts::SaveChoice;
+using ESaveChoice = CDocumentPrompts::ESaveChoice;
 
 // The application with the player's answers and the messages in the test's
 // hands, and with what was loaded when the frame was created on record.
-class CTestApp : public CZuvaltrinApp
+class TestApp : public CZuvaltrinApp
 {
 public:
-    CTestApp() { Answers.Choice = SaveChoice::Discard; }
+    TestApp() { Answers.Choice = ESaveChoice::Discard; }
 
     FakePrompts Answers;
     QStringList Messages;
@@ -67,7 +67,7 @@ private:
 };
 
 // Records which application handler a command reached.
-class CHandlerLog : public CTestApp
+class HandlerLog : public TestApp
 {
 public:
     std::vector<std::string> Calls;
@@ -142,7 +142,7 @@ TEST_F(AppTest, SettingsAndRecentFilesAreLoadedBeforeTheFrameIsCreated)
 {
     WriteProfile(QStringLiteral("Setup"), QStringLiteral("Language"), 0);
     WriteProfile(kRecentSection, QStringLiteral("File1"), QStringLiteral("/games/earlier.zvg"));
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(QString()));
     EXPECT_EQ(app.LanguageAtFrame, 0);
     EXPECT_EQ(app.RecentAtFrame, QStringList{QStringLiteral("/games/earlier.zvg")});
@@ -150,7 +150,7 @@ TEST_F(AppTest, SettingsAndRecentFilesAreLoadedBeforeTheFrameIsCreated)
 
 TEST_F(AppTest, WithoutAPathANewNeverSavedGameStarts)
 {
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(QString()));
     EXPECT_EQ(app.Document().GetTitle(), QStringLiteral("Zuvaltrin game"));
     EXPECT_TRUE(app.Document().GetPathName().isEmpty());
@@ -162,7 +162,7 @@ TEST_F(AppTest, WithoutAPathANewNeverSavedGameStarts)
 TEST_F(AppTest, APathOnTheCommandLineOpensThatGame)
 {
     const QString path = WriteSavedGame(QStringLiteral("evening.zvg"), 77);
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(path));
     EXPECT_EQ(app.Document().Score, 77);
     EXPECT_EQ(app.Document().GetTitle(), QStringLiteral("evening.zvg"));
@@ -173,7 +173,7 @@ TEST_F(AppTest, APathOnTheCommandLineOpensThatGame)
 TEST_F(AppTest, AnUnreadablePathEndsTheStartButTheSettingsAreSaved)
 {
     {
-        CTestApp app;
+        TestApp app;
         EXPECT_FALSE(app.InitInstance(QDir(Folder.path()).filePath(QStringLiteral("missing.zvg"))));
         EXPECT_EQ(app.Messages.size(), 1);
         EXPECT_FALSE(app.MainFrame()->isVisible());
@@ -212,7 +212,7 @@ TEST_F(AppTest, AStartRemovesStaleTemporariesBesideTheSettingsTheTableAndTheGame
         LeaveTemporary(Folder.path(), QStringLiteral("evening.zvg"), 90),
     };
     const QString fresh = LeaveTemporary(Folder.path(), QStringLiteral("other.zvg"), 5);
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(opened));
     for (const QString& path : stale)
         EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
@@ -228,7 +228,7 @@ struct RouteCase
 
 TEST_F(AppTest, EachApplicationCommandReachesItsHandlerFromAllItsIdentifiers)
 {
-    CHandlerLog app;
+    HandlerLog app;
     ASSERT_TRUE(app.InitInstance(QString()));
     std::vector<RouteCase> cases = {
         {"New in three languages and Ctrl+N", {32800, 32801, 32802, 57600}, "New"},
@@ -251,7 +251,7 @@ TEST_F(AppTest, EachApplicationCommandReachesItsHandlerFromAllItsIdentifiers)
 
 TEST_F(AppTest, SoundToggleInvertsMuteAndShowsItsState)
 {
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(QString()));
     for (const int id : {32775, 32776, 32777}) {
         SCOPED_TRACE(id);
@@ -275,7 +275,7 @@ struct EnableCase
 
 TEST_F(AppTest, CommandsWithoutAHandlerAreDisabled)
 {
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(QString()));
     const std::vector<EnableCase> cases = {
         {"New", 32801, true},
@@ -304,7 +304,7 @@ TEST_F(AppTest, CommandsWithoutAHandlerAreDisabled)
 
 TEST_F(AppTest, RecentGameEntriesAreEnabledAsFarAsTheListReaches)
 {
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(QString()));
     ASSERT_TRUE(app.Document().OnSaveDocument(QDir(Folder.path()).filePath(QStringLiteral("one.zvg"))));
     EXPECT_TRUE(Enabled(app, 57616));
@@ -314,19 +314,19 @@ TEST_F(AppTest, RecentGameEntriesAreEnabledAsFarAsTheListReaches)
 struct NewCase
 {
     const char* name;
-    SaveChoice choice;
+    ESaveChoice choice;
     bool replaced;
 };
 
 TEST_F(AppTest, NewAsksAboutAModifiedGameFirst)
 {
     const std::vector<NewCase> cases = {
-        {"discard", SaveChoice::Discard, true},
-        {"cancel", SaveChoice::Cancel, false},
+        {"discard", ESaveChoice::Discard, true},
+        {"cancel", ESaveChoice::Cancel, false},
     };
     for (const NewCase& row : cases) {
         SCOPED_TRACE(row.name);
-        CTestApp app;
+        TestApp app;
         ASSERT_TRUE(app.InitInstance(QString()));
         app.Document().Score = 55;
         app.Document().SetModifiedFlag();
@@ -341,7 +341,7 @@ TEST_F(AppTest, NewAsksAboutAModifiedGameFirst)
 TEST_F(AppTest, OpenReadsTheChosenGameAndListsIt)
 {
     const QString path = WriteSavedGame(QStringLiteral("chosen.zvg"), 31);
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(QString()));
     app.Answers.OpenPath = path;
     app.Router().Dispatch(32811);
@@ -357,7 +357,7 @@ TEST_F(AppTest, ARecentGameThatFailsToOpenLeavesTheList)
     const QString gone = QDir(Folder.path()).filePath(QStringLiteral("gone.zvg"));
     WriteProfile(kRecentSection, QStringLiteral("File1"), gone);
     WriteProfile(kRecentSection, QStringLiteral("File2"), good);
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(QString()));
     ASSERT_EQ(app.RecentFiles()->Files(), (QStringList{gone, good}));
 
@@ -374,7 +374,7 @@ TEST_F(AppTest, ARecentGameThatFailsToOpenLeavesTheList)
 struct MissingRecentCase
 {
     const char* name;
-    SaveChoice choice;
+    ESaveChoice choice;
     bool reported;
 };
 
@@ -383,14 +383,14 @@ TEST_F(AppTest, AMissingRecentGameOverAModifiedOneAsksOnceAndKeepsTheGameModifie
     // Cancelling opens nothing, so the entry stays; after Discard the read
     // fails and the entry goes, but the game in the window is still unsaved.
     const std::vector<MissingRecentCase> cases = {
-        {"cancel", SaveChoice::Cancel, false},
-        {"discard", SaveChoice::Discard, true},
+        {"cancel", ESaveChoice::Cancel, false},
+        {"discard", ESaveChoice::Discard, true},
     };
     const QString gone = QDir(Folder.path()).filePath(QStringLiteral("gone.zvg"));
     for (const MissingRecentCase& row : cases) {
         SCOPED_TRACE(row.name);
         WriteProfile(kRecentSection, QStringLiteral("File1"), gone);
-        CTestApp app;
+        TestApp app;
         ASSERT_TRUE(app.InitInstance(QString()));
         app.Document().SetModifiedFlag();
         app.Answers.Choice = row.choice;
@@ -406,7 +406,7 @@ TEST_F(AppTest, DroppedAndHandedOverGamesOpenAsOpenDoes)
 {
     const QString dropped = WriteSavedGame(QStringLiteral("dropped.zvg"), 21);
     const QString handed = WriteSavedGame(QStringLiteral("handed.zvg"), 22);
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(QString()));
     emit app.MainFrame()->FilesDropped({dropped});
     EXPECT_EQ(app.Document().Score, 21);
@@ -419,7 +419,7 @@ TEST_F(AppTest, DroppedAndHandedOverGamesOpenAsOpenDoes)
 
 TEST_F(AppTest, AboutShowsTheVersionAndClosesWithOk)
 {
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(QString()));
     QStringList texts;
     QTimer::singleShot(0, [&texts] {
@@ -453,7 +453,7 @@ void CloseHelpWhenShown(QWidget* parent, QString* heading)
 TEST_F(AppTest, F1OpensTheHelpFromTheBoardAndFromTheOptionsSheet)
 {
     WriteProfile(QStringLiteral("Setup"), QStringLiteral("Language"), 0);
-    CTestApp app;
+    TestApp app;
     ASSERT_TRUE(app.InitInstance(QString()));
     QString fromBoard;
     CloseHelpWhenShown(app.MainFrame(), &fromBoard);

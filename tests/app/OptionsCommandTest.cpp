@@ -32,7 +32,7 @@ namespace {
 
 // The application with the player's part in the Options sheet in the
 // test's hands: `Player` edits the settings and answers OK (true) or not.
-class COptionsApp : public CZuvaltrinApp
+class OptionsApp : public CZuvaltrinApp
 {
 public:
     using CZuvaltrinApp::OnOptions;
@@ -83,7 +83,7 @@ protected:
         Silence.emplace([](const QString&) {});
     }
 
-    COptionsApp App;
+    OptionsApp App;
     // Newer than the frame's message boxes.
     std::optional<CMessageHandler> Silence;
 };

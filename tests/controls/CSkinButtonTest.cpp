@@ -133,7 +133,7 @@ TEST(CSkinButtonTest, MaskGivesShapeAndSizeAtDrawModeZero)
 
 // A shown button with four different pictures, so that every state shows
 // a picture of its own.
-class SkinButtonStates : public testing::Test
+class SkinButtonStatesTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -167,7 +167,7 @@ protected:
     CSkinButton button{&host};
 };
 
-TEST_F(SkinButtonStates, HoverFollowsThePointerButNotWhilePushedOrDisabled)
+TEST_F(SkinButtonStatesTest, HoverFollowsThePointerButNotWhilePushedOrDisabled)
 {
     EXPECT_TRUE(Shows(BitmapId::OkNormal));
     QTest::mouseMove(&button, Inside());
@@ -191,7 +191,7 @@ TEST_F(SkinButtonStates, HoverFollowsThePointerButNotWhilePushedOrDisabled)
     EXPECT_TRUE(Shows(BitmapId::OkNormal));
 }
 
-TEST_F(SkinButtonStates, PushedPictureFollowsThePointerWhileHeld)
+TEST_F(SkinButtonStatesTest, PushedPictureFollowsThePointerWhileHeld)
 {
     QSignalSpy clicks(&button, &QPushButton::clicked);
     QTest::mousePress(&button, Qt::LeftButton, {}, Inside());
@@ -211,7 +211,7 @@ TEST_F(SkinButtonStates, PushedPictureFollowsThePointerWhileHeld)
     EXPECT_EQ(clicks.count(), 0) << "released off the button";
 }
 
-TEST_F(SkinButtonStates, DoubleClickClicksTwice)
+TEST_F(SkinButtonStatesTest, DoubleClickClicksTwice)
 {
     QSignalSpy clicks(&button, &QPushButton::clicked);
     // Through the window system: press, release, then the double-click.
@@ -219,7 +219,7 @@ TEST_F(SkinButtonStates, DoubleClickClicksTwice)
     EXPECT_EQ(clicks.count(), 2);
 }
 
-TEST_F(SkinButtonStates, OnlyTheShapeIsClickable)
+TEST_F(SkinButtonStatesTest, OnlyTheShapeIsClickable)
 {
     QSignalSpy clicks(&button, &QPushButton::clicked);
     const QPoint lastColumn(74, Inside().y());
@@ -229,7 +229,7 @@ TEST_F(SkinButtonStates, OnlyTheShapeIsClickable)
     EXPECT_EQ(clicks.count(), 1);
 }
 
-TEST_F(SkinButtonStates, LosingTheFocusWhileHeldLetsGo)
+TEST_F(SkinButtonStatesTest, LosingTheFocusWhileHeldLetsGo)
 {
     QPushButton other(&host);
     other.move(120, 60);

@@ -42,7 +42,7 @@ TEST(OpenLinkTest, ErrorMessagesByCode)
 // Records what OpenLink hands to the desktop; the opener answers at once.
 struct RecordingLauncher
 {
-    SLinkLauncher Launcher()
+    LinkLauncher Launcher()
     {
         return {[this](const QString& program, const QStringList& arguments, LinkOpened done) {
                     Started << (QStringList{program} + arguments);

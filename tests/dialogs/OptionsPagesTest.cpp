@@ -297,7 +297,7 @@ TEST_F(ViewPageTest, ScreenReadersNameTheDelayBoxesAndTheSkinList)
     }
 }
 
-class CTestSoundPage : public CSoundPage
+class TestSoundPage : public CSoundPage
 {
 public:
     using CSoundPage::CSoundPage;
@@ -320,7 +320,7 @@ protected:
         Page.Create();
         Page.show();
     }
-    CTestSoundPage Page{Options};
+    TestSoundPage Page{Options};
 };
 
 TEST_F(SoundPageTest, BoxesAndTheMusicFileShowTheSettings)

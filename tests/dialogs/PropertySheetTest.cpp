@@ -25,10 +25,10 @@ using Log = std::vector<std::string>;
 
 // A page that writes down when it is set up and when its data is saved;
 // it refuses its data while Refuse is set.
-class CRecordingPage : public CPropertyPage
+class RecordingPage : public CPropertyPage
 {
 public:
-    CRecordingPage(int templateId, std::string name, Log& log)
+    RecordingPage(int templateId, std::string name, Log& log)
         : CPropertyPage(FindDialogTemplate(templateId)), Name(std::move(name)), Entries(log)
     {
     }
@@ -50,7 +50,7 @@ private:
     Log& Entries;
 };
 
-class CTestSheet : public CPropertySheet
+class TestSheet : public CPropertySheet
 {
 public:
     using CPropertySheet::CPropertySheet;
@@ -64,10 +64,10 @@ class PropertySheetTest : public testing::Test
 {
 protected:
     // Runs a sheet of the three pages with `selectPage` on top.
-    int Run(int selectPage, const std::function<void(CTestSheet&)>& whileOpen)
+    int Run(int selectPage, const std::function<void(TestSheet&)>& whileOpen)
     {
-        Sheet = std::make_unique<CTestSheet>(QStringLiteral("Sheet"), nullptr, selectPage);
-        for (CRecordingPage* page : {&First, &Second, &Third})
+        Sheet = std::make_unique<TestSheet>(QStringLiteral("Sheet"), nullptr, selectPage);
+        for (RecordingPage* page : {&First, &Second, &Third})
             Sheet->AddPage(page);
         return RunSheet(*Sheet, whileOpen, StillOpen);
     }
@@ -76,17 +76,17 @@ protected:
     void ClickTab(int index) { QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Tabs().tabRect(index).center()); }
 
     Log Entries;
-    CRecordingPage First{DialogId::ViewPage + Language::English, "View", Entries};
-    CRecordingPage Second{DialogId::SoundPage + Language::English, "Sound", Entries};
-    CRecordingPage Third{DialogId::LanguagePage, "Language", Entries};
-    std::unique_ptr<CTestSheet> Sheet;
+    RecordingPage First{DialogId::ViewPage + Language::English, "View", Entries};
+    RecordingPage Second{DialogId::SoundPage + Language::English, "Sound", Entries};
+    RecordingPage Third{DialogId::LanguagePage, "Language", Entries};
+    std::unique_ptr<TestSheet> Sheet;
     bool StillOpen = false;
 };
 
 TEST_F(PropertySheetTest, OnlyThePageOnTopIsSetUpWhenTheSheetOpens)
 {
     Log atOpening;
-    Run(1, [&](CTestSheet& sheet) {
+    Run(1, [&](TestSheet& sheet) {
         atOpening = Entries;
         EXPECT_EQ(sheet.GetActiveIndex(), 1);
         EXPECT_EQ(Tabs().currentIndex(), 1);
@@ -99,7 +99,7 @@ TEST_F(PropertySheetTest, OnlyThePageOnTopIsSetUpWhenTheSheetOpens)
 TEST_F(PropertySheetTest, TabsShowTheCaptionsOfThePagesTemplates)
 {
     QStringList captions;
-    Run(0, [&](CTestSheet&) {
+    Run(0, [&](TestSheet&) {
         for (int i = 0; i < Tabs().count(); ++i)
             captions << Tabs().tabText(i);
     });
@@ -108,7 +108,7 @@ TEST_F(PropertySheetTest, TabsShowTheCaptionsOfThePagesTemplates)
 
 TEST_F(PropertySheetTest, LeavingAPageSavesItAndSetsUpTheNextOnce)
 {
-    Run(0, [&](CTestSheet& sheet) {
+    Run(0, [&](TestSheet& sheet) {
         ClickTab(2);
         EXPECT_EQ(First.TabWhenLeaving, 0);
         EXPECT_EQ(sheet.GetActiveIndex(), 2);
@@ -122,7 +122,7 @@ TEST_F(PropertySheetTest, LeavingAPageSavesItAndSetsUpTheNextOnce)
 TEST_F(PropertySheetTest, APageThatRefusesItsDataStaysOnTop)
 {
     First.Refuse = true;
-    Run(0, [&](CTestSheet& sheet) {
+    Run(0, [&](TestSheet& sheet) {
         ClickTab(1);
         EXPECT_EQ(First.TabWhenLeaving, 0) << "a refusal's box shows over its own tab";
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
@@ -136,7 +136,7 @@ TEST_F(PropertySheetTest, APageThatRefusesItsDataStaysOnTop)
 
 TEST_F(PropertySheetTest, OkSavesThePageOnTopAndConfirms)
 {
-    const int result = Run(0, [&](CTestSheet& sheet) {
+    const int result = Run(0, [&](TestSheet& sheet) {
         sheet.SetActivePage(1);
         QTest::mouseClick(GetDlgItem(sheet, ControlId::Ok), Qt::LeftButton);
     });
@@ -146,7 +146,7 @@ TEST_F(PropertySheetTest, OkSavesThePageOnTopAndConfirms)
 
 TEST_F(PropertySheetTest, OkWithARefusingPageKeepsTheSheetOpen)
 {
-    const int result = Run(0, [&](CTestSheet& sheet) {
+    const int result = Run(0, [&](TestSheet& sheet) {
         First.Refuse = true;
         QTest::mouseClick(GetDlgItem(sheet, ControlId::Ok), Qt::LeftButton);
     });
@@ -160,17 +160,17 @@ TEST_F(PropertySheetTest, EveryOtherEndCancelsWithoutSavingThePageOnTop)
     struct EndCase
     {
         const char* name;
-        std::function<void(CTestSheet&)> end;
+        std::function<void(TestSheet&)> end;
     };
     const std::vector<EndCase> cases = {
-        {"Cancel", [](CTestSheet& sheet) { QTest::mouseClick(GetDlgItem(sheet, ControlId::Cancel), Qt::LeftButton); }},
-        {"Escape", [](CTestSheet& sheet) { QTest::keyClick(&sheet, Qt::Key_Escape); }},
-        {"closing the window", [](CTestSheet& sheet) { sheet.close(); }},
+        {"Cancel", [](TestSheet& sheet) { QTest::mouseClick(GetDlgItem(sheet, ControlId::Cancel), Qt::LeftButton); }},
+        {"Escape", [](TestSheet& sheet) { QTest::keyClick(&sheet, Qt::Key_Escape); }},
+        {"closing the window", [](TestSheet& sheet) { sheet.close(); }},
     };
     for (const EndCase& row : cases) {
         SCOPED_TRACE(row.name);
         Entries.clear();
-        const int result = Run(0, [&](CTestSheet& sheet) { row.end(sheet); });
+        const int result = Run(0, [&](TestSheet& sheet) { row.end(sheet); });
         EXPECT_FALSE(StillOpen);
         EXPECT_EQ(result, ControlId::Cancel);
         // The first run sets the page up; none saves it.
@@ -181,7 +181,7 @@ TEST_F(PropertySheetTest, EveryOtherEndCancelsWithoutSavingThePageOnTop)
 TEST_F(PropertySheetTest, ButtonsAreOkCancelAndHelpWithoutApply)
 {
     QStringList texts;
-    Run(0, [&](CTestSheet& sheet) {
+    Run(0, [&](TestSheet& sheet) {
         for (const QPushButton* button : sheet.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
             texts << button->text();
         QTest::mouseClick(GetDlgItem(sheet, ControlId::Help), Qt::LeftButton);
@@ -211,7 +211,7 @@ TEST_F(PropertySheetTest, CtrlTabAndCtrlPageKeysGoRoundThePages)
     for (const KeyCase& row : cases) {
         SCOPED_TRACE(row.name);
         int reached = -1;
-        Run(row.from, [&](CTestSheet& sheet) {
+        Run(row.from, [&](TestSheet& sheet) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
             // Sent to the control that has the focus, as a key press is.
             QTest::keyClick(QApplication::focusWidget(), row.key, row.modifiers);
@@ -225,7 +225,7 @@ TEST_F(PropertySheetTest, TheKeyboardStartsInThePageOnTopAndFollowsTheTabs)
 {
     QWidget* atOpening = nullptr;
     QWidget* afterTab = nullptr;
-    Run(0, [&](CTestSheet& sheet) {
+    Run(0, [&](TestSheet& sheet) {
         atOpening = sheet.focusWidget();
         sheet.SetActivePage(1);
         afterTab = sheet.focusWidget();
@@ -237,7 +237,7 @@ TEST_F(PropertySheetTest, TheKeyboardStartsInThePageOnTopAndFollowsTheTabs)
 
 TEST_F(PropertySheetTest, ButtonsSitBelowThePagesInsideTheSheet)
 {
-    Run(0, [&](CTestSheet& sheet) {
+    Run(0, [&](TestSheet& sheet) {
         const QRect pages = sheet.GetActivePage()->geometry().translated(sheet.GetActivePage()->parentWidget()->pos());
         QRect previous;
         for (int id : {ControlId::Ok, ControlId::Cancel, ControlId::Help}) {

@@ -15,7 +15,7 @@ struct AnswerCase
 {
     const char* name;
     QMessageBox::StandardButton button;
-    CDocumentPrompts::SaveChoice choice;
+    CDocumentPrompts::ESaveChoice choice;
 };
 
 // Presses `button` of the message box as soon as it is up.
@@ -32,9 +32,9 @@ void AnswerWith(QMessageBox::StandardButton button, QString* shownText)
 TEST(DocumentDialogsTest, SaveChangesQuestionOffersSaveDiscardAndCancel)
 {
     const std::vector<AnswerCase> cases = {
-        {"save", QMessageBox::Save, CDocumentPrompts::SaveChoice::Save},
-        {"discard", QMessageBox::Discard, CDocumentPrompts::SaveChoice::Discard},
-        {"cancel", QMessageBox::Cancel, CDocumentPrompts::SaveChoice::Cancel},
+        {"save", QMessageBox::Save, CDocumentPrompts::ESaveChoice::Save},
+        {"discard", QMessageBox::Discard, CDocumentPrompts::ESaveChoice::Discard},
+        {"cancel", QMessageBox::Cancel, CDocumentPrompts::ESaveChoice::Cancel},
     };
     CDocumentDialogs dialogs(nullptr);
     for (const AnswerCase& row : cases) {

@@ -60,7 +60,7 @@ protected:
     CZuvaltrinDoc Document{Clock};
     CGameOptions Options;
     CSkin Skin;
-    CBackgroundMusic Music{Options};
+    CBackgroundMusic Music{{Options.OnMusic, Options.Mute, Options.BackgroundMusic}};
     CCommandRouter Router;
     CProfile Profile{QStringLiteral("ZuvaltrinTest"), QStringLiteral("Frame")};
     std::unique_ptr<TestFrame> Frame;

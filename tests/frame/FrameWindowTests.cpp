@@ -135,6 +135,29 @@ TEST_F(FrameWindowTest, MinimisedTimeStaysOutOfThePlayClock)
     EXPECT_EQ(Document.CurrentPlayTime(), 190);
 }
 
+TEST_F(FrameWindowTest, MinimisingStopsTheBoardTimersUntilRestored)
+{
+    CreateFrame(1);
+    ShowActive();
+    CZuvaltrinView& view = Frame->View();
+    view.SetTimer(TimerId::Bounce, 30);
+    view.SetTimer(TimerId::PlayClock, 1000);
+    Frame->showMinimized();
+    Settle();
+    EXPECT_FALSE(view.TimerActive(TimerId::Bounce)) << "a minimised game sleeps";
+    EXPECT_FALSE(view.TimerActive(TimerId::PlayClock));
+    Frame->showNormal();
+    EXPECT_TRUE(view.TimerActive(TimerId::Bounce));
+    EXPECT_TRUE(view.TimerActive(TimerId::PlayClock));
+
+    Frame->showMinimized();
+    Settle();
+    view.KillTimer(TimerId::Bounce);
+    Frame->showNormal();
+    EXPECT_FALSE(view.TimerActive(TimerId::Bounce)) << "a timer ended meanwhile stays ended";
+    EXPECT_TRUE(view.TimerActive(TimerId::PlayClock));
+}
+
 struct MinimiseCase
 {
     const char* name;
@@ -343,10 +366,10 @@ class FakePrompts : public CDocumentPrompts
 {
 public:
     std::function<void()> OnAsk;
-    SaveChoice Answer = SaveChoice::Discard;
+    ESaveChoice Answer = ESaveChoice::Discard;
     int Asked = 0;
 
-    SaveChoice AskSaveChanges(const QString&) override
+    ESaveChoice AskSaveChanges(const QString&) override
     {
         ++Asked;
         OnAsk();
@@ -360,16 +383,16 @@ struct CloseCase
 {
     const char* name;
     bool byExitItem;
-    CDocumentPrompts::SaveChoice answer;
+    CDocumentPrompts::ESaveChoice answer;
     bool closes;
 };
 
 TEST_F(FrameWindowTest, ClosingSavesBarsRemovesTheIconThenAsks)
 {
     const std::vector<CloseCase> cases = {
-        {"close box, discard", false, CDocumentPrompts::SaveChoice::Discard, true},
-        {"close box, cancel", false, CDocumentPrompts::SaveChoice::Cancel, false},
-        {"exit item, discard", true, CDocumentPrompts::SaveChoice::Discard, true},
+        {"close box, discard", false, CDocumentPrompts::ESaveChoice::Discard, true},
+        {"close box, cancel", false, CDocumentPrompts::ESaveChoice::Cancel, false},
+        {"exit item, discard", true, CDocumentPrompts::ESaveChoice::Discard, true},
     };
     for (const CloseCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -533,3 +556,43 @@ TEST_F(FrameWindowTest, EventSoundsFollowTheMainWindow)
     PlayWaveResource(SoundId::Move);
     EXPECT_EQ(Mix_Playing(kEventSoundChannel), 0) << "silent once the main window is gone";
 }
+
+namespace {
+
+struct InputCase
+{
+    const char* name;
+    int onSound;
+    int mute;
+    std::function<void(CZuvaltrinView&)> input;
+    bool wakes;
+};
+
+TEST_F(FrameWindowTest, InputOnTheWindowWakesTheRestingSoundDevice)
+{
+    using namespace std::chrono_literals;
+    OpenAudio();
+    ASSERT_TRUE(AudioIsOpen());
+    const auto key = [](CZuvaltrinView& view) { QTest::keyClick(&view, Qt::Key_Left); };
+    const std::vector<InputCase> cases = {
+        {"a key on the board", 1, 0, key, true},
+        {"a press beside the cells", 1, 0, [](CZuvaltrinView& view) { QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(2, 2)); }, true},
+        {"the pointer moving over the board", 1, 0, [](CZuvaltrinView& view) { QTest::mouseMove(&view, QPoint(120, 140)); }, true},
+        {"a key with the sounds off", 0, 0, key, false},
+        {"a key while muted", 1, 1, key, false},
+    };
+    SetAudioRestAfter(50ms);
+    CreateFrame(1);
+    ShowActive();
+    for (const InputCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.OnSound = row.onSound;
+        Options.Mute = row.mute;
+        ASSERT_TRUE(QTest::qWaitFor([] { return !AudioIsAwake(); }, 5000));
+        row.input(Frame->View());
+        EXPECT_EQ(AudioIsAwake(), row.wakes);
+    }
+    SetAudioRestAfter(3s);
+}
+
+} // namespace

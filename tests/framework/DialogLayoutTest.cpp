@@ -63,7 +63,7 @@ TEST(DialogLayoutTest, BaseUnitsAreTheRoundedLetterWidthAndTheFontHeight)
 // A template of its own: the machinery needs no template of the game's.
 TEST(DialogLayoutTest, TemplateGivesItsControlsInCreationOrder)
 {
-    const SDialogTemplate probe = {7, "Probe", 100, 40,
+    const DialogTemplate probe = {7, "Probe", 100, 40,
                                    {
                                        {kStaticControlId, EDialogControl::Label, "Text", 4, 4, 60, 8, ControlStyle::Right},
                                        {3, EDialogControl::CheckBox, "Check", 4, 20, 60, 10},

@@ -123,7 +123,7 @@ TEST_F(DocumentTest, TheModifiedFlagFollowsItsSetter)
 TEST_F(DocumentTest, NewEmptiesTheDocumentClearsTheFlagAndForgetsTheFile)
 {
     OpenChanged();
-    Prompts.Choice = CDocumentPrompts::SaveChoice::Discard;
+    Prompts.Choice = CDocumentPrompts::ESaveChoice::Discard;
     EXPECT_TRUE(Template.OnFileNew());
     EXPECT_EQ(Doc.Deleted, 1);
     EXPECT_TRUE(Doc.Text.isEmpty());
@@ -137,7 +137,7 @@ TEST_F(DocumentTest, NewEmptiesTheDocumentClearsTheFlagAndForgetsTheFile)
 TEST_F(DocumentTest, OpenReadsTheFileAndNamesItInTheTitle)
 {
     Doc.SetModifiedFlag();
-    Prompts.Choice = CDocumentPrompts::SaveChoice::Discard;
+    Prompts.Choice = CDocumentPrompts::ESaveChoice::Discard;
     const QString path = Write(QStringLiteral("shopping.note"), NoteFile(QStringLiteral("milk")));
     EXPECT_TRUE(Template.OpenDocumentFile(path));
     EXPECT_EQ(Doc.Text, QStringLiteral("milk"));
@@ -164,7 +164,7 @@ TEST_F(DocumentTest, AFailedOpenReportsTheFileAndLeavesTheDocument)
         {"an empty file", Write(QStringLiteral("empty.note"), QByteArray())},
         {"a folder", Dir.path()},
     };
-    Prompts.Choice = CDocumentPrompts::SaveChoice::Discard;
+    Prompts.Choice = CDocumentPrompts::ESaveChoice::Discard;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         Messages.clear();
@@ -257,7 +257,7 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndKeepsTheFlag)
 
 TEST_F(DocumentTest, SaveModifiedAsksOnlyForAChangedDocumentAndFollowsTheAnswer)
 {
-    using Choice = CDocumentPrompts::SaveChoice;
+    using Choice = CDocumentPrompts::ESaveChoice;
     struct Case
     {
         const char* name;
@@ -289,7 +289,7 @@ TEST_F(DocumentTest, CancellingTheQuestionKeepsTheDocumentOnNewAndOpen)
 {
     const QString current = OpenChanged();
     const QString other = Write(QStringLiteral("other.note"), NoteFile(QStringLiteral("other")));
-    Prompts.Choice = CDocumentPrompts::SaveChoice::Cancel;
+    Prompts.Choice = CDocumentPrompts::ESaveChoice::Cancel;
     EXPECT_FALSE(Template.OnFileNew());
     EXPECT_FALSE(Template.OpenDocumentFile(other));
     EXPECT_EQ(Doc.Text, QStringLiteral("changed"));

@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 4)
         return 0;
     const QImage picture = PictureOf(data, size);
-    const QSize ballSize(kBallImageSize, kBallImageSize);
+    const QSize ballSize(BallImage::Size, BallImage::Size);
     Check(IsDoubledSize(picture, ballSize) == (picture.size() == ballSize * 2));
 
     const QImage ball = MakeBallPicture(picture);

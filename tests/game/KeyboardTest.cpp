@@ -1,4 +1,4 @@
-#include "game/BoardKey.h"
+#include "game/EBoardKey.h"
 #include "tests/game/GameTest.h"
 
 #include <string>
@@ -7,15 +7,15 @@
 namespace {
 
 // One letter per key: arrows L R U D, P for Space or Enter, X for Escape.
-BoardKey KeyOf(char letter)
+EBoardKey KeyOf(char letter)
 {
     switch (letter) {
-    case 'L': return BoardKey::Left;
-    case 'R': return BoardKey::Right;
-    case 'U': return BoardKey::Up;
-    case 'D': return BoardKey::Down;
-    case 'P': return BoardKey::Press;
-    default: return BoardKey::Cancel;
+    case 'L': return EBoardKey::Left;
+    case 'R': return EBoardKey::Right;
+    case 'U': return EBoardKey::Up;
+    case 'D': return EBoardKey::Down;
+    case 'P': return EBoardKey::Press;
+    default: return EBoardKey::Cancel;
     }
 }
 

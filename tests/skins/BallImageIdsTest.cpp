@@ -42,8 +42,8 @@ TEST(BallImageIdsTest, EveryPictureHasItsOwnIdAndFile)
 {
     std::set<int> ids;
     std::set<QString> files;
-    for (int colour = 0; colour < kBallColours; ++colour) {
-        for (int index = 0; index < kBallImagesPerColour; ++index) {
+    for (int colour = 0; colour < kColorCount; ++colour) {
+        for (int index = 0; index < BallImage::Count; ++index) {
             ids.insert(BallBitmapId(colour, index));
             files.insert(BallFileName(colour, index));
         }

@@ -52,8 +52,8 @@ protected:
 
 void ExpectBuiltInExcept(const CBallImages& images, int skipColour, int skipIndex)
 {
-    for (int colour = 0; colour < kBallColours; ++colour) {
-        for (int index = 0; index < kBallImagesPerColour; ++index) {
+    for (int colour = 0; colour < kColorCount; ++colour) {
+        for (int index = 0; index < BallImage::Count; ++index) {
             if (colour == skipColour && index == skipIndex)
                 continue;
             SCOPED_TRACE(BallFileName(colour, index).toStdString());
@@ -75,13 +75,13 @@ TEST_F(CBallImagesTest, OneFileReplacesOnlyItsOwnPicture)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        QImage red = Filled(kBallImageSize, kBallImageSize, qRgb(200, 0, 0));
+        QImage red = Filled(BallImage::Size, BallImage::Size, qRgb(200, 0, 0));
         red.setPixel(0, 0, kKey);
         Save(row.skinName, QStringLiteral("Red1.bmp"), red);
 
         const CBallImages images = Loaded(row.skinName);
         const QImage& rest = images.Image(0, 0);
-        ASSERT_EQ(rest.size(), QSize(kBallImageSize, kBallImageSize));
+        ASSERT_EQ(rest.size(), QSize(BallImage::Size, BallImage::Size));
         EXPECT_EQ(rest.format(), QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(rest.pixel(0, 0), 0u) << "the key colour is transparent";
         EXPECT_EQ(rest.pixel(1, 0), qRgb(200, 0, 0));
@@ -92,14 +92,14 @@ TEST_F(CBallImagesTest, OneFileReplacesOnlyItsOwnPicture)
 
 TEST_F(CBallImagesTest, EveryFileGoesToItsOwnPicture)
 {
-    for (int colour = 0; colour < kBallColours; ++colour) {
-        for (int index = 0; index < kBallImagesPerColour; ++index)
+    for (int colour = 0; colour < kColorCount; ++colour) {
+        for (int index = 0; index < BallImage::Count; ++index)
             Save(QStringLiteral("Full"), BallFileName(colour, index),
-                 Filled(kBallImageSize, kBallImageSize, MarkOf(colour, index)));
+                 Filled(BallImage::Size, BallImage::Size, MarkOf(colour, index)));
     }
     const CBallImages images = Loaded(QStringLiteral("Full"));
-    for (int colour = 0; colour < kBallColours; ++colour) {
-        for (int index = 0; index < kBallImagesPerColour; ++index) {
+    for (int colour = 0; colour < kColorCount; ++colour) {
+        for (int index = 0; index < BallImage::Count; ++index) {
             SCOPED_TRACE(BallFileName(colour, index).toStdString());
             EXPECT_EQ(images.Image(colour, index).pixel(25, 25), MarkOf(colour, index));
         }
@@ -124,7 +124,7 @@ TEST_F(CBallImagesTest, PictureOfAnotherSizeIsScaled)
 
     const CBallImages images = Loaded(QStringLiteral("Large"));
     const QImage& scaled = images.Image(2, 2);
-    EXPECT_EQ(scaled.size(), QSize(kBallImageSize, kBallImageSize));
+    EXPECT_EQ(scaled.size(), QSize(BallImage::Size, BallImage::Size));
     EXPECT_EQ(qAlpha(scaled.pixel(10, 25)), 0);
     EXPECT_EQ(scaled.pixel(40, 25), qRgb(0, 0, 255));
 }
@@ -154,7 +154,7 @@ TEST_F(CBallImagesTest, TheSkinsBallAtTwiceTheSizeIsTakenOnASharpScreen)
 
         const QImage ball = Loaded(QStringLiteral("Sharp"), row.ratio).Image(2, 2);
         EXPECT_EQ(ball.size(), row.pixels);
-        EXPECT_EQ(ball.deviceIndependentSize(), QSizeF(kBallImageSize, kBallImageSize));
+        EXPECT_EQ(ball.deviceIndependentSize(), QSizeF(BallImage::Size, BallImage::Size));
         EXPECT_EQ(ball.pixel(25, 25), row.colour);
         if (row.colour == qRgb(0, 0, 100)) {
             EXPECT_EQ(ball.pixel(0, 0), 0u) << "the key colour is transparent";

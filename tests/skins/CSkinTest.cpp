@@ -126,8 +126,8 @@ TEST_F(CSkinTest, ASkinOfPicturesTooLargeToDecodeLoadsAtOnceAndLooksBuiltIn)
     ASSERT_TRUE(huge.save(&buffer, "PNG"));
     QStringList files{QStringLiteral("MainFrameBackground.bmp"), QStringLiteral("FreeTile.bmp"),
                       QStringLiteral("DialogBackground.bmp")};
-    for (int colour = 0; colour < kBallColours; ++colour)
-        for (int index = 0; index < kBallImagesPerColour; ++index)
+    for (int colour = 0; colour < kColorCount; ++colour)
+        for (int index = 0; index < BallImage::Count; ++index)
             files << BallFileName(colour, index);
     ASSERT_EQ(files.size(), 87);
     for (const QString& file : files) {
@@ -143,8 +143,8 @@ TEST_F(CSkinTest, ASkinOfPicturesTooLargeToDecodeLoadsAtOnceAndLooksBuiltIn)
     EXPECT_EQ(Skin.MainFrameBackground, LoadBitmap(131));
     EXPECT_EQ(Skin.FreeTile, LoadBitmap(132));
     EXPECT_EQ(Texture(Skin.DialogBrush), LoadBitmap(200));
-    for (int colour = 0; colour < kBallColours; ++colour)
-        for (int index = 0; index < kBallImagesPerColour; ++index)
+    for (int colour = 0; colour < kColorCount; ++colour)
+        for (int index = 0; index < BallImage::Count; ++index)
             EXPECT_EQ(Skin.BallImages.Image(colour, index), MakeBallPicture(LoadBitmap(BallBitmapId(colour, index))));
 }
 

@@ -1,4 +1,3 @@
-#include "settings/CGameOptions.h"
 #include "sound/AudioDevice.h"
 #include "sound/CBackgroundMusic.h"
 #include "tests/sound/TestAudioFiles.h"
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kEndTimeoutMs = 10000;
+constexpr int kLongWaveSeconds = 2;
 
 bool Sounding()
 {
@@ -31,6 +32,38 @@ double PlayingDuration()
 {
     return Mix_MusicDuration(nullptr);
 }
+
+// Counts the mixer's passes over the device's buffer.
+class MixerPasses
+{
+public:
+    MixerPasses() { Mix_RegisterEffect(MIX_CHANNEL_POST, &MixerPasses::Mixed, nullptr, this); }
+    ~MixerPasses() { Mix_UnregisterEffect(MIX_CHANNEL_POST, &MixerPasses::Mixed); }
+
+    // Waits until the mixer has passed `count` more times, then handles what
+    // it reported meanwhile: an end it found is heard by then.
+    bool WaitFor(int count)
+    {
+        const int until = Passes + count;
+        const bool passed = QTest::qWaitFor([&] { return Passes >= until; }, kWaitMs);
+        QCoreApplication::processEvents();
+        return passed;
+    }
+
+private:
+    static constexpr int kWaitMs = 10000;
+    static void SDLCALL Mixed(int, void*, int, void* self) { ++static_cast<MixerPasses*>(self)->Passes; }
+
+    std::atomic<int> Passes = 0;
+};
+
+// The settings the music reads, set by each test.
+struct MusicOptions
+{
+    int32_t OnMusic = 0;
+    int32_t Mute = 0;
+    QString BackgroundMusic;
+};
 
 class BackgroundMusicTest : public testing::Test
 {
@@ -44,7 +77,7 @@ protected:
         ASSERT_TRUE(Folder.isValid());
         // Just longer than the shortest piece that may loop.
         ASSERT_TRUE(WriteFile(ShortWave, ToneWave(320, 440)));
-        ASSERT_TRUE(WriteFile(LongWave, ToneWave(2000, 330)));
+        ASSERT_TRUE(WriteFile(LongWave, ToneWave(kLongWaveSeconds * 1000, 330)));
         ASSERT_TRUE(WriteFile(Midi, PianoMidi(3)));
         Options.OnMusic = 1;
         Options.Mute = 0;
@@ -64,8 +97,9 @@ protected:
     const QString ShortWave = Folder.filePath(QStringLiteral("short.wav"));
     const QString LongWave = Folder.filePath(QStringLiteral("long.wav"));
     const QString Midi = Folder.filePath(QStringLiteral("tune.mid"));
-    CGameOptions Options;
-    CBackgroundMusic Music{Options};
+    MusicOptions Options;
+    CBackgroundMusic Music{{Options.OnMusic, Options.Mute, Options.BackgroundMusic}};
+    MixerPasses Mixer;
     QSignalSpy Ends{&Music, &CBackgroundMusic::PieceEnded};
 };
 
@@ -145,7 +179,8 @@ TEST_F(BackgroundMusicTest, AFileIsDecodedOnlyWhenItIsAboutToPlay)
 
 TEST_F(BackgroundMusicTest, TheDeviceStaysOpenWhileMusicIsHeldAndRestsAfterIt)
 {
-    SetAudioRestAfter(std::chrono::milliseconds(50));
+    using namespace std::chrono_literals;
+    SetAudioRestAfter(200ms);
     const auto awakeAfter = [](int milliseconds, bool awake) {
         QElapsedTimer timer;
         timer.start();
@@ -155,7 +190,10 @@ TEST_F(BackgroundMusicTest, TheDeviceStaysOpenWhileMusicIsHeldAndRestsAfterIt)
     };
     ASSERT_TRUE(Music.OpenMusic(LongWave));
     ASSERT_TRUE(Music.PlayMusic());
-    EXPECT_TRUE(awakeAfter(300, false)) << "the music keeps the device open";
+    // The rest period runs out and starts again.
+    ASSERT_TRUE(QTest::qWaitFor([] { return AudioRestsIn() < 50ms; }, kEndTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return AudioRestsIn() > 100ms; }, kEndTimeoutMs));
+    EXPECT_TRUE(AudioIsAwake()) << "the music keeps the device open";
     EXPECT_TRUE(Sounding());
     Music.CloseMusic();
     EXPECT_FALSE(awakeAfter(2000, false)) << "without music the device rests";
@@ -206,6 +244,11 @@ struct FormatCase
     const char* name;
     bool midi;
     Mix_MusicType type;
+    // Seconds the mixer plays the piece for, before and after the rewrite;
+    // a MIDI piece is played from samples made of it, with half a second of
+    // its last note's ring (a note lasts 20 of 96 ticks of a 0.5 s quarter).
+    double seconds;
+    double rewrittenSeconds;
 };
 
 class EndOfPieceTest : public BackgroundMusicTest, public testing::WithParamInterface<FormatCase>
@@ -220,15 +263,23 @@ TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
     ASSERT_TRUE(Music.MusicPlaying());
     ASSERT_TRUE(Sounding());
     EXPECT_EQ(Mix_GetMusicType(nullptr), GetParam().type);
+    EXPECT_NEAR(PlayingDuration(), GetParam().seconds, 0.001);
 
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
     EXPECT_TRUE(Music.MusicPlaying());
     EXPECT_TRUE(Sounding());
     EXPECT_EQ(Mix_GetMusicType(nullptr), GetParam().type);
+    EXPECT_EQ(Music.Decodes(), 1) << "the unchanged file plays again as it was decoded";
+
+    ASSERT_TRUE(WriteFile(Options.BackgroundMusic, GetParam().midi ? PianoMidi(4) : ToneWave(400, 440)));
+    ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
+    EXPECT_TRUE(Music.MusicPlaying());
+    EXPECT_EQ(Music.Decodes(), 2) << "a rewritten file is decoded anew";
+    EXPECT_NEAR(PlayingDuration(), GetParam().rewrittenSeconds, 0.001) << "and made into samples anew";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EndOfPieceTest,
-    testing::Values(FormatCase{"Midi", true, MUS_MID}, FormatCase{"Wave", false, MUS_WAV}),
+    testing::Values(FormatCase{"Midi", true, MUS_WAV, 0.8125, 0.9167}, FormatCase{"Wave", false, MUS_WAV, 0.32, 0.4}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BackgroundMusicTest, TheEndReadsTheMusicPathAgain)
@@ -258,7 +309,7 @@ TEST_F(BackgroundMusicTest, TheEndReadsTheMusicPathAgain)
             EXPECT_DOUBLE_EQ(PlayingDuration(), 2.0);
         }
     }
-    QTest::qWait(200);
+    ASSERT_TRUE(Mixer.WaitFor(3));
     EXPECT_EQ(Ends.count(), 1) << "a piece that didn't start never ends";
 }
 
@@ -281,7 +332,7 @@ TEST_F(BackgroundMusicTest, AnEndReportedAfterTheMusicChangedIsIgnored)
         ASSERT_TRUE(WaitForSilenceWithoutEvents());
         row.change(Music, ShortWave);
         Ends.clear();
-        QTest::qWait(100);
+        ASSERT_TRUE(Mixer.WaitFor(3));
         EXPECT_EQ(Ends.count(), 0);
         EXPECT_EQ(Music.MusicPlaying(), row.plays);
         EXPECT_EQ(Sounding(), row.plays);
@@ -306,6 +357,19 @@ TEST_F(BackgroundMusicTest, MutingStopsItAndUnmutingStartsFromTheBeginning)
     EXPECT_LT(Mix_GetMusicPosition(nullptr), 0.3);
 }
 
+TEST_F(MidiMusicTest, APieceOfUnknownLengthIsSynthesisedWhileItPlays)
+{
+    // Time in SMPTE frames, which the length reader doesn't time.
+    QByteArray smpte = PianoMidi(3);
+    smpte[12] = static_cast<char>(0xE7);
+    smpte[13] = 0x28;
+    ASSERT_TRUE(WriteFile(Midi, smpte));
+    Options.BackgroundMusic = Midi;
+    Music.Restart();
+    ASSERT_TRUE(Music.MusicPlaying());
+    EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
+}
+
 TEST_F(MidiMusicTest, APieceThatEndsAtOnceIsNotLooped)
 {
     // fluidsynth accepts any file named .mid and then gives up on it while playing.
@@ -316,7 +380,7 @@ TEST_F(MidiMusicTest, APieceThatEndsAtOnceIsNotLooped)
     ASSERT_TRUE(Music.PlayMusic());
 
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Music.MusicPlaying(); }, 2000));
-    QTest::qWait(300);
+    ASSERT_TRUE(Mixer.WaitFor(3));
     EXPECT_FALSE(Music.MusicPlaying());
     EXPECT_FALSE(Sounding());
 }
@@ -339,7 +403,12 @@ public:
     void Stop() { Mix_SetPostMix(nullptr, nullptr); }
 
     int LongestSilenceMs() const { return static_cast<int>(LongestSilence * 1000 / Rate); }
-    int SoundingMs() const { return static_cast<int>((Frames - FirstSound) * 1000 / Rate); }
+    // Read while the mixer listens.
+    int SoundingMs() const
+    {
+        const long long first = FirstSound;
+        return first < 0 ? 0 : static_cast<int>((Frames - first) * 1000 / Rate);
+    }
 
 private:
     // About -54 dB: a note's sound, not the synthesiser's floor.
@@ -354,18 +423,19 @@ private:
         for (int i = 0; i + Channels <= count; i += Channels, ++Frames) {
             if (std::abs(samples[i]) < kAudible)
                 continue;
+            const long long frame = Frames;
             if (FirstSound < 0)
-                FirstSound = Frames;
+                FirstSound = frame;
             else
-                LongestSilence = std::max(LongestSilence, Frames - LastSound - 1);
-            LastSound = Frames;
+                LongestSilence = std::max(LongestSilence, frame - LastSound - 1);
+            LastSound = frame;
         }
     }
 
     int Rate = 0;
     int Channels = 2;
-    long long Frames = 0;
-    long long FirstSound = -1;
+    std::atomic<long long> Frames = 0;
+    std::atomic<long long> FirstSound = -1;
     long long LastSound = -1;
     long long LongestSilence = 0;
 };
@@ -381,7 +451,7 @@ TEST_F(MidiMusicTest, APieceFollowsItsLastNoteWithoutAGap)
     // The spy's own event loop wakes for the end at once, as the game's does.
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&meter] { return meter.SoundingMs() >= 1000; }, kEndTimeoutMs));
     meter.Stop();
 
     EXPECT_TRUE(Music.MusicPlaying());
@@ -393,14 +463,17 @@ TEST_F(MidiMusicTest, APieceFollowsItsLastNoteWithoutAGap)
 TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
 {
     // The three notes are shorter than the time the next pass is opened
-    // ahead, so it is opened at once.
+    // ahead, so the first mix reports the coming end, and the short wave is
+    // opened for the next pass.
     Options.BackgroundMusic = Midi;
     Music.Restart();
-    QTest::qWait(100);
+    Options.BackgroundMusic = ShortWave;
+    ASSERT_TRUE(Mixer.WaitFor(2));
     Options.BackgroundMusic = LongWave;
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
     EXPECT_TRUE(Music.MusicPlaying());
     EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_WAV);
+    EXPECT_DOUBLE_EQ(PlayingDuration(), kLongWaveSeconds) << "the path at the end, not the one opened ahead";
 }
 
 // What each moment does to a MIDI piece that plays (or to silence), once the
@@ -408,11 +481,13 @@ TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
 // reopened from the path.
 enum class After { Stopped, Untouched, Reopened };
 
+// The MIDI piece plays from its samples as the WAVE file does; they differ
+// in length.
 After Observed()
 {
     if (!Sounding())
         return After::Stopped;
-    return Mix_GetMusicType(nullptr) == MUS_MID ? After::Untouched : After::Reopened;
+    return PlayingDuration() < kLongWaveSeconds ? After::Untouched : After::Reopened;
 }
 
 struct MomentCase

@@ -1,5 +1,5 @@
-#include "settings/CGameOptions.h"
 #include "sound/CBackgroundMusic.h"
+#include "sound/CSoundGate.h"
 #include "sound/PlayWaveResource.h"
 #include "tests/sound/TestAudioFiles.h"
 #include "tests/sound/TestWaves.h"
@@ -16,17 +16,17 @@ TEST(NoAudioDeviceTest, SoundsAndMusicAreSilentAndHarmless)
     OpenAudio();
     ASSERT_FALSE(AudioIsOpen());
 
-    SetSoundGate([] { return true; });
-    PlayWaveResource(kLongTestSound);
-    SetSoundGate(nullptr);
+    {
+        const CSoundGate gate([] { return true; });
+        PlayWaveResource(kLongTestSound);
+    }
 
     QTemporaryDir folder;
     const QString wave = folder.filePath(QStringLiteral("tune.wav"));
     ASSERT_TRUE(WriteFile(wave, ToneWave(300, 440)));
-    CGameOptions options;
-    options.OnMusic = 1;
-    options.BackgroundMusic = wave;
-    CBackgroundMusic music(options);
+    const int32_t onMusic = 1;
+    const int32_t mute = 0;
+    CBackgroundMusic music({onMusic, mute, wave});
     EXPECT_FALSE(music.OpenMusic(wave));
     EXPECT_FALSE(music.PlayMusic());
     music.Restart();

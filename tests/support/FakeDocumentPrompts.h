@@ -10,7 +10,7 @@
 class FakePrompts : public CDocumentPrompts
 {
 public:
-    SaveChoice AskSaveChanges(const QString& title) override
+    ESaveChoice AskSaveChanges(const QString& title) override
     {
         Asked << QStringLiteral("save changes ") + title;
         return Choice;
@@ -30,7 +30,7 @@ public:
     int SaveQuestions() const { return static_cast<int>(Asked.filter(QStringLiteral("save changes ")).size()); }
 
     QStringList Asked;
-    SaveChoice Choice = SaveChoice::Cancel;
+    ESaveChoice Choice = ESaveChoice::Cancel;
     QString SavePath;
     QString OpenPath;
 };

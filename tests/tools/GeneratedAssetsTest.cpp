@@ -141,8 +141,8 @@ TEST(GeneratedBitmaps, DoubleSizePicturesAreDrawnAtFullResolution)
         SCOPED_TRACE(row.name);
         ExpectDrawnAtDoubleSize(row.id, row.likeness);
     }
-    for (int colour = 0; colour < kBallColours; ++colour) {
-        for (int image = 0; image < kBallImagesPerColour; ++image) {
+    for (int colour = 0; colour < kColorCount; ++colour) {
+        for (int image = 0; image < BallImage::Count; ++image) {
             SCOPED_TRACE(BallFileName(colour, image).toStdString());
             ExpectDrawnAtDoubleSize(BallBitmapId(colour, image), SameLookBelow);
         }
@@ -234,8 +234,8 @@ TEST(ShippedSkins, HaveEveryPictureInItsSize)
             EXPECT_EQ(picture.size(), QSize(file.width, file.height));
             EXPECT_FALSE(picture.hasAlphaChannel());
         }
-        for (int colour = 0; colour < kBallColours; ++colour) {
-            for (int image = 0; image < kBallImagesPerColour; ++image) {
+        for (int colour = 0; colour < kColorCount; ++colour) {
+            for (int image = 0; image < BallImage::Count; ++image) {
                 const QString file = BallFileName(colour, image);
                 SCOPED_TRACE(file.toStdString());
                 const QImage ball(skin.filePath(file));
@@ -259,8 +259,8 @@ TEST(ShippedSkins, HaveEveryPictureAlsoDrawnAtTwiceTheSize)
     QStringList files;
     for (const SkinFile& file : SkinBackgrounds)
         files << QString::fromLatin1(file.name);
-    for (int colour = 0; colour < kBallColours; ++colour)
-        for (int image = 0; image < kBallImagesPerColour; ++image)
+    for (int colour = 0; colour < kColorCount; ++colour)
+        for (int image = 0; image < BallImage::Count; ++image)
             files << BallFileName(colour, image);
     for (const QString& name : ShippedSkinNames) {
         const QDir skin(ShippedSkins.filePath(name));
@@ -274,8 +274,8 @@ TEST(ShippedSkins, HaveEveryPictureAlsoDrawnAtTwiceTheSize)
             EXPECT_GT(DetailedBlocks(large), 0.01);
             EXPECT_LT(HalvedDifference(small, large, true), SameLookBelow);
         }
-        for (int colour = 0; colour < kBallColours; ++colour)
-            for (int image = 0; image < kBallImagesPerColour; ++image)
+        for (int colour = 0; colour < kColorCount; ++colour)
+            for (int image = 0; image < BallImage::Count; ++image)
                 ExpectKeyedBall(QImage(skin.filePath(DoubleSizeName(BallFileName(colour, image)))),
                                 static_cast<std::size_t>(image), 2);
     }

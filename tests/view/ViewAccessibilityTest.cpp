@@ -1,6 +1,6 @@
 #include "view/CZuvaltrinView.h"
 
-#include "game/BoardKey.h"
+#include "game/EBoardKey.h"
 #include "game/CellCodes.h"
 #include "tests/support/ViewHarness.h"
 
@@ -68,7 +68,7 @@ TEST_F(ViewAccessibilityTest, TheFocusedCellIsToldInTheInterfaceLanguage)
         rules.OnInitialUpdate();
         rules.HideCursor();
         for (const char key : row.keys)
-            rules.OnKeyDown(key == 'U' ? BoardKey::Up : BoardKey::Press);
+            rules.OnKeyDown(key == 'U' ? EBoardKey::Up : EBoardKey::Press);
         ASSERT_NE(Board(), nullptr);
         EXPECT_EQ(Board()->text(QAccessible::Name), row.board);
         EXPECT_EQ(FocusedCell(), row.cell);

@@ -1,7 +1,7 @@
 // Runs on a screen of two device pixels per point (QT_SCALE_FACTOR=2).
 #include "view/CZuvaltrinView.h"
 
-#include "game/BoardKey.h"
+#include "game/EBoardKey.h"
 #include "game/CellCodes.h"
 #include "skins/BallImageIds.h"
 #include "skins/SkinColors.h"
@@ -167,7 +167,7 @@ TEST_F(ViewHighDpiTest, BackgroundTilesRepeatAtTheirSizeInPoints)
 
 TEST_F(ViewHighDpiTest, CursorFrameHasSharpEdgesOfWholePoints)
 {
-    rules.OnKeyDown(BoardKey::Down);
+    rules.OnKeyDown(EBoardKey::Down);
     const QImage cell = Cell(4, 4);
     // Each band of the frame is twice as many pixels wide as at one pixel per point.
     for (const int x : {0, 1})

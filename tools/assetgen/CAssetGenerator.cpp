@@ -28,7 +28,7 @@ constexpr int Scales[] = {1, 2};
 constexpr int ApplicationIconSizes[] = {16, 22, 32, 48, 64, 128, 256};
 
 // Each button's normal picture, its pressed and hovered picture, its mask.
-struct CButtonIds
+struct ButtonIds
 {
     CButtonArt::EKind Kind;
     int Normal;
@@ -36,7 +36,7 @@ struct CButtonIds
     int Mask;
 };
 
-constexpr CButtonIds Buttons[] = {
+constexpr ButtonIds Buttons[] = {
     {CButtonArt::EKind::Ok, BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkMask},
     {CButtonArt::EKind::Cancel, BitmapId::CancelNormal, BitmapId::CancelPushed, BitmapId::CancelMask},
     {CButtonArt::EKind::Help, BitmapId::HelpNormal, BitmapId::HelpPushed, BitmapId::HelpMask},
@@ -44,7 +44,7 @@ constexpr CButtonIds Buttons[] = {
 };
 
 // The formats and exact file sizes the game's sounds have.
-struct CSoundFile
+struct SoundFile
 {
     int Id;
     int Channels;
@@ -55,7 +55,7 @@ struct CSoundFile
 
 constexpr int WaveHeaderSize = 44;
 
-const CSoundFile Sounds[] = {
+const SoundFile Sounds[] = {
     {SoundId::Move, 2, 16, 42728, &CSoundDesigner::RollingMove},
     {SoundId::Bounce, 1, 16, 4616, &CSoundDesigner::BounceTick},
     {SoundId::Remove, 1, 8, 37310, &CSoundDesigner::SparkleBurst},
@@ -77,7 +77,7 @@ bool CAssetGenerator::Run() const
 
 bool CAssetGenerator::WriteBuiltInSkin(int scale) const
 {
-    const CSkinArt skin = CClassicSkin::Art(scale);
+    const SkinArt skin = CClassicSkin::Art(scale);
     return ForEachBall(skin, scale, [&](int colour, int image, const QImage& picture) {
                return Writer.WriteBitmap(CBallCatalog::BitmapId(colour, image), picture, scale);
            })
@@ -88,7 +88,7 @@ bool CAssetGenerator::WriteBuiltInSkin(int scale) const
 
 bool CAssetGenerator::WriteShippedSkin(CSkinMaker make) const
 {
-    const CSkinArt skin = make(1);
+    const SkinArt skin = make(1);
     const QString name = skin.FolderName;
     if (!Writer.ClearSkin(name))
         return false;
@@ -99,7 +99,7 @@ bool CAssetGenerator::WriteShippedSkin(CSkinMaker make) const
     return skin.ColorsFile.isEmpty() || Writer.WriteSkinText(name, QStringLiteral("_colors.skn"), skin.ColorsFile);
 }
 
-bool CAssetGenerator::WriteSkinPictures(const CSkinArt& skin, int scale) const
+bool CAssetGenerator::WriteSkinPictures(const SkinArt& skin, int scale) const
 {
     auto write = [&](const QString& file, const QImage& picture) {
         return Writer.WriteSkinBitmap(skin.FolderName, file, picture, scale);
@@ -113,7 +113,7 @@ bool CAssetGenerator::WriteSkinPictures(const CSkinArt& skin, int scale) const
         && optional(QStringLiteral("DialogBackground.bmp"), skin.DialogBackground);
 }
 
-bool CAssetGenerator::ForEachBall(const CSkinArt& skin, int scale, const CBallSink& sink)
+bool CAssetGenerator::ForEachBall(const SkinArt& skin, int scale, const CBallSink& sink)
 {
     // Each colour is drawn on a thread of its own from its own material; the
     // pictures are handed on in the same order whatever the threads do.
@@ -129,7 +129,7 @@ bool CAssetGenerator::ForEachBall(const CSkinArt& skin, int scale, const CBallSi
     return written;
 }
 
-std::vector<QImage> CAssetGenerator::BallImages(const CSkinArt& skin, int colour, int scale)
+std::vector<QImage> CAssetGenerator::BallImages(const SkinArt& skin, int colour, int scale)
 {
     const std::unique_ptr<IBallMaterial> material = skin.Material(colour);
     if (!material)
@@ -151,7 +151,7 @@ bool CAssetGenerator::WritePictures(int scale) const
 
 bool CAssetGenerator::WriteButtons(int scale) const
 {
-    for (const CButtonIds& b : Buttons) {
+    for (const ButtonIds& b : Buttons) {
         if (!Writer.WriteBitmap(b.Normal, CButtonArt::Picture(b.Kind, false, scale), scale)
             || !Writer.WriteBitmap(b.Lit, CButtonArt::Picture(b.Kind, true, scale), scale)
             || !Writer.WriteBitmap(b.Mask, CButtonArt::Mask(b.Kind, scale), scale))
@@ -175,7 +175,7 @@ bool CAssetGenerator::WriteIcons() const
 
 bool CAssetGenerator::WriteSounds() const
 {
-    for (const CSoundFile& sound : Sounds) {
+    for (const SoundFile& sound : Sounds) {
         const int frames = (sound.FileSize - WaveHeaderSize) / (sound.Channels * sound.Bits / 8);
         const QByteArray wave = CWaveFile::Encode(sound.Make(frames), sound.Channels, sound.Bits, CSoundDesigner::SampleRate);
         if (!Writer.WriteWave(sound.Id, wave))

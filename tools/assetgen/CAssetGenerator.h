@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-class CSkinArt;
+struct SkinArt;
 class QImage;
 
 // Makes every built-in picture, icon and sound and the shipped skins, and
@@ -46,15 +46,15 @@ private:
     bool WriteBuiltInSkin(int scale) const;
     bool WritePictures(int scale) const;
     bool WriteButtons(int scale) const;
-    using CSkinMaker = CSkinArt (*)(int scale);
+    using CSkinMaker = SkinArt (*)(int scale);
 
     // A shipped skin's folder: each picture `Name.bmp` at the game's own
     // size and `Name@2x.bmp` drawn afresh at twice that.
     bool WriteShippedSkin(CSkinMaker make) const;
-    bool WriteSkinPictures(const CSkinArt& skin, int scale) const;
-    static bool ForEachBall(const CSkinArt& skin, int scale, const CBallSink& sink);
+    bool WriteSkinPictures(const SkinArt& skin, int scale) const;
+    static bool ForEachBall(const SkinArt& skin, int scale, const CBallSink& sink);
     // The twelve pictures of one colour; none when the skin leaves it out.
-    static std::vector<QImage> BallImages(const CSkinArt& skin, int colour, int scale);
+    static std::vector<QImage> BallImages(const SkinArt& skin, int colour, int scale);
     bool WriteIcons() const;
     bool WriteSounds() const;
 

@@ -32,7 +32,7 @@ constexpr double PreviewEmblemSize = 0.74;
 
 // One bounce frame: the ball's size and where its bottom is; frame 1 is
 // squashed on the floor, the later ones rise and stretch towards the top.
-struct CBounceFrame
+struct BounceFrame
 {
     double Width;
     double Height;
@@ -40,7 +40,7 @@ struct CBounceFrame
     double ShadowScale;
 };
 
-constexpr std::array<CBounceFrame, 6> BounceFrames{{
+constexpr std::array<BounceFrame, 6> BounceFrames{{
     {40.0, 40.0, 45.0, 1.00},
     {46.0, 33.0, 46.0, 1.10},
     {36.5, 42.5, 43.2, 0.88},
@@ -51,7 +51,7 @@ constexpr std::array<CBounceFrame, 6> BounceFrames{{
 
 // One burst frame: how far the shards have flown (pixels), how big and
 // opaque they still are, how much they have dimmed and turned (degrees).
-struct CBurstStep
+struct BurstStep
 {
     double Spread;
     double Scale;
@@ -63,7 +63,7 @@ struct CBurstStep
     double Shadow;
 };
 
-constexpr std::array<CBurstStep, 5> BurstSteps{{
+constexpr std::array<BurstStep, 5> BurstSteps{{
     {0.0, 1.00, 1.00, 0.00, 0, 0.25, 0.35, 1.0},
     {2.0, 0.95, 1.00, 0.03, 6, 0.75, 0.80, 0.7},
     {5.0, 0.84, 0.88, 0.06, 16, 0.40, 1.00, 0.4},
@@ -127,7 +127,7 @@ QPainterPath StarPath(const QPointF& centre, double reach)
 
 } // namespace
 
-CBallAnimation::CBallAnimation(const IBallMaterial& material, const CBallStage& stage, const CBallEmblem* emblem,
+CBallAnimation::CBallAnimation(const IBallMaterial& material, const BallStage& stage, const CBallEmblem* emblem,
                                int scale)
     : Material(material), Stage(stage), Emblem(emblem), Scale(scale)
 {
@@ -180,7 +180,7 @@ void CBallAnimation::PaintBall(QPainter& painter, const QRectF& ellipse, double 
 
 QImage CBallAnimation::BounceLayer(int frame) const
 {
-    const CBounceFrame& f = BounceFrames.at(frame);
+    const BounceFrame& f = BounceFrames.at(frame);
     QImage layer = BlankLayer();
     QPainter painter;
     Begin(painter, layer);
@@ -191,7 +191,7 @@ QImage CBallAnimation::BounceLayer(int frame) const
 
 QImage CBallAnimation::RemovalLayer(int step) const
 {
-    const CBurstStep& s = BurstSteps.at(step);
+    const BurstStep& s = BurstSteps.at(step);
     QImage layer = BlankLayer();
     QPainter painter;
     Begin(painter, layer);
@@ -241,7 +241,7 @@ void CBallAnimation::PaintShadow(QPainter& painter, const QPointF& centre, doubl
 
 void CBallAnimation::PaintShards(QPainter& painter, int step) const
 {
-    const CBurstStep& s = BurstSteps.at(step);
+    const BurstStep& s = BurstSteps.at(step);
     const QImage source = Dimmed(RestBall, s.Dim);
     const double radius = RestDiameter / 2;
     const CShatterPattern pattern;

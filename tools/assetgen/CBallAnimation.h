@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/assetgen/CBallStage.h"
+#include "tools/assetgen/BallStage.h"
 
 #include <QImage>
 
@@ -18,7 +18,7 @@ class QRectF;
 class CBallAnimation
 {
 public:
-    CBallAnimation(const IBallMaterial& material, const CBallStage& stage, const CBallEmblem* emblem = nullptr,
+    CBallAnimation(const IBallMaterial& material, const BallStage& stage, const CBallEmblem* emblem = nullptr,
                    int scale = 1);
 
     // Image 0..11 in the game's 24-bit keyed form, 50 x 50 times the scale.
@@ -43,7 +43,7 @@ private:
     void PaintFlash(QPainter& painter, double strength) const;
 
     const IBallMaterial& Material;
-    CBallStage Stage;
+    BallStage Stage;
     const CBallEmblem* Emblem;
     int Scale;
     QImage RestBall;

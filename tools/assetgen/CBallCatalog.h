@@ -12,7 +12,7 @@ class CBallCatalog
 {
 public:
     // The game's own numbers, under the names the tools use.
-    static constexpr int ColourCount = kBallColours;
+    static constexpr int ColourCount = kColorCount;
     static constexpr int ImageCount = BallImage::Count;
 
     static constexpr int RestImage = BallImage::Resting;

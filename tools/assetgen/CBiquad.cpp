@@ -7,13 +7,13 @@
 
 namespace {
 
-struct CShape
+struct FilterShape
 {
     double Cos;
     double Alpha;
 };
 
-CShape Shape(double frequency, double q, double sampleRate)
+FilterShape Shape(double frequency, double q, double sampleRate)
 {
     const double w = 2 * std::numbers::pi * frequency / sampleRate;
     return {CStrictMath::Cos(w), CStrictMath::Sin(w) / (2 * q)};
@@ -28,19 +28,19 @@ CBiquad::CBiquad(double b0, double b1, double b2, double a0, double a1, double a
 
 CBiquad CBiquad::LowPass(double frequency, double q, double sampleRate)
 {
-    const CShape s = Shape(frequency, q, sampleRate);
+    const FilterShape s = Shape(frequency, q, sampleRate);
     return {(1 - s.Cos) / 2, 1 - s.Cos, (1 - s.Cos) / 2, 1 + s.Alpha, -2 * s.Cos, 1 - s.Alpha};
 }
 
 CBiquad CBiquad::HighPass(double frequency, double q, double sampleRate)
 {
-    const CShape s = Shape(frequency, q, sampleRate);
+    const FilterShape s = Shape(frequency, q, sampleRate);
     return {(1 + s.Cos) / 2, -(1 + s.Cos), (1 + s.Cos) / 2, 1 + s.Alpha, -2 * s.Cos, 1 - s.Alpha};
 }
 
 CBiquad CBiquad::BandPass(double frequency, double q, double sampleRate)
 {
-    const CShape s = Shape(frequency, q, sampleRate);
+    const FilterShape s = Shape(frequency, q, sampleRate);
     return {s.Alpha, 0, -s.Alpha, 1 + s.Alpha, -2 * s.Cos, 1 - s.Alpha};
 }
 

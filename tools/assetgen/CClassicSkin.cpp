@@ -25,7 +25,7 @@ double Felt(const CPeriodicNoise& noise, double x, double y)
 double Pearl(const CPeriodicNoise& noise, double x, double y)
 {
     const double cloud = noise.Fractal(x, y, 4, 1, 3) - 0.5;
-    const double brush = noise.Value(x, y, 6, CSkinArt::DialogHeight) - 0.5;
+    const double brush = noise.Value(x, y, 6, SkinArt::DialogHeight) - 0.5;
     return 1.0 + 0.10 * cloud + 0.05 * brush;
 }
 
@@ -47,13 +47,13 @@ std::unique_ptr<IBallMaterial> Glossy(int colour)
 
 } // namespace
 
-CSkinArt CClassicSkin::Art(int scale)
+SkinArt CClassicSkin::Art(int scale)
 {
-    constexpr int Size = CSkinArt::BackgroundSize;
+    constexpr int Size = SkinArt::BackgroundSize;
     return {.FolderName = {}, .Stage = {CellGrey, QColor(18, 20, 34), 0.5}, .Material = Glossy, .Emblem = {},
             .MainFrameBackground = CTexture::Relief(Size, Size, 131, QColor(36, 44, 64), Felt, scale),
             .FreeTile = FreeTile(scale),
-            .DialogBackground = CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 200,
+            .DialogBackground = CTexture::Relief(SkinArt::DialogWidth, SkinArt::DialogHeight, 200,
                                                  QColor(226, 229, 236), Pearl, scale),
             .ColorsFile = {}};
 }

@@ -45,7 +45,7 @@ std::unique_ptr<IBallMaterial> Tube(int colour)
 
 QImage Grid(int scale)
 {
-    const int size = CSkinArt::BackgroundSize;
+    const int size = SkinArt::BackgroundSize;
     const CPeriodicNoise noise(size, size, 1310);
     const CLinearRgb magenta = CLinearRgb::FromSrgb(255, 0, 200);
     return CTexture::Paint(size * scale, size * scale, [&](int px, int py) {
@@ -72,19 +72,19 @@ QImage Cell(int scale)
 
 double Frost(const CPeriodicNoise& noise, double x, double y)
 {
-    const double lines = GridLine(x, y, CSkinArt::DialogHeight, 0.6);
+    const double lines = GridLine(x, y, SkinArt::DialogHeight, 0.6);
     return 1.0 + 0.06 * (noise.Fractal(x, y, 4, 1, 3) - 0.5) - 0.08 * lines;
 }
 
 QImage Dialog(int scale)
 {
-    return CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 2000, QColor(224, 228, 246), Frost,
+    return CTexture::Relief(SkinArt::DialogWidth, SkinArt::DialogHeight, 2000, QColor(224, 228, 246), Frost,
                             scale);
 }
 
 } // namespace
 
-CSkinArt CNeonSkin::Art(int scale)
+SkinArt CNeonSkin::Art(int scale)
 {
     return {.FolderName = QStringLiteral("Neon"), .Stage = {CellBlack, QColor(0, 0, 0), 0.0}, .Material = Tube,
             .Emblem = {}, .MainFrameBackground = Grid(scale), .FreeTile = Cell(scale), .DialogBackground = Dialog(scale),

@@ -41,7 +41,7 @@ std::unique_ptr<IBallMaterial> TurnedBall(int colour)
 
 QImage Planks(int scale)
 {
-    const int size = CSkinArt::BackgroundSize;
+    const int size = SkinArt::BackgroundSize;
     constexpr int PlankHeight = 18;
     const QColor oak(120, 78, 40);
     return CTexture::Relief(size, size, 1311, oak, [](const CPeriodicNoise& noise, double x, double y) {
@@ -70,7 +70,7 @@ QImage Cell(int scale)
 
 QImage Dialog(int scale)
 {
-    return CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 2001, QColor(230, 208, 168),
+    return CTexture::Relief(SkinArt::DialogWidth, SkinArt::DialogHeight, 2001, QColor(230, 208, 168),
                             [](const CPeriodicNoise& noise, double x, double y) {
                                 return Grain(noise, x, y, 12, 0.3);
                             }, scale);
@@ -78,7 +78,7 @@ QImage Dialog(int scale)
 
 } // namespace
 
-CSkinArt COakSkin::Art(int scale)
+SkinArt COakSkin::Art(int scale)
 {
     return {.FolderName = QStringLiteral("Oak"), .Stage = {CellOak, QColor(40, 20, 6), 0.5}, .Material = TurnedBall,
             .Emblem = {}, .MainFrameBackground = Planks(scale), .FreeTile = Cell(scale), .DialogBackground = Dialog(scale),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/assetgen/CSkinArt.h"
+#include "tools/assetgen/SkinArt.h"
 
 // "Oak": a plank floor with oak cells and turned, stained wooden balls in
 // all seven colours; amber digits on black, which the title shares.
@@ -8,5 +8,5 @@ class COakSkin
 {
 public:
     // `scale` draws every picture with that many pixels per pixel.
-    static CSkinArt Art(int scale = 1);
+    static SkinArt Art(int scale = 1);
 };

@@ -86,7 +86,7 @@ std::unique_ptr<IBallMaterial> Glossy(int colour)
 QImage Floor(int scale)
 {
     // Dark charcoal with a faint diagonal weave; nothing on it competes with the balls.
-    const int size = CSkinArt::BackgroundSize;
+    const int size = SkinArt::BackgroundSize;
     return CTexture::Relief(size, size, 1312, QColor(40, 43, 50), [](const CPeriodicNoise& noise, double x, double y) {
         const double weave = CStrictMath::Sin(2 * std::numbers::pi * (x + y) / 12.0);
         return 1.0 + 0.10 * (noise.Fractal(x, y, 3, 3, 3) - 0.5) + 0.05 * weave;
@@ -105,7 +105,7 @@ QImage Cell(int scale)
 
 QImage Dialog(int scale)
 {
-    return CTexture::Relief(CSkinArt::DialogWidth, CSkinArt::DialogHeight, 2002, QColor(232, 234, 238),
+    return CTexture::Relief(SkinArt::DialogWidth, SkinArt::DialogHeight, 2002, QColor(232, 234, 238),
                             [](const CPeriodicNoise& noise, double x, double y) {
                                 return 1.0 + 0.05 * (noise.Fractal(x, y, 4, 1, 3) - 0.5);
                             }, scale);
@@ -113,7 +113,7 @@ QImage Dialog(int scale)
 
 } // namespace
 
-CSkinArt CSymbolsSkin::Art(int scale)
+SkinArt CSymbolsSkin::Art(int scale)
 {
     return {.FolderName = QStringLiteral("Symbols"), .Stage = {CellSlate, QColor(10, 12, 20), 0.5},
             .Material = Glossy, .Emblem = Sign, .MainFrameBackground = Floor(scale), .FreeTile = Cell(scale),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/assetgen/CSkinArt.h"
+#include "tools/assetgen/SkinArt.h"
 
 // "Symbols", for colour-blind players: every colour has its own bold sign
 // (disc, triangle, square, star, cross, diamond, ring) printed on balls of a
@@ -10,5 +10,5 @@ class CSymbolsSkin
 {
 public:
     // `scale` draws every picture with that many pixels per pixel.
-    static CSkinArt Art(int scale = 1);
+    static SkinArt Art(int scale = 1);
 };

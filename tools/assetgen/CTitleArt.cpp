@@ -132,7 +132,7 @@ void CTitleArt::PaintSplashBackdrop(QPainter& painter)
 
 void CTitleArt::PaintSplashBalls(QPainter& painter, int scale)
 {
-    struct CPlacedBall
+    struct PlacedBall
     {
         double X;
         double Floor;
@@ -140,12 +140,12 @@ void CTitleArt::PaintSplashBalls(QPainter& painter, int scale)
         int Colour;
     };
     // Back to front, so nearer balls cover farther ones.
-    static constexpr std::array<CPlacedBall, 9> Balls{{
+    static constexpr std::array<PlacedBall, 9> Balls{{
         {92, 236, 30, 5}, {300, 238, 32, 1}, {168, 246, 38, 6}, {240, 252, 40, 3},
         {52, 290, 58, 2}, {342, 300, 64, 4}, {134, 336, 84, 0}, {258, 350, 92, 2},
         {196, 372, 30, 1},
     }};
-    for (const CPlacedBall& b : Balls) {
+    for (const PlacedBall& b : Balls) {
         const QPointF centre(b.X, b.Floor - b.Diameter / 2);
         // A faint mirror image in the polished board, then the contact shadow.
         painter.save();

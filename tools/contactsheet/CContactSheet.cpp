@@ -41,13 +41,13 @@ QFont CaptionFont(int pixelSize, bool bold)
 
 QImage CContactSheet::Render(const QString& skinsFolder)
 {
-    const std::vector<CSection> sections = Sections(skinsFolder);
+    const std::vector<Section> sections = Sections(skinsFolder);
     QImage sheet(SheetWidth * Scales, SheetHeight(sections), QImage::Format_RGB888);
     sheet.fill(SheetColor);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
     int top = Margin;
-    for (const CSection& section : sections) {
+    for (const Section& section : sections) {
         painter.save();
         painter.translate(0, top);
         painter.scale(section.Scale, section.Scale);
@@ -58,13 +58,13 @@ QImage CContactSheet::Render(const QString& skinsFolder)
     return sheet;
 }
 
-std::vector<CContactSheet::CSection> CContactSheet::Sections(const QString& skinsFolder)
+std::vector<CContactSheet::Section> CContactSheet::Sections(const QString& skinsFolder)
 {
     std::vector<std::pair<QString, QString>> skins{{QStringLiteral("Built-in skin"), QString()}};
     const QDir folder(skinsFolder);
     for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         skins.emplace_back(name, folder.filePath(name));
-    std::vector<CSection> sections;
+    std::vector<Section> sections;
     for (const auto& [title, path] : skins) {
         for (int scale = 1; scale <= Scales; ++scale)
             sections.push_back({title, path, scale});
@@ -72,10 +72,10 @@ std::vector<CContactSheet::CSection> CContactSheet::Sections(const QString& skin
     return sections;
 }
 
-int CContactSheet::SheetHeight(const std::vector<CSection>& sections)
+int CContactSheet::SheetHeight(const std::vector<Section>& sections)
 {
     int height = Margin;
-    for (const CSection& section : sections)
+    for (const Section& section : sections)
         height += SectionHeight() * section.Scale;
     return height;
 }
@@ -85,7 +85,7 @@ int CContactSheet::SectionHeight()
     return HeaderHeight + ColumnCaptionHeight + CBallCatalog::ColourCount * Pitch + Margin;
 }
 
-void CContactSheet::PaintSection(QPainter& painter, int top, const CSection& section)
+void CContactSheet::PaintSection(QPainter& painter, int top, const Section& section)
 {
     const CSkinPictures skin(section.Folder, section.Scale);
     painter.setPen(CaptionColor);

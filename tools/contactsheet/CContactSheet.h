@@ -19,17 +19,17 @@ public:
     static QImage Render(const QString& skinsFolder);
 
 private:
-    struct CSection
+    struct Section
     {
         QString Title;
         QString Folder;
         int Scale;
     };
 
-    static std::vector<CSection> Sections(const QString& skinsFolder);
+    static std::vector<Section> Sections(const QString& skinsFolder);
     static int SectionHeight();
-    static int SheetHeight(const std::vector<CSection>& sections);
-    static void PaintSection(QPainter& painter, int top, const CSection& section);
+    static int SheetHeight(const std::vector<Section>& sections);
+    static void PaintSection(QPainter& painter, int top, const Section& section);
     static void PaintBalls(QPainter& painter, int left, int top, const CSkinPictures& skin);
     static void PaintBackgrounds(QPainter& painter, int left, int top, const CSkinPictures& skin);
     static void PaintTiled(QPainter& painter, const QRect& area, const QImage& tile);

@@ -5,9 +5,8 @@
 // What a ball is painted against: the colour its soft edges and shadow are
 // blended with (the middle of the skin's free cell, since the key colour is
 // cut out exactly and leaves no alpha), and the shadow it casts.
-class CBallStage
+struct BallStage
 {
-public:
     QColor Matte;
     QColor ShadowColor;
     double ShadowOpacity = 0;

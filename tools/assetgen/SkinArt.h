@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/assetgen/CBallEmblem.h"
-#include "tools/assetgen/CBallStage.h"
+#include "tools/assetgen/BallStage.h"
 
 #include <QImage>
 #include <QString>
@@ -15,9 +15,8 @@ class IBallMaterial;
 // Everything one skin paints. A skin may leave any picture out (a null
 // image, no material for a colour); the game then falls back to the
 // built-in one.
-class CSkinArt
+struct SkinArt
 {
-public:
     using CMaterialMaker = std::function<std::unique_ptr<IBallMaterial>(int colour)>;
     using CEmblemMaker = std::function<std::optional<CBallEmblem>(int colour)>;
 
@@ -27,7 +26,7 @@ public:
 
     // The folder below "Skins"; empty for the built-in skin.
     QString FolderName;
-    CBallStage Stage;
+    BallStage Stage;
     CMaterialMaker Material;
     // The sign on each colour's balls; none when empty.
     CEmblemMaker Emblem;

@@ -1,0 +1,93 @@
+#include "sound/RenderedMidi.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <fluidsynth.h>
+
+#include <cstdint>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kChannels = 2;
+constexpr int kFrameBytes = kChannels * 2;
+constexpr int kHeaderBytes = 44;
+// The mixer's own synthesiser plays at this gain at full music volume.
+constexpr float kGain = 1.2F;
+// Frames synthesised at a time.
+constexpr int kBlockFrames = 4096;
+
+void PutLittleEndian(char* at, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        at[i] = static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+// A RIFF WAVE header for `dataBytes` of 16-bit stereo samples at `rate`.
+void WriteWaveHeader(char* header, int rate, uint32_t dataBytes)
+{
+    std::memcpy(header, "RIFF", 4);
+    PutLittleEndian(header + 4, 36 + dataBytes, 4);
+    std::memcpy(header + 8, "WAVEfmt ", 8);
+    PutLittleEndian(header + 16, 16, 4);
+    PutLittleEndian(header + 20, 1, 2);  // integer samples
+    PutLittleEndian(header + 22, kChannels, 2);
+    PutLittleEndian(header + 24, static_cast<uint32_t>(rate), 4);
+    PutLittleEndian(header + 28, static_cast<uint32_t>(rate) * kFrameBytes, 4);
+    PutLittleEndian(header + 32, kFrameBytes, 2);
+    PutLittleEndian(header + 34, 16, 2);
+    std::memcpy(header + 36, "data", 4);
+    PutLittleEndian(header + 40, dataBytes, 4);
+}
+
+struct CSynthesiser
+{
+    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> Settings{new_fluid_settings(),
+                                                                                 &delete_fluid_settings};
+    std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> Synth{nullptr, &delete_fluid_synth};
+    // Destroyed before the synthesiser it plays on.
+    std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)> Player{nullptr, &delete_fluid_player};
+
+    bool Start(const QByteArray& midi, const QString& soundFonts, int rate)
+    {
+        if (!Settings || fluid_settings_setnum(Settings.get(), "synth.sample-rate", rate) != FLUID_OK)
+            return false;
+        Synth.reset(new_fluid_synth(Settings.get()));
+        if (!Synth)
+            return false;
+        for (const QString& font : soundFonts.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+            if (fluid_synth_sfload(Synth.get(), QFile::encodeName(font).constData(), 1) == FLUID_FAILED)
+                return false;
+        fluid_synth_set_gain(Synth.get(), kGain);
+        Player.reset(new_fluid_player(Synth.get()));
+        return Player && fluid_player_add_mem(Player.get(), midi.constData(), midi.size()) == FLUID_OK &&
+               fluid_player_play(Player.get()) == FLUID_OK;
+    }
+};
+
+} // namespace
+
+std::optional<QByteArray> RenderMidiAsWave(const QByteArray& midi, std::chrono::microseconds length,
+                                           const QString& soundFonts, int rate)
+{
+    if (length > kLongestRenderedMidi || length.count() <= 0 || rate <= 0 || soundFonts.isEmpty())
+        return std::nullopt;
+    CSynthesiser synthesiser;
+    if (!synthesiser.Start(midi, soundFonts, rate))
+        return std::nullopt;
+    const qsizetype frames = length.count() * rate / 1000000;
+    QByteArray wave(kHeaderBytes + frames * kFrameBytes, Qt::Uninitialized);
+    WriteWaveHeader(wave.data(), rate, static_cast<uint32_t>(frames * kFrameBytes));
+    char* samples = wave.data() + kHeaderBytes;
+    for (qsizetype done = 0; done < frames;) {
+        const int block = static_cast<int>(std::min<qsizetype>(kBlockFrames, frames - done));
+        char* at = samples + done * kFrameBytes;
+        if (fluid_synth_write_s16(synthesiser.Synth.get(), block, at, 0, kChannels, at, 1, kChannels) != FLUID_OK)
+            return std::nullopt;
+        done += block;
+    }
+    return wave;
+}

@@ -1,0 +1,37 @@
+// Writes what the mixer sends to the device for one built-in sound, played
+// as the game plays it, through SDL's disk driver: the reference that a
+// recording from a real sound server is compared with.
+//   zv_render_sound <sound id> <out.raw>
+#include "sound/CSoundGate.h"
+#include "sound/PlayWaveResource.h"
+
+#include <QByteArray>
+#include <QThread>
+
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: zv_render_sound <sound id> <out.raw>\n");
+        return 2;
+    }
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", argv[2]);
+    qputenv("SDL_DISKAUDIODELAY", "0");
+    OpenAudio();
+    const CSoundGate gate([] { return true; });
+    PlayWaveResource(std::atoi(argv[1]));
+    if (Mix_Playing(kEventSoundChannel) == 0) {
+        std::fprintf(stderr, "zv_render_sound: sound %s did not play\n", argv[1]);
+        return 1;
+    }
+    // The disk driver mixes as fast as it can write.
+    while (Mix_Playing(kEventSoundChannel) != 0)
+        QThread::msleep(1);
+    Mix_CloseAudio();
+    return 0;
+}
