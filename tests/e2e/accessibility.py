@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # What a screen reader finds through AT-SPI: the View page names its four
 # delay boxes by their labels and tells what the skin list chooses, and Tab
 # reaches both links of the About dialog. accessibility.py <program>, run on the session bus of
