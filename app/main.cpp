@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 #include "app/CCommandLine.h"
 #include "app/CHandOverQueue.h"
 #include "app/CSignalExit.h"

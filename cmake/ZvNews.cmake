@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # The releases of NEWS.md for the metainfo and for the Debian changelog. A
 # release opens with "## <version> — <YYYY-MM-DD>"; each "- " line opens one
 # point and indented lines continue it. A release known only by its year

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # zv_add_test(<name> [GUI] SOURCES <files...> LIBS <targets...>
 #             [ENVIRONMENT <VAR=value...>] [PARTS <suffix=filter...>])
 # One GoogleTest executable registered with CTest. Every test runs headless

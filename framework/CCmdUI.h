@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 #pragma once
 
 // The user-interface state of one command (menu item or toolbar button) as

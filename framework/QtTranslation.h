@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 #pragma once
 
 // Qt's own texts (standard buttons, file dialogs, context menus, the command

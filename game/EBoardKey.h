@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 #pragma once
 
 // The keys that play on the board: four arrows, one that acts as a left

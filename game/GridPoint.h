@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 #pragma once
 
 // A cell in grid coordinates, 0..10: the field is rows and columns 1..9

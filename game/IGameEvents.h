@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 #pragma once
 
 // What the rules tell the game around them: a game begins (its music

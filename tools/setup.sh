@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # Installs the Debian packages that building, running and testing need (only
 # the missing ones), then configures and builds into build/ with warnings as
 # errors. Safe to run again: with everything in place it costs one dpkg query

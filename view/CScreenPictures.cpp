@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 #include "view/CScreenPictures.h"
 
 const QImage& CScreenPictures::At(const QImage& picture, qreal ratio)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 #include "app/CZuvaltrinApp.h"
 #include "dialogs/COptionsSheet.h"
 #include "frame/CMainFrame.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 // Runs on a screen of two device pixels per point (QT_SCALE_FACTOR=2).
 #include "controls/CDigitDisplay.h"
 

@@ -1,7 +1,10 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # What a screen reader finds through AT-SPI: the View page names its four
-# delay boxes by their labels, and Tab reaches both links of the About
-# dialog. accessibility.py <program>, run on the session bus of
+# delay boxes by their labels and tells what the skin list chooses, and Tab
+# reaches both links of the About dialog. accessibility.py <program>, run on the session bus of
 # dbus-run-session with DISPLAY set; the program is started here, so it
 # speaks to that bus.
 import os
@@ -85,6 +88,9 @@ try:
     poll("the delay boxes are not named " + ", ".join(sorted(wanted)),
                  lambda: wanted <= {node.name for node in walk(sheet) if node.getRole() == pyatspi.ROLE_TEXT}
                  and wanted)
+    poll("the skin list does not tell what it chooses",
+         lambda: any(node.getRole() == pyatspi.ROLE_COMBO_BOX and node.description == "Current Skin"
+                     for node in walk(sheet)))
     keys("Escape")
     poll("the Options sheet stayed", lambda: window(app, "Option Zuvaltrin") is None)
 

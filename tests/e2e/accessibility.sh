@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # A screen reader's view of the game through AT-SPI (accessibility.py) on a
 # session bus of its own. $1 the program, $2 the screenshot on failure.
 set -euo pipefail

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # Shared by the end-to-end scenarios: sourced with the program and the
 # screenshot path as $1 and $2. Starts a private X server, gives the run its
 # own home, configuration and working folder (the current folder afterwards)

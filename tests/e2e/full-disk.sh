@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # On a real full file system (a small tmpfs, so root only) saving a game
 # reports the failure and keeps the old file; at exit the settings and the
 # table of best results that can't be written keep their old files, and each

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # The end of a game in the real program: a saved game one move from a full
 # board, the last move made with the mouse, the player's name typed into the
 # name dialog, the best players shown, a new game. At exit "score.dat" holds

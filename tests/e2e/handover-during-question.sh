@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # A later start hands over game B while the running game asks whether to save
 # game A: the question stays alone, Save writes A with the move made in it,
 # and only then is B opened.

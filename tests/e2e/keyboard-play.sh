@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # A game played with the keyboard alone until the board is full and the next
 # game begins: the arrows walk the cursor over the board row by row, Space
 # selects the ball under it or moves the selected ball to the free cell it

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # Writes a saved game of 553 bytes: make-game.py <path> <score> [row,col,colour ...]
 # Board cells are given in board coordinates 0..8; the three coming balls are
 # reserved in the bottom row.

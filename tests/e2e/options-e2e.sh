@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # The Options sheet in the real program, driven by keys as a player would:
 # Russian chosen on the Language page gives the Russian menu bar at once; the
 # Neon skin chosen on the View page dresses the board at once; at exit the

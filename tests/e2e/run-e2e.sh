@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # The real program on a private X server, driven by keys as a player would:
 # New, Save (the first save asks for a name), Save As from the File menu,
 # Open, a second start handing a game to the running one, Exit from the

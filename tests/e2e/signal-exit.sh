@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # SIGTERM, SIGINT and SIGHUP end the real program as a logout does: at once,
 # with status 0, the settings and the table of best results written. So does
 # a SIGTERM at any moment of the start, in the middle of a slow walk (the

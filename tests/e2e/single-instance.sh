@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # One game per user, even for two starts at the same instant: one runs, the
 # other hands over to it and ends with status 0 (or, when the first one's
 # start took over two seconds, says so and ends with status 1). A start

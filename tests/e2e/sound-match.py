@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # Whether a recording from a sound server's monitor holds a sound from its
 # first sample:
 #   sound-match.py <reference.raw> <recording.raw> <from-byte>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # The event sounds on a real PulseAudio server: a server of the run's own,
 # started as the current user in the run's runtime folder, plays into a null
 # sink whose monitor is recorded. Once the device has rested, a move made

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # Special files where the game expects its own: a link to /dev/zero as
 # "score.dat", a FIFO as the music file (with the music on), /dev/zero and a
 # FIFO as the saved game on the command line. Nothing blocks, nothing aborts,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # The desktop entry's StartupWMClass is the class of the game's window, so
 # a dock files the running game under its entry and its startup feedback
 # ends when the window appears.

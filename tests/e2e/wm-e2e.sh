@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # The window without a window manager and under a small one (twm): the outer
 # window, frame included, is 700 x 650 without one; under twm, whose title bar
 # would leave the board less than its full layout, it is 700 wide and taller.

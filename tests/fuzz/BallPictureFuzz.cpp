@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 // Our own checks of a decoded skin picture: the keying and sizing of a ball
 // and the test for a picture at twice the size. The picture is built from
 // the bytes directly, so no time goes to the system's image decoders:

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 // Runs a fuzz target's entry point once for every file of the folders and
 // files named on the command line, with the normal compiler: the corpus
 // stays a test of the program as it is built every day.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 // A saved game as the reader takes it, then the rules played on whatever
 // opened, driven by clicks: bytes 0 and 1 give the length of the file part
 // (little-endian), every byte after it is one click on cell (byte % 81).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 // The score table as read from any bytes, written and read again: the
 // second reading must give the same table.
 #include "settings/CGameOptions.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 // The colour file's lines, from any text.
 #include "skins/SkinColors.h"
 #include "tests/fuzz/FuzzTarget.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # A packager's build from a fresh configure (the program in /usr/games, no
 # tests), its Debian package made by CPack, and lintian's verdict on it: no
 # error and no warning. $1 the source folder, $2 cmake, $3 cpack.

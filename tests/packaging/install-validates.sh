@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # Installs the build into a fresh prefix and checks the tree as a desktop and
 # a software centre read it. $1 the build folder, $2 the version, $3 the home
 # page the metainfo must name, $4 NEWS.md.

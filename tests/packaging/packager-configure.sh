@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Zuvaltrin authors
+
 # A packager's configure step: no tests, so GoogleTest must not be needed,
 # and no warnings as errors unless asked. $1 the source folder, $2 cmake.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 // Writes what the mixer sends to the device for one built-in sound, played
 // as the game plays it, through SDL's disk driver: the reference that a
 // recording from a real sound server is compared with.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 #include "tools/assetgen/CTexture.h"
 
 #include "tools/assetgen/CLinearRgb.h"

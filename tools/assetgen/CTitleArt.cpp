@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
 #include "tools/assetgen/CTitleArt.h"
 
 #include "tools/assetgen/CBallPalette.h"
@@ -189,7 +192,7 @@ void CTitleArt::PaintSplashLettering(QPainter& painter, int scale)
 
     // The version at the bottom right, over its own shadow.
     const QRawFont font = CFontFile::Font(CFontFile::EFace::SansBold, 13);
-    const QString version = QStringLiteral("v 1.02");
+    const QString version = QStringLiteral("v " ZV_VERSION);
     const QPainterPath text = CFontFile::Outline(font, version);
     const QPointF baseline(SplashWidth - 12 - CFontFile::Advance(font, version), SplashHeight - 8 - font.descent());
     painter.fillPath(text.translated(baseline + QPointF(1, 1)), QColor(0, 0, 0, 160));
