@@ -563,7 +563,8 @@ TEST_F(MidiMusicTest, ARenderOvertakenByAChangeIsThrownAway)
         SCOPED_TRACE(row.name);
         Options.Mute = 0;
         Options.BackgroundMusic = tune;
-        auto music = std::make_unique<CBackgroundMusic>(MusicSettings{Options.OnMusic, Options.Mute, Options.BackgroundMusic});
+        auto music = std::make_unique<CBackgroundMusic>(
+            MusicSettings{Options.OnMusic, Options.Mute, Options.BackgroundMusic});
         music->Restart();
         ASSERT_FALSE(Sounding());
         QElapsedTimer timer;
