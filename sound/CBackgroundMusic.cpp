@@ -154,8 +154,15 @@ struct CBackgroundMusic::Device
         QThreadPool::globalInstance()->start(
             [midi = Bytes, length = *length + kRenderedRing, soundFont, rate, cancelled = RenderCancelled, mailbox,
              render] {
-                LoadSoundFontsOnOneThread();
-                std::optional<QByteArray> wave = RenderMidiAsWave(midi, length, soundFont, rate, cancelled.get());
+                std::optional<QByteArray> wave;
+                {
+                    // One at a time: the sound font loader's library keeps
+                    // shared tables. A render given up meanwhile ends at once.
+                    static std::mutex renderOneAtATime;
+                    std::lock_guard lock(renderOneAtATime);
+                    LoadSoundFontsOnOneThread();
+                    wave = RenderMidiAsWave(midi, length, soundFont, rate, cancelled.get());
+                }
                 mailbox->Deliver(render, std::move(wave));
             });
         return true;

@@ -78,6 +78,8 @@ std::optional<QByteArray> RenderMidiAsWave(const QByteArray& midi, std::chrono::
 {
     if (length > kLongestRenderedMidi || length.count() <= 0 || rate <= 0 || soundFonts.isEmpty())
         return std::nullopt;
+    if (cancelled && *cancelled)
+        return std::nullopt;
     CSynthesiser synthesiser;
     if (!synthesiser.Start(midi, soundFonts, rate))
         return std::nullopt;

@@ -24,8 +24,8 @@ inline constexpr std::chrono::minutes kLongestRenderedMidi{3};
 // hundreds of times a second and costs about a second of processor time a
 // minute; samples cost the mixing alone. Empty when a sound font doesn't
 // load, the file isn't one the synthesiser plays, the piece is longer than
-// kLongestRenderedMidi, or `cancelled` was set meanwhile (it is looked at
-// every few milliseconds of work).
+// kLongestRenderedMidi, or `cancelled` was set (it is looked at before the
+// sound fonts load and every few milliseconds of work after).
 std::optional<QByteArray> RenderMidiAsWave(const QByteArray& midi, std::chrono::microseconds length,
                                            const QString& soundFonts, int rate,
                                            const std::atomic<bool>* cancelled = nullptr);
