@@ -36,6 +36,28 @@ class FrameWindowTest : public FrameFixture
 protected:
     // Deferred steps (hiding to the tray) have run.
     static void Settle() { QCoreApplication::processEvents(); }
+
+    // An open device, the boss key on and the music on, not muted, playing
+    // a tune of our own from `folder`.
+    void UseTune(const QTemporaryDir& folder)
+    {
+        OpenAudio();
+        ASSERT_TRUE(AudioIsOpen());
+        const QString tune = folder.filePath(QStringLiteral("tune.wav"));
+        ASSERT_TRUE(WriteFile(tune, ToneWave(3000, 330)));
+        Options.BossKey = 1;
+        Options.OnMusic = 1;
+        Options.Mute = 0;
+        Options.BackgroundMusic = tune;
+    }
+
+    // A game of 100 banked seconds, its current stretch 60 seconds long.
+    void PlayAMinute()
+    {
+        Document.PlayTime = 100;
+        Document.StartTime = Clock.Seconds;
+        Clock.Seconds += 60;
+    }
 };
 
 TEST_F(FrameWindowTest, WindowHasTheFixedSizeAndTheDocumentsCaption)
@@ -242,26 +264,17 @@ TEST_F(FrameWindowTest, BossKeyStopsTheMusicAndKeepsTheClockWithOrWithoutATrayIc
         {"no tray icon wanted", 0, true, byRestore},
         {"desktop without a tray", 1, false, byRestore},
     };
-    OpenAudio();
-    ASSERT_TRUE(AudioIsOpen());
     QTemporaryDir folder;
-    const QString tune = folder.filePath(QStringLiteral("tune.wav"));
-    ASSERT_TRUE(WriteFile(tune, ToneWave(3000, 330)));
+    ASSERT_NO_FATAL_FAILURE(UseTune(folder));
     for (const BossKeyReturnCase& row : cases) {
         SCOPED_TRACE(row.name);
-        Options.BossKey = 1;
         Options.IconOnTray = row.iconOnTray;
-        Options.OnMusic = 1;
-        Options.Mute = 0;
-        Options.BackgroundMusic = tune;
         CreateFrame(1);
         Frame->TrayAvailable = row.trayAvailable;
         ShowActive();
         Music.Restart();
         ASSERT_TRUE(Music.MusicPlaying());
-        Document.PlayTime = 100;
-        Document.StartTime = Clock.Seconds;
-        Clock.Seconds += 60;
+        PlayAMinute();
 
         QTest::mousePress(&Frame->View(), Qt::RightButton);
         Settle();
@@ -292,27 +305,18 @@ TEST_F(FrameWindowTest, AMinimiseNoWindowManagerAnswersLeavesEverythingAsItWas)
         {"boss key", [](TestFrame& frame) { QTest::mousePress(&frame.View(), Qt::RightButton); }},
         {"minimise", [](TestFrame& frame) { frame.showMinimized(); }},
     };
-    OpenAudio();
-    ASSERT_TRUE(AudioIsOpen());
     QTemporaryDir folder;
-    const QString tune = folder.filePath(QStringLiteral("tune.wav"));
-    ASSERT_TRUE(WriteFile(tune, ToneWave(3000, 330)));
+    ASSERT_NO_FATAL_FAILURE(UseTune(folder));
     for (const UnansweredCase& row : cases) {
         SCOPED_TRACE(row.name);
-        Options.BossKey = 1;
         Options.IconOnTray = 0;
-        Options.OnMusic = 1;
-        Options.Mute = 0;
-        Options.BackgroundMusic = tune;
         CreateFrame(1);
         Frame->WindowManager = false;
         ShowActive();
         CBackgroundMusic& music = Music;
         music.Restart();
         ASSERT_TRUE(QTest::qWaitFor([] { return Mix_GetMusicPosition(nullptr) > 0.1; }, 2000));
-        Document.PlayTime = 100;
-        Document.StartTime = Clock.Seconds;
-        Clock.Seconds += 60;
+        PlayAMinute();
 
         row.minimise(*Frame);
         const double position = Mix_GetMusicPosition(nullptr);
