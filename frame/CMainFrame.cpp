@@ -25,6 +25,7 @@
 #include "settings/CGameOptions.h"
 #include "sound/CBackgroundMusic.h"
 #include "sound/AudioDevice.h"
+#include "sound/CRestingDevice.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QAction>
@@ -465,7 +466,7 @@ void CMainFrame::WakeSoundOnInput(const QObject* watched, QEvent::Type type)
     const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::KeyPress;
     const bool overBoard = type == QEvent::MouseMove && watched == BoardView;
     if ((pressed && watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == this) || overBoard)
-        WakeAudio();
+        SoundDevice().Wake();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

@@ -3,12 +3,12 @@
 
 #include "sound/AudioDevice.h"
 
+#include "sound/CRestingDevice.h"
 #include "sound/CSoundFontSearch.h"
+#include "sound/EventSoundStream.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QString>
-#include <QTimer>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,18 +17,18 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <optional>
+#include <utility>
 
 namespace {
 
-// Frames the mixer fills at a time: about 17 ms at 44.1 kHz, so a sound is
-// heard within a few tens of milliseconds on a sound server. On PulseAudio
-// 512 frames ran dry about once every five seconds of music on a busy
-// machine; 768 did not.
-constexpr int kBufferFrames = 768;
-
-// A pause shorter than this between two wakes keeps the device open, so a
-// game in play never waits for it.
-std::chrono::milliseconds RestAfter{3000};
+// Frames the event device plays at a time: about 12 ms at 44.1 kHz, so a
+// sound is heard within a few tens of milliseconds on a sound server.
+constexpr int kSoundBufferFrames = 512;
+// Frames the mixer fills at a time for the music: about 93 ms. A sound
+// server asks for a quarter of a buffer at a time (or 20 ms, the smaller),
+// and each request wakes the program; with the event device's small buffer
+// music took four times the processor time.
+constexpr int kMusicBufferFrames = 4096;
 
 // A sound server starts a new stream by taking back what its sink has
 // already mixed ahead; what the stream brings in its first few buffers may
@@ -37,93 +37,146 @@ std::chrono::milliseconds RestAfter{3000};
 constexpr std::chrono::milliseconds kServerWarmUp{30};
 std::optional<std::chrono::milliseconds> WarmUpForAll;
 std::chrono::milliseconds WarmUp{0};
-std::chrono::steady_clock::time_point OpenedAt;
 
-enum class EDevice {
-    Resting,
-    Awake,
-    // The last open failed; the next wake after the rest period tries again.
-    Refused,
-};
-
-bool Prepared = false;
-EDevice State = EDevice::Resting;
-bool LastOpenWorked = false;
-int Holds = 0;
-int Openings = 0;
+// The event sounds' own device; none while they rest or share the mixer's.
+SDL_AudioDeviceID SoundDeviceId = 0;
+// Some drivers take one device at a time (SDL's dummy and disk ones, a card
+// without a software mixer). Once a second device has been refused, the
+// mixer's device carries the event sounds too, with their small buffer.
+bool OneDevice = false;
+bool SoundOnMixer = false;
+// The event sounds and the music each count as a user of the mixer's device.
+int MixerUsers = 0;
+int MixerOpens = 0;
 QString SoundFont;
 QString SoundFontSearched;
-
-void ShutAudioDown()
-{
-    if (SDL_WasInit(SDL_INIT_AUDIO))
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
 
 bool IsSoundServer(const char* driver)
 {
     return driver && (std::strcmp(driver, "pulseaudio") == 0 || std::strcmp(driver, "pipewire") == 0);
 }
 
-bool OpenDevice()
+// Each open device holds the audio subsystem; a driver that started without
+// a device keeps its hot-plug thread polling for one, so a failed open lets
+// go of it at once, and the next try starts it afresh.
+bool StartSubsystem()
 {
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) {
-        State = EDevice::Awake;
-        OpenedAt = std::chrono::steady_clock::now();
-        WarmUp = WarmUpForAll.value_or(IsSoundServer(SDL_GetCurrentAudioDriver()) ? kServerWarmUp
-                                                                                   : std::chrono::milliseconds(0));
-        LastOpenWorked = true;
-        ++Openings;
-        return true;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+void StopSubsystem()
+{
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// In the event sounds' format, so that they can be added to what it mixes.
+bool UseMixer(int bufferFrames)
+{
+    if (MixerUsers == 0) {
+        if (Mix_OpenAudioDevice(kEventSoundRate, kEventSoundFormat, kEventSoundChannels, bufferFrames, nullptr, 0) != 0)
+            return false;
+        ++MixerOpens;
     }
-    // A driver that started without a device keeps its hot-plug thread
-    // polling for one; the next try starts the subsystem afresh.
-    ShutAudioDown();
-    State = EDevice::Refused;
-    LastOpenWorked = false;
+    ++MixerUsers;
+    return true;
+}
+
+void LeaveMixer()
+{
+    if (--MixerUsers == 0)
+        Mix_CloseAudio();
+}
+
+void SDLCALL AddEventSound(int, void* buffer, int bytes, void*)
+{
+    MixEventSound(static_cast<Uint8*>(buffer), bytes);
+}
+
+bool PlaySoundsOnMixer()
+{
+    if (!UseMixer(kSoundBufferFrames))
+        return false;
+    Mix_RegisterEffect(MIX_CHANNEL_POST, &AddEventSound, nullptr, nullptr);
+    SoundOnMixer = true;
+    return true;
+}
+
+void StopSoundsOnMixer()
+{
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, &AddEventSound);
+    SoundOnMixer = false;
+    LeaveMixer();
+}
+
+bool OpenOwnSoundDevice()
+{
+    SDL_AudioSpec wanted{};
+    wanted.freq = kEventSoundRate;
+    wanted.format = kEventSoundFormat;
+    wanted.channels = kEventSoundChannels;
+    wanted.samples = kSoundBufferFrames;
+    wanted.callback = &FillEventSound;
+    // SDL converts to whatever the driver takes, so the sounds keep one format.
+    SoundDeviceId = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (SoundDeviceId == 0)
+        return false;
+    SDL_PauseAudioDevice(SoundDeviceId, 0);
+    return true;
+}
+
+bool OpenSoundDevice()
+{
+    if (!StartSubsystem())
+        return false;
+    bool opened = false;
+    if (!OneDevice) {
+        opened = OpenOwnSoundDevice();
+        // Refused beside the mixer's device: the driver takes only one.
+        OneDevice = !opened && MixerUsers > 0;
+    }
+    if (OneDevice)
+        opened = PlaySoundsOnMixer();
+    if (!opened) {
+        StopSubsystem();
+        return false;
+    }
+    WarmUp = WarmUpForAll.value_or(IsSoundServer(SDL_GetCurrentAudioDriver()) ? kServerWarmUp
+                                                                               : std::chrono::milliseconds(0));
+    return true;
+}
+
+void CloseSoundDevice()
+{
+    if (SoundOnMixer)
+        StopSoundsOnMixer();
+    else if (SoundDeviceId != 0)
+        SDL_CloseAudioDevice(std::exchange(SoundDeviceId, 0));
+    StopEventSound();
+    StopSubsystem();
+}
+
+bool OpenMusicDevice()
+{
+    if (!StartSubsystem())
+        return false;
+    if (UseMixer(OneDevice ? kSoundBufferFrames : kMusicBufferFrames))
+        return true;
+    if (SoundDeviceId != 0) {
+        // The event sounds' device was the only one the driver takes: they
+        // move onto the mixer's.
+        OneDevice = true;
+        SDL_CloseAudioDevice(std::exchange(SoundDeviceId, 0));
+        if (PlaySoundsOnMixer() && UseMixer(kSoundBufferFrames))
+            return true;
+    }
+    StopSubsystem();
     return false;
 }
 
-bool Busy()
+void CloseMusicDevice()
 {
-    return Holds > 0 || Mix_Playing(-1) > 0 || Mix_PlayingMusic() != 0;
-}
-
-void OnRestTimeout();
-
-QTimer& RestTimer()
-{
-    static QTimer* timer = [] {
-        auto* created = new QTimer(QCoreApplication::instance());
-        created->setSingleShot(true);
-        created->setInterval(RestAfter);
-        QObject::connect(created, &QTimer::timeout, &OnRestTimeout);
-        return created;
-    }();
-    return *timer;
-}
-
-void StartRestTimer()
-{
-    if (QCoreApplication::instance())
-        RestTimer().start();
-}
-
-void OnRestTimeout()
-{
-    if (State == EDevice::Refused) {
-        State = EDevice::Resting;
-        return;
-    }
-    if (State != EDevice::Awake)
-        return;
-    if (Busy()) {
-        StartRestTimer();  // a long sound still plays: look again later
-        return;
-    }
-    Mix_CloseAudio();
-    ShutAudioDown();
-    State = EDevice::Resting;
+    LeaveMixer();
+    StopSubsystem();
 }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -138,6 +191,18 @@ void SilenceAlsa()
 }
 
 } // namespace
+
+CRestingDevice& SoundDevice()
+{
+    static CRestingDevice device({&OpenSoundDevice, &CloseSoundDevice, [] { return PlayingEventSound() != nullptr; }});
+    return device;
+}
+
+CRestingDevice& MusicDevice()
+{
+    static CRestingDevice device({&OpenMusicDevice, &CloseMusicDevice, [] { return Mix_PlayingMusic() != 0; }});
+    return device;
+}
 
 void LoadSoundFontsOnOneThread()
 {
@@ -158,9 +223,9 @@ QString SoundFontPlaces()
 
 void OpenAudio()
 {
-    if (Prepared)
+    static bool prepared = false;
+    if (std::exchange(prepared, true))
         return;
-    Prepared = true;
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zuvaltrin");
     // The program's own handlers end it cleanly; SDL's would swallow SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -173,55 +238,27 @@ void OpenAudio()
     SoundFontSearched = search.Places();
     if (!SoundFont.isEmpty())
         Mix_SetSoundFonts(QFile::encodeName(SoundFont).constData());
-    WakeAudio();
+    SoundDevice().Enable();
+    MusicDevice().Enable();
+    SoundDevice().Wake();
+}
+
+int MixerOpenings()
+{
+    return MixerOpens;
 }
 
 bool AudioIsOpen()
 {
-    return Prepared && LastOpenWorked;
-}
-
-bool WakeAudio()
-{
-    if (!Prepared || State == EDevice::Refused)
-        return false;
-    if (State == EDevice::Resting && !OpenDevice()) {
-        StartRestTimer();
-        return false;
-    }
-    StartRestTimer();
-    return true;
-}
-
-void HoldAudio()
-{
-    ++Holds;
-}
-
-void ReleaseAudio()
-{
-    --Holds;
-    if (State == EDevice::Awake)
-        StartRestTimer();
-}
-
-bool AudioIsAwake()
-{
-    return State == EDevice::Awake;
-}
-
-std::chrono::milliseconds AudioRestsIn()
-{
-    if (State != EDevice::Awake || !QCoreApplication::instance() || !RestTimer().isActive())
-        return std::chrono::milliseconds(0);
-    return std::chrono::milliseconds(RestTimer().remainingTime());
+    return SoundDevice().LastOpenWorked();
 }
 
 std::chrono::milliseconds AudioWarmUpLeft()
 {
-    if (State != EDevice::Awake)
+    if (!SoundDevice().IsAwake())
         return std::chrono::milliseconds(0);
-    const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - OpenedAt);
+    const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                           SoundDevice().OpenedAt());
     return std::max(WarmUp - ran, std::chrono::milliseconds(0));
 }
 
@@ -230,14 +267,8 @@ void SetAudioWarmUp(std::chrono::milliseconds warmUp)
     WarmUpForAll = warmUp;
 }
 
-int AudioOpenings()
-{
-    return Openings;
-}
-
 void SetAudioRestAfter(std::chrono::milliseconds pause)
 {
-    RestAfter = pause;
-    if (QCoreApplication::instance())
-        RestTimer().setInterval(pause);
+    SoundDevice().SetRestAfter(pause);
+    MusicDevice().SetRestAfter(pause);
 }

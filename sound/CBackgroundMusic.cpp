@@ -4,6 +4,7 @@
 #include "sound/CBackgroundMusic.h"
 
 #include "sound/AudioDevice.h"
+#include "sound/CRestingDevice.h"
 #include "sound/MidiPieceLength.h"
 #include "sound/RenderedMidi.h"
 
@@ -115,7 +116,7 @@ struct CBackgroundMusic::Device
         if (!Music)
             return;
         Mix_FreeMusic(Music);
-        ReleaseAudio();
+        MusicDevice().Release();
     }
 
     // Reads the whole file: the decoder then never touches the path, which
@@ -124,7 +125,7 @@ struct CBackgroundMusic::Device
     {
         Stamp = FileStamp(Path);
         std::optional<QByteArray> bytes = ReadWholeFile(Path, kMaxMusicFileSize);
-        if (!bytes || !WakeAudio())
+        if (!bytes || !MusicDevice().Wake())
             return false;
         Bytes = std::move(*bytes);
         return true;
@@ -173,7 +174,7 @@ struct CBackgroundMusic::Device
     bool TakeSamples(std::optional<QByteArray> wave)
     {
         RenderCancelled.reset();
-        if (!WakeAudio())
+        if (!MusicDevice().Wake())
             return false;
         if (!wave)
             return Load(TypeByExtension(Path));
@@ -189,7 +190,7 @@ struct CBackgroundMusic::Device
         Music = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
         if (!Music)
             return false;
-        HoldAudio();
+        MusicDevice().Hold();
         CountPlayedFrames();
         // The synthesiser rings on for seconds after the last event; the
         // piece itself ends there.
@@ -208,7 +209,7 @@ struct CBackgroundMusic::Device
         int rate = 0;
         Uint16 format = 0;
         int channels = 0;
-        if (countingOpening == AudioOpenings() || !Mix_QuerySpec(&rate, &format, &channels))
+        if (countingOpening == MixerOpenings() || !Mix_QuerySpec(&rate, &format, &channels))
             return;
         {
             Stream& stream = TheStream();
@@ -218,7 +219,7 @@ struct CBackgroundMusic::Device
         }
         // Outside the stream's lock: the audio thread takes the mixer's first.
         if (Mix_RegisterEffect(MIX_CHANNEL_POST, &Device::FramesMixed, nullptr, nullptr) != 0)
-            countingOpening = AudioOpenings();
+            countingOpening = MixerOpenings();
     }
 
     // Runs on the audio thread after every mix: the piece has ended once its

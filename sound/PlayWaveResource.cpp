@@ -4,68 +4,72 @@
 #include "sound/PlayWaveResource.h"
 
 #include "framework/Resources.h"
+#include "sound/CRestingDevice.h"
 #include "sound/CSoundGate.h"
+#include "sound/EventSoundStream.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
-#include <memory>
-#include <tuple>
-#include <utility>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
-struct FreeChunk
-{
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-};
-using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeChunk>;
-
-ChunkPtr Decode(const QByteArray& wave)
+// The samples of a WAVE file in the event device's format; none when it
+// doesn't decode.
+std::optional<QByteArray> Decode(const QByteArray& wave)
 {
     if (wave.isEmpty())
-        return nullptr;
-    return ChunkPtr(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size())), 1));
-}
-
-// The rate, format and channels of the open device.
-using DeviceFormat = std::tuple<int, Uint16, int>;
-
-DeviceFormat OpenFormat()
-{
-    DeviceFormat format{};
-    Mix_QuerySpec(&std::get<0>(format), &std::get<1>(format), &std::get<2>(format));
-    return format;
-}
-
-// Each sound is decoded on its first use, in the device's format, and kept
-// while the device reopens in that format; a missing or unreadable one is
-// remembered as null.
-Mix_Chunk* Chunk(int id)
-{
-    static std::unordered_map<int, ChunkPtr> chunks;
-    static DeviceFormat decodedFor{};
-    if (const DeviceFormat now = OpenFormat(); now != decodedFor) {
-        chunks.clear();
-        decodedFor = now;
+        return std::nullopt;
+    SDL_AudioSpec spec{};
+    Uint8* decoded = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size())), 1, &spec, &decoded,
+                        &length))
+        return std::nullopt;
+    SDL_AudioCVT conversion{};
+    const bool convertible = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, kEventSoundFormat,
+                                               kEventSoundChannels, kEventSoundRate) >= 0;
+    QByteArray samples;
+    if (convertible) {
+        samples.resize(static_cast<qsizetype>(length) * conversion.len_mult);
+        std::memcpy(samples.data(), decoded, length);
     }
-    const auto [entry, added] = chunks.try_emplace(id);
+    SDL_FreeWAV(decoded);
+    if (!convertible)
+        return std::nullopt;
+    conversion.buf = reinterpret_cast<Uint8*>(samples.data());
+    conversion.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&conversion) != 0)
+        return std::nullopt;
+    samples.resize(conversion.len_cvt);
+    return samples;
+}
+
+// Each sound is decoded on its first use; a missing or unreadable one is
+// remembered as none.
+const QByteArray* Samples(int id)
+{
+    static std::unordered_map<int, std::optional<QByteArray>> sounds;
+    const auto [entry, added] = sounds.try_emplace(id);
     if (added)
         entry->second = Decode(LoadWave(id));
-    return entry->second.get();
+    return entry->second ? &*entry->second : nullptr;
 }
 
-Mix_Chunk* Waiting = nullptr;
+const QByteArray* Waiting = nullptr;
 
 void StartWaiting()
 {
-    Mix_Chunk* const chunk = std::exchange(Waiting, nullptr);
-    if (chunk && CSoundGate::IsOpen() && AudioIsAwake())
-        Mix_PlayChannel(kEventSoundChannel, chunk, 0);
+    const QByteArray* const samples = std::exchange(Waiting, nullptr);
+    if (samples && CSoundGate::IsOpen() && SoundDevice().IsAwake())
+        StartEventSound(samples);
 }
 
 // The one sound that waits for the device to warm up; a newer one takes its place.
@@ -85,17 +89,17 @@ QTimer& WarmUpTimer()
 
 void PlayWaveResource(int id)
 {
-    if (!CSoundGate::IsOpen() || !WakeAudio())
+    if (!CSoundGate::IsOpen() || !SoundDevice().Wake())
         return;
-    Mix_Chunk* const chunk = Chunk(id);
-    if (!chunk)
+    const QByteArray* const samples = Samples(id);
+    if (!samples)
         return;
     const std::chrono::milliseconds warmUp = AudioWarmUpLeft();
     if (warmUp.count() > 0 && QCoreApplication::instance()) {
-        Waiting = chunk;
+        Waiting = samples;
         WarmUpTimer().start(warmUp);
         return;
     }
     Waiting = nullptr;
-    Mix_PlayChannel(kEventSoundChannel, chunk, 0);
+    StartEventSound(samples);
 }

@@ -5,12 +5,9 @@
 
 #include "sound/AudioDevice.h"
 
-// The mixer channel the event sounds share, so that one plays at a time.
-inline constexpr int kEventSoundChannel = 0;
-
 // Plays built-in sound `id` without waiting, cutting off the one still
-// playing, from its first sample; on a device just opened it starts once
-// the device has warmed up (AudioWarmUpLeft). Silent while no sound gate is
-// open (CSoundGate), and for a missing resource. The callers check the
-// settings' gate.
+// playing, from its first sample, on the event sounds' device; on a device
+// just opened it starts once the device has warmed up (AudioWarmUpLeft).
+// Silent while no sound gate is open (CSoundGate), and for a missing
+// resource. The callers check the settings' gate.
 void PlayWaveResource(int id);

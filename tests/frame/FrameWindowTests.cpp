@@ -10,6 +10,8 @@
 #include "resources/ResourceIds.h"
 #include "sound/AudioDevice.h"
 #include "sound/CBackgroundMusic.h"
+#include "sound/CRestingDevice.h"
+#include "sound/EventSoundStream.h"
 #include "sound/PlayWaveResource.h"
 #include "tests/sound/TestAudioFiles.h"
 #include "view/CZuvaltrinView.h"
@@ -326,9 +328,9 @@ TEST_F(FrameWindowTest, AMinimiseNoWindowManagerAnswersLeavesEverythingAsItWas)
         EXPECT_GT(Mix_GetMusicPosition(nullptr), position) << "the piece plays on, not from its beginning";
         EXPECT_EQ(Document.StartTime, Clock.Seconds - 60) << "the play clock runs on";
         EXPECT_EQ(Document.PlayTime, 100);
-        Mix_HaltChannel(kEventSoundChannel);
+        StopEventSound();
         PlayWaveResource(SoundId::Move);
-        EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1) << "event sounds are heard";
+        EXPECT_NE(PlayingEventSound(), nullptr) << "event sounds are heard";
         music.CloseMusic();
     }
 }
@@ -554,14 +556,14 @@ TEST_F(FrameWindowTest, EventSoundsFollowTheMainWindow)
         SCOPED_TRACE(row.name);
         CreateFrame(1);
         row.arrange(*Frame);
-        Mix_HaltChannel(kEventSoundChannel);
+        StopEventSound();
         PlayWaveResource(SoundId::Move);
-        EXPECT_EQ(Mix_Playing(kEventSoundChannel) != 0, row.plays);
+        EXPECT_EQ(PlayingEventSound() != nullptr, row.plays);
     }
     Frame.reset();
-    Mix_HaltChannel(kEventSoundChannel);
+    StopEventSound();
     PlayWaveResource(SoundId::Move);
-    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 0) << "silent once the main window is gone";
+    EXPECT_EQ(PlayingEventSound(), nullptr) << "silent once the main window is gone";
 }
 
 namespace {
@@ -595,9 +597,9 @@ TEST_F(FrameWindowTest, InputOnTheWindowWakesTheRestingSoundDevice)
         SCOPED_TRACE(row.name);
         Options.OnSound = row.onSound;
         Options.Mute = row.mute;
-        ASSERT_TRUE(QTest::qWaitFor([] { return !AudioIsAwake(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !SoundDevice().IsAwake(); }, 5000));
         row.input(Frame->View());
-        EXPECT_EQ(AudioIsAwake(), row.wakes);
+        EXPECT_EQ(SoundDevice().IsAwake(), row.wakes);
     }
     SetAudioRestAfter(3s);
 }

@@ -3,6 +3,7 @@
 
 #include "sound/AudioDevice.h"
 #include "sound/CBackgroundMusic.h"
+#include "sound/CRestingDevice.h"
 #include "tests/sound/TestAudioFiles.h"
 #include "tests/support/SpecialFiles.h"
 
@@ -84,7 +85,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AudioIsOpen());
-        ASSERT_TRUE(WakeAudio());
+        ASSERT_TRUE(MusicDevice().Wake());
         ASSERT_TRUE(Folder.isValid());
         // Just longer than the shortest piece that may loop.
         ASSERT_TRUE(WriteFile(ShortWave, ToneWave(320, 440)));
@@ -195,16 +196,16 @@ TEST_F(BackgroundMusicTest, TheDeviceStaysOpenWhileMusicIsHeldAndRestsAfterIt)
     const auto awakeAfter = [](int milliseconds, bool awake) {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < milliseconds && AudioIsAwake() != awake)
+        while (timer.elapsed() < milliseconds && MusicDevice().IsAwake() != awake)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return AudioIsAwake();
+        return MusicDevice().IsAwake();
     };
     ASSERT_TRUE(Music.OpenMusic(LongWave));
     ASSERT_TRUE(Music.PlayMusic());
     // The rest period runs out and starts again.
-    ASSERT_TRUE(QTest::qWaitFor([] { return AudioRestsIn() < 50ms; }, kEndTimeoutMs));
-    ASSERT_TRUE(QTest::qWaitFor([] { return AudioRestsIn() > 100ms; }, kEndTimeoutMs));
-    EXPECT_TRUE(AudioIsAwake()) << "the music keeps the device open";
+    ASSERT_TRUE(QTest::qWaitFor([] { return MusicDevice().RestsIn() < 50ms; }, kEndTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MusicDevice().RestsIn() > 100ms; }, kEndTimeoutMs));
+    EXPECT_TRUE(MusicDevice().IsAwake()) << "the music keeps the device open";
     EXPECT_TRUE(Sounding());
     Music.CloseMusic();
     EXPECT_FALSE(awakeAfter(2000, false)) << "without music the device rests";

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Zuvaltrin authors
 
+#include "sound/CRestingDevice.h"
 #include "sound/CSoundGate.h"
+#include "sound/EventSoundStream.h"
 #include "sound/PlayWaveResource.h"
 #include "tests/sound/TestWaves.h"
 
@@ -9,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,14 +30,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AudioIsOpen());
-        ASSERT_TRUE(WakeAudio());
-        Mix_HaltChannel(-1);
+        ASSERT_TRUE(SoundDevice().Wake());
+        StopEventSound();
     }
 
     void TearDown() override
     {
-        if (AudioIsAwake())
-            Mix_HaltChannel(-1);
+        if (SoundDevice().IsAwake())
+            StopEventSound();
         SetAudioRestAfter(3s);
     }
 
@@ -59,21 +60,21 @@ TEST_F(PlayWaveResourceTest, PlaysOnlyWhileTheGateIsOpen)
     Gate.reset();
     for (const GateCase& row : cases) {
         SCOPED_TRACE(row.name);
-        Mix_HaltChannel(-1);
+        StopEventSound();
         std::optional<CSoundGate> gate;
         if (row.gate)
             gate.emplace(row.gate);
         PlayWaveResource(kLongTestSound);
-        EXPECT_EQ(Mix_Playing(kEventSoundChannel) != 0, row.plays);
+        EXPECT_EQ(PlayingEventSound() != nullptr, row.plays);
     }
 }
 
 TEST_F(PlayWaveResourceTest, TheNewestLivingGateDecides)
 {
     const auto plays = [] {
-        Mix_HaltChannel(-1);
+        StopEventSound();
         PlayWaveResource(kShortTestSound);
-        return Mix_Playing(kEventSoundChannel) != 0;
+        return PlayingEventSound() != nullptr;
     };
     {
         const CSoundGate closed([] { return false; });
@@ -92,36 +93,36 @@ TEST_F(PlayWaveResourceTest, TheBuiltInSoundsPlay)
 {
     for (const int id : {208, 210, 213}) {
         SCOPED_TRACE(id);
-        Mix_HaltChannel(-1);
+        StopEventSound();
         PlayWaveResource(id);
-        EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1);
+        EXPECT_NE(PlayingEventSound(), nullptr);
     }
 }
 
 TEST_F(PlayWaveResourceTest, MissingSoundNeitherPlaysNorCutsOff)
 {
     PlayWaveResource(kMissingSound);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(PlayingEventSound(), nullptr);
 
     PlayWaveResource(kLongTestSound);
-    Mix_Chunk* const playing = Mix_GetChunk(kEventSoundChannel);
+    const QByteArray* const playing = PlayingEventSound();
     PlayWaveResource(kMissingSound);
-    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1);
-    EXPECT_EQ(Mix_GetChunk(kEventSoundChannel), playing);
+    EXPECT_NE(PlayingEventSound(), nullptr);
+    EXPECT_EQ(PlayingEventSound(), playing);
 }
 
 TEST_F(PlayWaveResourceTest, NewSoundCutsOffThePlayingOne)
 {
     PlayWaveResource(kLongTestSound);
-    Mix_Chunk* const longSound = Mix_GetChunk(kEventSoundChannel);
+    const QByteArray* const longSound = PlayingEventSound();
     PlayWaveResource(kShortTestSound);
-    Mix_Chunk* const shortSound = Mix_GetChunk(kEventSoundChannel);
+    const QByteArray* const shortSound = PlayingEventSound();
     EXPECT_NE(shortSound, longSound);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_NE(PlayingEventSound(), nullptr);
 
     PlayWaveResource(kLongTestSound);
-    EXPECT_EQ(Mix_GetChunk(kEventSoundChannel), longSound) << "each sound is decoded once";
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(PlayingEventSound(), longSound) << "each sound is decoded once";
+    EXPECT_NE(PlayingEventSound(), nullptr);
 }
 
 // Waits up to two seconds, handling events, for the device to be `awake`.
@@ -129,9 +130,9 @@ bool BecomesAwake(bool awake)
 {
     QElapsedTimer timer;
     timer.start();
-    while (AudioIsAwake() != awake && timer.elapsed() < 2000)
+    while (SoundDevice().IsAwake() != awake && timer.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return AudioIsAwake() == awake;
+    return SoundDevice().IsAwake() == awake;
 }
 
 TEST_F(PlayWaveResourceTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound)
@@ -139,18 +140,18 @@ TEST_F(PlayWaveResourceTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSo
     SetAudioRestAfter(std::chrono::milliseconds(50));
     EXPECT_TRUE(BecomesAwake(false)) << "nothing plays: the mixing thread stops";
     PlayWaveResource(kLongTestSound);
-    EXPECT_TRUE(AudioIsAwake());
-    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1) << "the sound starts at once";
+    EXPECT_TRUE(SoundDevice().IsAwake());
+    EXPECT_NE(PlayingEventSound(), nullptr) << "the sound starts at once";
     QElapsedTimer timer;
     timer.start();
     // The mixer's channels are gone once the device has rested.
-    while (AudioIsAwake() && Mix_Playing(kEventSoundChannel) && timer.elapsed() < 2000)
+    while (SoundDevice().IsAwake() && PlayingEventSound() != nullptr && timer.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_GT(timer.elapsed(), 100) << "the sound was not cut short by the rest";
     EXPECT_TRUE(BecomesAwake(false));
     PlayWaveResource(kShortTestSound);
-    EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1) << "the sound after a rest plays too";
-    Mix_HaltChannel(-1);
+    EXPECT_NE(PlayingEventSound(), nullptr) << "the sound after a rest plays too";
+    StopEventSound();
 }
 
 struct StateCase
@@ -164,77 +165,81 @@ TEST_F(PlayWaveResourceTest, TheDeviceWakesOnInputAndRestsAfterThePeriod)
 {
     constexpr auto kRest = 400ms;
     const auto restsWithin = [](std::chrono::milliseconds time) {
-        return QTest::qWaitFor([] { return !AudioIsAwake(); }, static_cast<int>(time.count()));
+        return QTest::qWaitFor([] { return !SoundDevice().IsAwake(); }, static_cast<int>(time.count()));
     };
     const std::vector<StateCase> cases = {
         {"input while resting opens it, and it rests with the audio subsystem shut down",
          [&] {
-             const int openings = AudioOpenings();
-             EXPECT_TRUE(WakeAudio());
-             EXPECT_TRUE(AudioIsAwake());
-             EXPECT_EQ(AudioOpenings(), openings + 1);
+             const int openings = SoundDevice().Openings();
+             EXPECT_TRUE(SoundDevice().Wake());
+             EXPECT_TRUE(SoundDevice().IsAwake());
+             EXPECT_EQ(SoundDevice().Openings(), openings + 1);
              EXPECT_TRUE(restsWithin(10s));
              EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no driver thread runs while it rests";
          }},
         {"input while a sound plays keeps it open a whole period from the input",
          [&] {
              PlayWaveResource(kLongTestSound);
-             const int openings = AudioOpenings();
-             ASSERT_TRUE(QTest::qWaitFor([] { return AudioRestsIn() < 150ms; }, 10000));
-             EXPECT_TRUE(WakeAudio());
-             EXPECT_GT(AudioRestsIn(), 300ms) << "the period starts again";
-             EXPECT_EQ(AudioOpenings(), openings) << "the open device is kept";
-             EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1) << "and the sound plays on";
+             const int openings = SoundDevice().Openings();
+             ASSERT_TRUE(QTest::qWaitFor([] { return SoundDevice().RestsIn() < 150ms; }, 10000));
+             EXPECT_TRUE(SoundDevice().Wake());
+             EXPECT_GT(SoundDevice().RestsIn(), 300ms) << "the period starts again";
+             EXPECT_EQ(SoundDevice().Openings(), openings) << "the open device is kept";
+             EXPECT_NE(PlayingEventSound(), nullptr) << "and the sound plays on";
          }},
         {"a sound while resting wakes it and starts at once",
          [&] {
-             const int openings = AudioOpenings();
+             const int openings = SoundDevice().Openings();
              PlayWaveResource(kShortTestSound);
-             EXPECT_TRUE(AudioIsAwake());
-             EXPECT_EQ(AudioOpenings(), openings + 1);
-             EXPECT_EQ(Mix_Playing(kEventSoundChannel), 1);
+             EXPECT_TRUE(SoundDevice().IsAwake());
+             EXPECT_EQ(SoundDevice().Openings(), openings + 1);
+             EXPECT_NE(PlayingEventSound(), nullptr);
          }},
         {"a sound waits for a device that warms up, and a newer one takes its place",
          [&] {
              SetAudioWarmUp(100ms);
              PlayWaveResource(kLongTestSound);
              EXPECT_GT(AudioWarmUpLeft(), 50ms);
-             EXPECT_EQ(Mix_Playing(kEventSoundChannel), 0) << "nothing starts while the stream warms up";
+             EXPECT_EQ(PlayingEventSound(), nullptr) << "nothing starts while the stream warms up";
              PlayWaveResource(kShortTestSound);
-             ASSERT_TRUE(QTest::qWaitFor([] { return Mix_Playing(kEventSoundChannel) != 0; }, 10000));
+             ASSERT_TRUE(QTest::qWaitFor([] { return PlayingEventSound() != nullptr; }, 10000));
              EXPECT_EQ(AudioWarmUpLeft(), 0ms);
-             Mix_Chunk* const started = Mix_GetChunk(kEventSoundChannel);
+             const QByteArray* const started = PlayingEventSound();
              PlayWaveResource(kShortTestSound);
-             EXPECT_EQ(Mix_GetChunk(kEventSoundChannel), started) << "the newer sound started";
+             EXPECT_EQ(PlayingEventSound(), started) << "the newer sound started";
              SetAudioWarmUp(0ms);
          }},
-        {"held music keeps it open past the period, and it rests once let go",
+        {"held music keeps the music's device open past the period while this one rests, and it rests once let go",
          [&] {
-             HoldAudio();
-             EXPECT_TRUE(WakeAudio());
-             ASSERT_TRUE(QTest::qWaitFor([] { return AudioRestsIn() < 50ms; }, 10000));
-             ASSERT_TRUE(QTest::qWaitFor([] { return AudioRestsIn() > 300ms; }, 10000)) << "the period ran out";
-             EXPECT_TRUE(AudioIsAwake());
-             ReleaseAudio();
-             EXPECT_TRUE(restsWithin(10s));
+             ASSERT_TRUE(MusicDevice().Wake());
+             MusicDevice().Hold();
+             EXPECT_TRUE(restsWithin(10s)) << "the event sounds' device rests beside the music";
+             ASSERT_TRUE(QTest::qWaitFor([] { return MusicDevice().RestsIn() < 50ms; }, 10000));
+             ASSERT_TRUE(QTest::qWaitFor([] { return MusicDevice().RestsIn() > 300ms; }, 10000))
+                 << "the period ran out";
+             EXPECT_TRUE(MusicDevice().IsAwake());
+             EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+             MusicDevice().Release();
+             EXPECT_TRUE(QTest::qWaitFor([] { return !MusicDevice().IsAwake(); }, 10000));
+             EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the audio subsystem goes with the last device";
          }},
         {"a failed open shuts the subsystem down and is tried again after the period",
          [&] {
              qputenv("SDL_AUDIODRIVER", "no-such-driver");
-             EXPECT_FALSE(WakeAudio());
+             EXPECT_FALSE(SoundDevice().Wake());
              EXPECT_FALSE(AudioIsOpen());
              EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
              qputenv("SDL_AUDIODRIVER", "dummy");
-             EXPECT_FALSE(WakeAudio()) << "not tried again before the period is over";
-             EXPECT_TRUE(QTest::qWaitFor([] { return WakeAudio(); }, 10000)) << "a driver that works now is used";
+             EXPECT_FALSE(SoundDevice().Wake()) << "not tried again before the period is over";
+             EXPECT_TRUE(QTest::qWaitFor([] { return SoundDevice().Wake(); }, 10000)) << "a driver that works now is used";
              EXPECT_TRUE(AudioIsOpen());
          }},
     };
     SetAudioRestAfter(kRest);
     for (const StateCase& row : cases) {
         SCOPED_TRACE(row.name);
-        if (AudioIsAwake())
-            Mix_HaltChannel(-1);
+        if (SoundDevice().IsAwake())
+            StopEventSound();
         ASSERT_TRUE(restsWithin(10s));
         row.steps();
     }

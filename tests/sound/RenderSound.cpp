@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Zuvaltrin authors
 
-// Writes what the mixer sends to the device for one built-in sound, played
-// as the game plays it, through SDL's disk driver: the reference that a
-// recording from a real sound server is compared with.
+// Writes what the event sounds' device is sent for one built-in sound,
+// played as the game plays it, through SDL's disk driver: the reference that
+// a recording from a real sound server is compared with.
 //   zv_render_sound <sound id> <out.raw>
 #include "sound/CSoundGate.h"
+#include "sound/EventSoundStream.h"
 #include "sound/PlayWaveResource.h"
 
 #include <QByteArray>
 #include <QThread>
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,13 +29,14 @@ int main(int argc, char** argv)
     OpenAudio();
     const CSoundGate gate([] { return true; });
     PlayWaveResource(std::atoi(argv[1]));
-    if (Mix_Playing(kEventSoundChannel) == 0) {
+    if (!PlayingEventSound()) {
         std::fprintf(stderr, "zv_render_sound: sound %s did not play\n", argv[1]);
         return 1;
     }
     // The disk driver mixes as fast as it can write.
-    while (Mix_Playing(kEventSoundChannel) != 0)
+    while (PlayingEventSound())
         QThread::msleep(1);
-    Mix_CloseAudio();
+    // Closing the device writes its last buffer.
+    SDL_Quit();
     return 0;
 }

@@ -2,6 +2,7 @@
 // Copyright The Zuvaltrin authors
 
 #include "sound/AudioDevice.h"
+#include "sound/CRestingDevice.h"
 #include "sound/CSoundFontSearch.h"
 #include "sound/MidiPieceLength.h"
 #include "sound/RenderedMidi.h"
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, RenderedLengthTest,
 TEST_F(RenderedMidiTest, APieceIsAsLoudAsTheMixersOwnSynthesiserPlaysIt)
 {
     OpenAudio();
-    ASSERT_TRUE(WakeAudio());
+    ASSERT_TRUE(MusicDevice().Wake());
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
