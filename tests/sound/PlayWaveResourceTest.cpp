@@ -11,10 +11,12 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -243,6 +245,71 @@ TEST_F(PlayWaveResourceTest, TheDeviceWakesOnInputAndRestsAfterThePeriod)
         ASSERT_TRUE(restsWithin(10s));
         row.steps();
     }
+}
+
+// What the mixer's device is sent, from when it is made.
+class MixerOutput
+{
+public:
+    MixerOutput() { Mix_SetPostMix(&MixerOutput::Mixed, this); }
+    ~MixerOutput() { Mix_SetPostMix(nullptr, nullptr); }
+
+    // Whether `sound` has been sent whole from its first sample, after silence.
+    bool Holds(const QByteArray& sound) const
+    {
+        qsizetype heard = 0;
+        while (heard < sound.size() && sound[heard] == '\0')
+            ++heard;
+        std::lock_guard lock(Lock);
+        const qsizetype start = Bytes.indexOf(sound.mid(heard, 256)) - heard;
+        return start >= 0 && Bytes.first(start).count('\0') == start && Bytes.mid(start, sound.size()) == sound;
+    }
+
+private:
+    static void SDLCALL Mixed(void* self, Uint8* stream, int bytes)
+    {
+        auto* output = static_cast<MixerOutput*>(self);
+        std::lock_guard lock(output->Lock);
+        output->Bytes.append(reinterpret_cast<const char*>(stream), bytes);
+    }
+
+    mutable std::mutex Lock;
+    QByteArray Bytes;
+};
+
+// SDL's dummy driver, like a card without a software mixer, takes one
+// device at a time. Runs alone: once the driver has refused a second
+// device, the event sounds stay on the mixer's for the rest of the run.
+TEST_F(PlayWaveResourceTest, ADriverThatTakesOneDeviceCarriesTheSoundsOnTheMixersDevice)
+{
+    ASSERT_TRUE(SoundDevice().IsAwake());
+    const int mixerOpenings = MixerOpenings();
+    ASSERT_TRUE(MusicDevice().Wake()) << "the music gets the device the event sounds had";
+    EXPECT_EQ(MixerOpenings(), mixerOpenings + 1);
+    EXPECT_TRUE(SoundDevice().IsAwake());
+    {
+        const MixerOutput output;
+        PlayWaveResource(kShortTestSound);
+        const QByteArray* const sound = PlayingEventSound();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return output.Holds(*sound); }, 10000))
+            << "the sound is mixed into what the mixer sends, from its first sample";
+    }
+
+    SetAudioRestAfter(50ms);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SoundDevice().IsAwake() && !MusicDevice().IsAwake(); }, 10000));
+    SetAudioRestAfter(3s);
+    PlayWaveResource(kShortTestSound);
+    EXPECT_TRUE(SoundDevice().IsAwake());
+    EXPECT_EQ(MixerOpenings(), mixerOpenings + 2) << "after a rest the sounds open the mixer's device themselves";
+    StopEventSound();
+    const MixerOutput output;
+    PlayWaveResource(kLongTestSound);
+    const QByteArray* const sound = PlayingEventSound();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return output.Holds(*sound); }, 10000));
+    EXPECT_TRUE(MusicDevice().Wake()) << "and the music joins them there";
+    EXPECT_EQ(MixerOpenings(), mixerOpenings + 2);
 }
 
 } // namespace
