@@ -188,6 +188,9 @@ constexpr int ProgramPathPercent = 61532;      // why the desktop entry is not w
 constexpr int ProgramPathNotText = 61535;
 // Standard error at start-up: no sound font in any of the places %1.
 constexpr int NoSoundFont = 61580;
+// The names of the game's two streams in a sound server's mixer, + language.
+constexpr int SoundStreamName = 61590;
+constexpr int MusicStreamName = 61593;
 } // namespace StringId
 
 namespace MenuId {

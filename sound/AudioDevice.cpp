@@ -7,6 +7,9 @@
 #include "sound/CSoundFontSearch.h"
 #include "sound/EventSoundStream.h"
 
+#include "framework/InterfaceLanguage.h"
+#include "resources/ResourceIds.h"
+
 #include <QFile>
 #include <QString>
 
@@ -69,10 +72,18 @@ void StopSubsystem()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// A sound server's mixer shows each stream by this name, so that the player
+// can set the music apart from the sounds.
+void NameNextStream(int name)
+{
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, LoadMessage(name).toUtf8().constData());
+}
+
 // In the event sounds' format, so that they can be added to what it mixes.
 bool UseMixer(int bufferFrames)
 {
     if (MixerUsers == 0) {
+        NameNextStream(OneDevice ? StringId::SoundStreamName : StringId::MusicStreamName);
         if (Mix_OpenAudioDevice(kEventSoundRate, kEventSoundFormat, kEventSoundChannels, bufferFrames, nullptr, 0) != 0)
             return false;
         ++MixerOpens;
@@ -116,6 +127,7 @@ bool OpenOwnSoundDevice()
     wanted.channels = kEventSoundChannels;
     wanted.samples = kSoundBufferFrames;
     wanted.callback = &FillEventSound;
+    NameNextStream(StringId::SoundStreamName);
     // SDL converts to whatever the driver takes, so the sounds keep one format.
     SoundDeviceId = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (SoundDeviceId == 0)

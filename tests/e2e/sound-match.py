@@ -6,7 +6,7 @@
 # first sample:
 #   sound-match.py <reference.raw> <recording.raw> <from-byte>
 # Both are 16-bit little-endian stereo at the same rate. The reference is
-# what the mixer made of the sound. The recording's first frame after
+# what the event sounds' device is sent. The recording's first frame after
 # <from-byte> that is not silence must be the sound's first, and the frames
 # that follow must be the sound's, in order, to its end. A server that falls
 # behind may lose or pad a few frames later on (a dropout): those are

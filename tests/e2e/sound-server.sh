@@ -8,9 +8,10 @@
 # with keys plays the move sound, and the recording holds it whole from its
 # first sample; then a second move, with the device still open, the same.
 #   sound-server.sh <program> <screenshot.png>
-# ZV_RENDER_SOUND names the tool that writes the mixer's own samples of a
+# ZV_RENDER_SOUND names the tool that writes the device's own samples of a
 # sound. Skipped only when no server can be started. A dropout later in a
-# sound, which a busy machine may cause, is reported, not failed.
+# sound, which a busy machine may cause, is reported, not failed. Last, with
+# the music on, the music's own stream plays alone while the player waits.
 set -euo pipefail
 
 here=$(realpath "$(dirname "$0")")
@@ -50,7 +51,7 @@ done
 pactl info >/dev/null 2>&1 ||
   { echo "SKIP: the PulseAudio server did not start: $(grep -E '^E:' "$root/server.log" | tail -n 3)"; exit 77; }
 
-# The mixer's own samples of the move sound.
+# The device's own samples of the move sound.
 "$ZV_RENDER_SOUND" 208 "$root/reference.raw" 2>/dev/null || fail "the reference of the move sound was not made"
 
 # Recorded from before the program starts; the monitor is silence (zeros)
@@ -112,6 +113,31 @@ device_open || fail "the device rested right after a sound"
 from=$(stat -c %s "$root/heard.raw")
 focus "$main"; xdotool key space Left space
 heard_whole "$from" "a sound with the device open"
+
+# With the music on, the music has a stream of its own, by its name in the
+# interface language (Russian here). While the player waits only that one
+# runs; a key wakes the sounds' stream beside it, and it rests again.
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+python3 - "$work/tune.wav" <<'WAVE'
+import math, struct, sys, wave
+with wave.open(sys.argv[1], "wb") as tune:
+    tune.setnchannels(2); tune.setsampwidth(2); tune.setframerate(44100)
+    tone = (int(8000 * math.sin(2 * math.pi * 440 * i / 44100)) for i in range(2 * 44100))
+    tune.writeframes(b"".join(struct.pack("<hh", v, v) for v in tone))
+WAVE
+printf '[Setup]\nOnSound=1\nOnMusic=1\nBackgroundMusic=%s\nLanguage=0\nSoundMove=1\nSoundSelect=0\nSoundRemove=0\n' \
+  "$work/tune.wav" >"$XDG_CONFIG_HOME/Zuvaltrin2001/Zuvaltrin.ini"
+SDL_AUDIODRIVER=pulseaudio "$program" "$work/sound.zvg" >"$root/program.log" 2>&1 &
+app_pid=$!
+main=$(wait_for_game "sound.zvg")
+streams() { pactl list sink-inputs | grep -c "media.name = \"$1\"" || true; }
+only_music() { [ "$(streams Музыка)" = 1 ] && [ "$(streams Звуки)" = 0 ]; }
+sounds_awake() { [ "$(streams Музыка)" = 1 ] && [ "$(streams Звуки)" = 1 ]; }
+wait_until "the sounds' stream did not rest beside the music" only_music
+focus "$main"; xdotool key Left
+wait_until "a key did not wake the sounds' stream beside the music" sounds_awake
+wait_until "the sounds' stream did not rest again beside the music" only_music
+echo "music: a stream of its own; the sounds' stream woke on a key and rested beside it"
 
 import -window root "$screenshot"
 echo "PASS"
