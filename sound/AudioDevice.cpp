@@ -29,8 +29,8 @@ namespace {
 constexpr int kSoundBufferFrames = 512;
 // Frames the mixer fills at a time for the music: about 93 ms. A sound
 // server asks for a quarter of a buffer at a time (or 20 ms, the smaller),
-// and each request wakes the program; with the event device's small buffer
-// music took four times the processor time.
+// and each request wakes the program; on the event device's small buffer
+// the music took four times the processor time.
 constexpr int kMusicBufferFrames = 4096;
 
 // A sound server starts a new stream by taking back what its sink has

@@ -22,7 +22,8 @@ class QString;
 // nothing. Without a working device the game runs on silently.
 void OpenAudio();
 // Whether the last try to open the event sounds' device worked (it may
-// rest since). Every sound and the music are silent while it doesn't.
+// rest since). While it doesn't, the sounds are silent, and a music file is
+// only checked when it is opened.
 bool AudioIsOpen();
 // The event sounds' device (EventSoundStream plays on it).
 CRestingDevice& SoundDevice();
