@@ -33,9 +33,6 @@ constexpr long long kShortestPieceMs = 250;
 // Opening a MIDI file builds a synthesiser and takes tens of milliseconds,
 // more on a busy machine; the next pass is opened this long before the end.
 constexpr long long kPrepareAheadMs = 300;
-// A MIDI piece made into samples keeps this much of its last notes' ring
-// after its end, heard while the next pass starts.
-constexpr std::chrono::milliseconds kRenderedRing{500};
 
 // The mixer's single music stream, as the audio thread sees it. Every start
 // gets a new number, so the end of an earlier piece, reported late, is
@@ -52,6 +49,9 @@ struct Stream
     long long FramesInPiece = -1;
     bool EndReported = true;
     bool EndingReported = true;
+    // The mixer plays the piece again at its end by itself, from the sample
+    // after its last: each pass is still reported.
+    bool LoopsItself = false;
     int Rate = 0;
     int FrameBytes = 0;
 };
@@ -144,7 +144,7 @@ struct CBackgroundMusic::Device
         int rate = 0;
         Uint16 format = 0;
         int channels = 0;
-        if (!length || *length + kRenderedRing > kLongestRenderedMidi || soundFont.isEmpty() ||
+        if (!length || *length > kLongestRenderedMidi || soundFont.isEmpty() ||
             !Mix_QuerySpec(&rate, &format, &channels))
             return false;
         Render = render;
@@ -153,7 +153,7 @@ struct CBackgroundMusic::Device
         // The worker owns copies of all it reads, so closing the music never
         // waits for it: the flag stops it within a few milliseconds.
         QThreadPool::globalInstance()->start(
-            [midi = Bytes, length = *length + kRenderedRing, soundFont, rate, cancelled = RenderCancelled, mailbox,
+            [midi = Bytes, length = *length, soundFont, rate, cancelled = RenderCancelled, mailbox,
              render] {
                 std::optional<QByteArray> wave;
                 {
@@ -180,6 +180,7 @@ struct CBackgroundMusic::Device
             return Load(TypeByExtension(Path));
         Bytes = std::move(*wave);
         Length = RenderedLength;
+        LoopsItself = true;
         return Load(MUS_WAV);
     }
 
@@ -236,8 +237,14 @@ struct CBackgroundMusic::Device
         if (!stream.EndingReported &&
             stream.FramesPlayed >= stream.FramesInPiece - kPrepareAheadMs * stream.Rate / 1000)
             ReportEnding(stream);
-        if (stream.FramesPlayed >= stream.FramesInPiece)
-            ReportEnd(stream);
+        if (stream.FramesPlayed < stream.FramesInPiece)
+            return;
+        ReportEnd(stream);
+        stream.EndReported = !stream.LoopsItself;
+        if (stream.LoopsItself) {
+            stream.FramesPlayed -= stream.FramesInPiece;
+            stream.EndingReported = false;
+        }
     }
 
     // Runs on the audio thread when the decoder has run out.
@@ -245,15 +252,16 @@ struct CBackgroundMusic::Device
     {
         Stream& stream = TheStream();
         std::lock_guard lock(stream.Lock);
-        if (!stream.EndReported)
-            ReportEnd(stream);
+        if (stream.EndReported)
+            return;
+        ReportEnd(stream);
+        stream.EndReported = true;
     }
 
     // With the stream locked; the player hears of the end through its own
     // event queue.
     static void ReportEnd(Stream& stream)
     {
-        stream.EndReported = true;
         CBackgroundMusic* owner = stream.Owner;
         if (!owner || stream.Rate == 0)
             return;
@@ -298,6 +306,9 @@ struct CBackgroundMusic::Device
     // flag that stops it; none once its samples came.
     unsigned Render = 0;
     std::chrono::microseconds RenderedLength{0};
+    // Samples made of a MIDI piece end at its last event, so the mixer loops
+    // them without a gap whatever its buffer.
+    bool LoopsItself = false;
     std::shared_ptr<std::atomic<bool>> RenderCancelled;
 };
 
@@ -417,8 +428,9 @@ bool CBackgroundMusic::StartPiece()
         stream.FramesInPiece = Open->Length ? Open->Length->count() * stream.Rate / 1000000 : -1;
         stream.EndReported = false;
         stream.EndingReported = false;
+        stream.LoopsItself = Open->LoopsItself;
     }
-    return Mix_PlayMusic(Open->Music, 1) == 0;
+    return Mix_PlayMusic(Open->Music, Open->LoopsItself ? -1 : 1) == 0;
 }
 
 void CBackgroundMusic::OnPieceEnding(unsigned piece)
@@ -434,8 +446,13 @@ void CBackgroundMusic::OnPieceEnded(unsigned piece, long long playedMs)
     emit PieceEnded();
     if (playedMs < kShortestPieceMs) {
         Playing = false;
+        Mix_HaltMusic();
         return;
     }
+    // A piece that loops by itself is already in its next pass; only a
+    // changed path or file starts another.
+    if (Open && Open->LoopsItself && OpenIsCurrent(Settings.BackgroundMusic))
+        return;
     Restart();
 }
 bool CBackgroundMusic::MusicEnabled() const

@@ -23,7 +23,10 @@
 // which for MIDI would load the whole sound font again. A MIDI piece of known
 // length up to kLongestRenderedMidi is synthesised once into samples when it
 // is decoded and played as a WAVE, so the synthesiser doesn't run while it
-// plays; the samples are made on a worker thread, and a piece meant to play
+// plays; the samples end at the piece's last event, and the mixer plays them
+// again from the next sample on (each pass is still reported, and a changed
+// path or file still takes over at the end of a pass). The samples are made
+// on a worker thread, and a piece meant to play
 // starts as soon as they are ready (the game never waits for them). The
 // end-of-piece notification arrives on the user-interface thread.
 class CBackgroundMusic : public QObject

@@ -257,8 +257,8 @@ struct FormatCase
     bool midi;
     Mix_MusicType type;
     // Seconds the mixer plays the piece for, before and after the rewrite;
-    // a MIDI piece is played from samples made of it, with half a second of
-    // its last note's ring (a note lasts 20 of 96 ticks of a 0.5 s quarter).
+    // a MIDI piece is played from samples made of it, to its last event (a
+    // note lasts 20 of 96 ticks of a 0.5 s quarter).
     double seconds;
     double rewrittenSeconds;
 };
@@ -292,7 +292,7 @@ TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EndOfPieceTest,
-    testing::Values(FormatCase{"Midi", true, MUS_WAV, 0.8125, 0.9167}, FormatCase{"Wave", false, MUS_WAV, 0.32, 0.4}),
+    testing::Values(FormatCase{"Midi", true, MUS_WAV, 0.3125, 0.4167}, FormatCase{"Wave", false, MUS_WAV, 0.32, 0.4}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BackgroundMusicTest, TheEndReadsTheMusicPathAgain)
@@ -453,6 +453,25 @@ private:
     long long LongestSilence = 0;
 };
 
+// Keeps what the mixer sends to the device, from when it is made.
+class MixerRecording
+{
+public:
+    MixerRecording() { Mix_RegisterEffect(MIX_CHANNEL_POST, &MixerRecording::Mixed, nullptr, this); }
+    ~MixerRecording() { Stop(); }
+    // The mixer calls no more once this returns.
+    void Stop() { Mix_UnregisterEffect(MIX_CHANNEL_POST, &MixerRecording::Mixed); }
+    const QByteArray& Bytes() const { return Heard; }
+
+private:
+    static void SDLCALL Mixed(int, void* stream, int bytes, void* self)
+    {
+        static_cast<MixerRecording*>(self)->Heard.append(static_cast<const char*>(stream), bytes);
+    }
+
+    QByteArray Heard;
+};
+
 TEST_F(MidiMusicTest, APieceFollowsItsLastNoteWithoutAGap)
 {
     // Five notes, each sounding until the next begins: all silence is the loop's.
@@ -460,17 +479,35 @@ TEST_F(MidiMusicTest, APieceFollowsItsLastNoteWithoutAGap)
     ASSERT_TRUE(WriteFile(tune, PianoMidi(5)));
     Options.BackgroundMusic = tune;
     SilenceMeter meter;
+    MixerRecording recording;
     Music.Restart();
     // The spy's own event loop wakes for the end at once, as the game's does.
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
     ASSERT_TRUE(Ends.wait(kEndTimeoutMs));
     ASSERT_TRUE(QTest::qWaitFor([&meter] { return meter.SoundingMs() >= 1000; }, kEndTimeoutMs));
     meter.Stop();
+    recording.Stop();
 
     EXPECT_TRUE(Music.MusicPlaying());
     EXPECT_GE(meter.SoundingMs(), 1000) << "two passes and the start of the third were heard";
     EXPECT_LT(meter.LongestSilenceMs(), 100);
     RecordProperty("LongestSilenceMs", meter.LongestSilenceMs());
+
+    // The second pass follows the first at once, whatever the device's buffer.
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    const qsizetype frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    const qsizetype passBytes = qRound64(PlayingDuration() * rate) * frameBytes;
+    const QByteArray& heard = recording.Bytes();
+    qsizetype start = 0;
+    while (start < heard.size() && heard[start] == '\0')
+        ++start;
+    start -= start % frameBytes;
+    ASSERT_GE(heard.size(), start + 2 * passBytes);
+    EXPECT_TRUE(heard.mid(start, passBytes) == heard.mid(start + passBytes, passBytes))
+        << "the second pass is the first, sample for sample";
 }
 
 TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
@@ -493,7 +530,7 @@ TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
 // Two minutes of notes (of 20 ticks, 0.104 s each): made into samples in about
 // a second, many times longer than any call of the player may hold the game.
 constexpr int kLongPieceNotes = 1200;
-constexpr double kLongPieceSeconds = 125.5;
+constexpr double kLongPieceSeconds = 125.0;
 constexpr qint64 kLongestCallMs = 100;
 
 TEST_F(MidiMusicTest, ALongPieceIsMadeIntoSamplesWhileTheGameGoesOn)
@@ -522,7 +559,7 @@ TEST_F(MidiMusicTest, ALongPieceIsMadeIntoSamplesWhileTheGameGoesOn)
     EXPECT_LT(longestPauseMs, kLongestCallMs);
     EXPECT_GT(timer.elapsed(), callMs);
     EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_WAV);
-    EXPECT_NEAR(PlayingDuration(), kLongPieceSeconds, 0.001) << "with half a second of ring";
+    EXPECT_NEAR(PlayingDuration(), kLongPieceSeconds, 0.001) << "to its last event";
     EXPECT_EQ(Music.Decodes(), 1);
     RecordProperty("CallMs", static_cast<int>(callMs));
     RecordProperty("RenderMs", static_cast<int>(timer.elapsed()));
@@ -549,7 +586,7 @@ TEST_F(MidiMusicTest, ARenderOvertakenByAChangeIsThrownAway)
         };
     };
     const std::vector<OvertakenCase> cases = {
-        {"a path changed to another MIDI piece plays it", playPath(Midi), 0.8125},
+        {"a path changed to another MIDI piece plays it", playPath(Midi), 0.3125},
         {"a path changed to a wave plays it", playPath(ShortWave), 0.32},
         {"closing leaves silence", [](std::unique_ptr<CBackgroundMusic>& music) { music->CloseMusic(); }, 0},
         {"muting keeps the piece silent when its samples come",
