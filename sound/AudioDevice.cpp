@@ -206,7 +206,11 @@ void SilenceAlsa()
 
 CRestingDevice& SoundDevice()
 {
-    static CRestingDevice device({&OpenSoundDevice, &CloseSoundDevice, [] { return PlayingEventSound() != nullptr; }});
+    // A sound counts only while a device plays it: one left behind when the
+    // event sounds could not move onto the mixer's device lets it rest.
+    static CRestingDevice device({&OpenSoundDevice, &CloseSoundDevice, [] {
+        return (SoundDeviceId != 0 || SoundOnMixer) && PlayingEventSound() != nullptr;
+    }});
     return device;
 }
 
