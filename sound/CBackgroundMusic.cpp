@@ -388,7 +388,8 @@ bool CBackgroundMusic::OpenMusic(const QString& path)
         return true;
     }
     // The file is read while the old piece still sounds, so at the end of a
-    // piece its last note rings through the load instead of silence.
+    // piece its last note (or, made into samples, its next pass) sounds
+    // through the load instead of silence.
     // A piece that won't play now is only checked; PlayMusic decodes it.
     std::unique_ptr<Device> device =
         Next && Next->Path == path ? std::move(Next) : LoadDevice(path, MusicEnabled());
