@@ -240,11 +240,12 @@ struct CBackgroundMusic::Device
         if (stream.FramesPlayed < stream.FramesInPiece)
             return;
         ReportEnd(stream);
-        stream.EndReported = !stream.LoopsItself;
-        if (stream.LoopsItself) {
-            stream.FramesPlayed -= stream.FramesInPiece;
-            stream.EndingReported = false;
+        if (!stream.LoopsItself) {
+            stream.EndReported = true;
+            return;
         }
+        stream.FramesPlayed -= stream.FramesInPiece;
+        stream.EndingReported = false;
     }
 
     // Runs on the audio thread when the decoder has run out.

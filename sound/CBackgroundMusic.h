@@ -26,9 +26,9 @@
 // plays; the samples end at the piece's last event, and the mixer plays them
 // again from the next sample on (each pass is still reported, and a changed
 // path or file still takes over at the end of a pass). The samples are made
-// on a worker thread, and a piece meant to play
-// starts as soon as they are ready (the game never waits for them). The
-// end-of-piece notification arrives on the user-interface thread.
+// on a worker thread, and a piece meant to play starts as soon as they are
+// ready (the game never waits for them). The end-of-piece notification
+// arrives on the user-interface thread.
 class CBackgroundMusic : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "sound/AudioDevice.h"
 #include "sound/CBackgroundMusic.h"
 #include "sound/CRestingDevice.h"
+#include "tests/sound/MixerRecording.h"
 #include "tests/sound/TestAudioFiles.h"
 #include "tests/support/SpecialFiles.h"
 
@@ -453,25 +454,6 @@ private:
     long long LongestSilence = 0;
 };
 
-// Keeps what the mixer sends to the device, from when it is made.
-class MixerRecording
-{
-public:
-    MixerRecording() { Mix_RegisterEffect(MIX_CHANNEL_POST, &MixerRecording::Mixed, nullptr, this); }
-    ~MixerRecording() { Stop(); }
-    // The mixer calls no more once this returns.
-    void Stop() { Mix_UnregisterEffect(MIX_CHANNEL_POST, &MixerRecording::Mixed); }
-    const QByteArray& Bytes() const { return Heard; }
-
-private:
-    static void SDLCALL Mixed(int, void* stream, int bytes, void* self)
-    {
-        static_cast<MixerRecording*>(self)->Heard.append(static_cast<const char*>(stream), bytes);
-    }
-
-    QByteArray Heard;
-};
-
 TEST_F(MidiMusicTest, APieceFollowsItsLastNoteWithoutAGap)
 {
     // Five notes, each sounding until the next begins: all silence is the loop's.
@@ -500,7 +482,7 @@ TEST_F(MidiMusicTest, APieceFollowsItsLastNoteWithoutAGap)
     ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
     const qsizetype frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     const qsizetype passBytes = qRound64(PlayingDuration() * rate) * frameBytes;
-    const QByteArray& heard = recording.Bytes();
+    const QByteArray heard = recording.Bytes();
     qsizetype start = 0;
     while (start < heard.size() && heard[start] == '\0')
         ++start;

@@ -5,6 +5,7 @@
 #include "sound/CSoundGate.h"
 #include "sound/EventSoundStream.h"
 #include "sound/PlayWaveResource.h"
+#include "tests/sound/MixerRecording.h"
 #include "tests/sound/TestWaves.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -247,35 +247,15 @@ TEST_F(PlayWaveResourceTest, TheDeviceWakesOnInputAndRestsAfterThePeriod)
     }
 }
 
-// What the mixer's device is sent, from when it is made.
-class MixerOutput
+// Whether `heard` holds `sound` whole from its first sample, after silence.
+bool HoldsWhole(const QByteArray& heard, const QByteArray& sound)
 {
-public:
-    MixerOutput() { Mix_SetPostMix(&MixerOutput::Mixed, this); }
-    ~MixerOutput() { Mix_SetPostMix(nullptr, nullptr); }
-
-    // Whether `sound` has been sent whole from its first sample, after silence.
-    bool Holds(const QByteArray& sound) const
-    {
-        qsizetype heard = 0;
-        while (heard < sound.size() && sound[heard] == '\0')
-            ++heard;
-        std::lock_guard lock(Lock);
-        const qsizetype start = Bytes.indexOf(sound.mid(heard, 256)) - heard;
-        return start >= 0 && Bytes.first(start).count('\0') == start && Bytes.mid(start, sound.size()) == sound;
-    }
-
-private:
-    static void SDLCALL Mixed(void* self, Uint8* stream, int bytes)
-    {
-        auto* output = static_cast<MixerOutput*>(self);
-        std::lock_guard lock(output->Lock);
-        output->Bytes.append(reinterpret_cast<const char*>(stream), bytes);
-    }
-
-    mutable std::mutex Lock;
-    QByteArray Bytes;
-};
+    qsizetype audible = 0;
+    while (audible < sound.size() && sound[audible] == '\0')
+        ++audible;
+    const qsizetype start = heard.indexOf(sound.mid(audible, 256)) - audible;
+    return start >= 0 && heard.first(start).count('\0') == start && heard.mid(start, sound.size()) == sound;
+}
 
 // SDL's dummy driver, like a card without a software mixer, takes one
 // device at a time. Runs alone: once the driver has refused a second
@@ -288,11 +268,11 @@ TEST_F(PlayWaveResourceTest, ADriverThatTakesOneDeviceCarriesTheSoundsOnTheMixer
     EXPECT_EQ(MixerOpenings(), mixerOpenings + 1);
     EXPECT_TRUE(SoundDevice().IsAwake());
     {
-        const MixerOutput output;
+        const MixerRecording output;
         PlayWaveResource(kShortTestSound);
         const QByteArray* const sound = PlayingEventSound();
         ASSERT_NE(sound, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return output.Holds(*sound); }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return HoldsWhole(output.Bytes(), *sound); }, 10000))
             << "the sound is mixed into what the mixer sends, from its first sample";
     }
 
@@ -303,11 +283,11 @@ TEST_F(PlayWaveResourceTest, ADriverThatTakesOneDeviceCarriesTheSoundsOnTheMixer
     EXPECT_TRUE(SoundDevice().IsAwake());
     EXPECT_EQ(MixerOpenings(), mixerOpenings + 2) << "after a rest the sounds open the mixer's device themselves";
     StopEventSound();
-    const MixerOutput output;
+    const MixerRecording output;
     PlayWaveResource(kLongTestSound);
     const QByteArray* const sound = PlayingEventSound();
     ASSERT_NE(sound, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return output.Holds(*sound); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return HoldsWhole(output.Bytes(), *sound); }, 10000));
     EXPECT_TRUE(MusicDevice().Wake()) << "and the music joins them there";
     EXPECT_EQ(MixerOpenings(), mixerOpenings + 2);
 }
