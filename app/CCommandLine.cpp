@@ -34,9 +34,8 @@ QString HelpLine(const QString& names, int messageId)
 // All in the interface language, so none of Qt's own texts in it.
 QString HelpText(const QString& program)
 {
-    return LoadMessage(StringId::Usage).arg(program) + QLatin1Char('\n')
-           + LoadMessage(StringId::CommandLineDescription) + QStringLiteral("\n\n")
-           + LoadMessage(StringId::OptionsHeading) + QLatin1Char('\n')
+    return LoadMessage(StringId::Usage).arg(program) + QLatin1Char('\n') + LoadMessage(StringId::CommandLineDescription)
+           + QStringLiteral("\n\n") + LoadMessage(StringId::OptionsHeading) + QLatin1Char('\n')
            + HelpLine(QStringLiteral("-h, --help"), StringId::HelpOption)
            + HelpLine(QStringLiteral("-v, --version"), StringId::VersionOption) + QLatin1Char('\n')
            + LoadMessage(StringId::ArgumentsHeading) + QLatin1Char('\n')

@@ -134,7 +134,8 @@ bool CShellRegistration::IsRegistered() const
     // An entry of the system's must not be shadowed by one of the user's.
     QStringList shares = SystemDataDirs;
     shares << QFileInfo(Program).absolutePath() + QStringLiteral("/../share");
-    if (std::any_of(shares.begin(), shares.end(), [](const QString& share) { return QDir(share).exists(DesktopFile()); }))
+    if (std::any_of(shares.begin(), shares.end(),
+                    [](const QString& share) { return QDir(share).exists(DesktopFile()); }))
         return true;
     const QDir home(DataHome);
     return ReadAll(home.filePath(DesktopFile())) == DesktopEntry().toUtf8() && home.exists(MimeFile());

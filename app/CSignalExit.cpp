@@ -35,7 +35,7 @@ void OnSignal(int signal)
 
 void SetHandler(void (*handler)(int))
 {
-    struct sigaction action{};
+    struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -55,7 +55,7 @@ CSignalExit::CSignalExit(QObject* parent) : QObject(parent)
 {
     Pending = 0;
     if (::pipe2(Pipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;  // the signals keep their default action
+        return; // the signals keep their default action
     SetHandler(&OnSignal);
 }
 

@@ -52,7 +52,7 @@ bool SomeoneAnswers(const sockaddr_un& address)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return true;  // can't tell: leave the file alone
+        return true; // can't tell: leave the file alone
     const int result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     const bool answers = result == 0 || errno == EAGAIN || errno == EINPROGRESS;
     ::close(fd);
@@ -61,7 +61,7 @@ bool SomeoneAnswers(const sockaddr_un& address)
 
 unsigned long long InodeOf(const QByteArray& path)
 {
-    struct stat status{};
+    struct stat status = {};
     return ::lstat(path.constData(), &status) == 0 ? status.st_ino : 0;
 }
 
@@ -72,14 +72,13 @@ std::optional<QString> PathIn(const QByteArray& line)
         return std::nullopt;
     const QString path = QString::fromUtf8(line.chopped(1));
     if (!path.isEmpty() && !QDir::isAbsolutePath(path))
-        return std::nullopt;  // it would resolve against this game's folder
+        return std::nullopt; // it would resolve against this game's folder
     return path;
 }
 
 } // namespace
 
-CSingleInstance::CSingleInstance(const QString& serverName, std::chrono::milliseconds messageTimeout,
-                                 QObject* parent)
+CSingleInstance::CSingleInstance(const QString& serverName, std::chrono::milliseconds messageTimeout, QObject* parent)
     : QObject(parent), Name(serverName), MessageTimeout(messageTimeout)
 {
 }
@@ -134,8 +133,7 @@ bool CSingleInstance::SendOnce(const QByteArray& message, int timeoutMs) const
     // a game with every connection taken hangs up without a word.
     const auto taken = qsizetype(sizeof kTaken - 1);
     while (socket.bytesAvailable() < taken && socket.state() == QLocalSocket::ConnectedState
-           && socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-    }
+           && socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {}
     return socket.read(taken) == kTaken;
 }
 
@@ -159,7 +157,7 @@ bool CSingleInstance::TakeLock()
 {
     const QByteArray path = QFile::encodeName(Name + QStringLiteral(".lock"));
     LockFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    struct stat status{};
+    struct stat status = {};
     if (LockFd >= 0 && (::fstat(LockFd, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(LockFd);
         LockFd = -1;
@@ -231,7 +229,7 @@ void CSingleInstance::OnIncoming()
             Notifier->setEnabled(false);
             QTimer::singleShot(kRetryAfterMs, this, [this] { Notifier->setEnabled(true); });
         }
-        return;  // nothing more waiting (or a failure that leaves it waiting)
+        return; // nothing more waiting (or a failure that leaves it waiting)
     }
 }
 
@@ -253,7 +251,10 @@ void CSingleInstance::Serve(int fd)
     connect(socket, &QObject::destroyed, this, [this] { --Connections; });
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadable(socket); });
     // A connection that doesn't finish its line in time is dropped.
-    QTimer::singleShot(MessageTimeout, socket, [socket] { socket->abort(); socket->deleteLater(); });
+    QTimer::singleShot(MessageTimeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
 }
 
 void CSingleInstance::OnReadable(QLocalSocket* socket)

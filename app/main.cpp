@@ -56,8 +56,8 @@ int main(int argc, char** argv)
     SetInterfaceLanguage(language);
     // Help and version need no display: they are answered before Qt starts.
     const QStringList given = ProgramArguments(argc, argv);
-    if (const CCommandLine early(given); early.What() == CCommandLine::ERequest::Help
-                                         || early.What() == CCommandLine::ERequest::Version) {
+    if (const CCommandLine early(given);
+        early.What() == CCommandLine::ERequest::Help || early.What() == CCommandLine::ERequest::Version) {
         early.Print();
         return early.ExitStatus();
     }

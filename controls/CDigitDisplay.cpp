@@ -148,7 +148,7 @@ void CDigitDisplay::paintEvent(QPaintEvent*)
     QPainter painter(&picture);
     const std::vector<int> origins = CellOrigins();
     for (qsizetype i = 0; i < TheText.size(); ++i) {
-        if (TheText[i] != u':')  // a colon has no dim pattern under it
+        if (TheText[i] != u':') // a colon has no dim pattern under it
             DrawCode(painter, kSegmentsAll, origins[i], UnlitColor());
         if (const int code = CharacterCode(TheText[i]))
             DrawCode(painter, code, origins[i], Lit);

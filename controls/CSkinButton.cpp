@@ -104,8 +104,7 @@ void DrawFocusRect(QPainter& painter, const QRect& rect, const QColor& color)
 
 } // namespace
 
-CSkinButton::CSkinButton(QWidget* parent)
-    : QPushButton(parent), TextColor(palette().color(QPalette::ButtonText))
+CSkinButton::CSkinButton(QWidget* parent) : QPushButton(parent), TextColor(palette().color(QPalette::ButtonText))
 {
     // Hover starts with the first move over the button, no button held.
     setMouseTracking(true);
@@ -160,17 +159,14 @@ void CSkinButton::DrawPicture(QPainter& painter, const QImage& picture) const
         return;
     }
     switch (Mode) {
-    case 0:
-        painter.drawImage(0, 0, MaskPicture.isNull() ? picture : ApplyMask(picture, MaskPicture));
-        break;
+    case 0: painter.drawImage(0, 0, MaskPicture.isNull() ? picture : ApplyMask(picture, MaskPicture)); break;
     case 1: {
         const QImage stretched = Stretched(picture, size());
-        painter.drawImage(0, 0, MaskPicture.isNull() ? stretched : ApplyMask(stretched, Stretched(MaskPicture, size())));
+        painter.drawImage(0, 0,
+                          MaskPicture.isNull() ? stretched : ApplyMask(stretched, Stretched(MaskPicture, size())));
         break;
     }
-    default:
-        painter.drawTiledPixmap(rect(), QPixmap::fromImage(picture));
-        break;
+    default: painter.drawTiledPixmap(rect(), QPixmap::fromImage(picture)); break;
     }
 }
 

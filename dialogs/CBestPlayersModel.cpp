@@ -13,7 +13,8 @@
 CBestPlayersModel::CBestPlayersModel(const CGameOptions& options, int language, QObject* parent)
     : QAbstractTableModel(parent), Options(options), Slots(CGameOptions::kRecordCount)
 {
-    for (const int base : {StringId::PlayerColumn, StringId::ScoreColumn, StringId::DateColumn, StringId::GameTimeColumn})
+    for (const int base :
+         {StringId::PlayerColumn, StringId::ScoreColumn, StringId::DateColumn, StringId::GameTimeColumn})
         Headers << LoadString(ForLanguage(base, language));
     std::iota(Slots.begin(), Slots.end(), 0);
     // Equal scores keep their slot order.

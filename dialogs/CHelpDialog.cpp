@@ -33,6 +33,6 @@ CHelpDialog::CHelpDialog(int language, const QBrush* background, QWidget* parent
 QString CHelpDialog::HelpText(int language)
 {
     QFile file(HelpLanguage(language) == Language::Russian ? QStringLiteral(":/text/help-ru.txt")
-                                                             : QStringLiteral(":/text/help-en.txt"));
+                                                           : QStringLiteral(":/text/help-en.txt"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }

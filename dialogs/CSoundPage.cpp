@@ -22,7 +22,8 @@ namespace {
 // the chooser in the player's home with the file's name.
 QString StartingPoint(const QString& musicFile)
 {
-    const qsizetype separator = std::max(musicFile.lastIndexOf(QLatin1Char('/')), musicFile.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype separator =
+        std::max(musicFile.lastIndexOf(QLatin1Char('/')), musicFile.lastIndexOf(QLatin1Char('\\')));
     const QString folder = musicFile.left(std::max<qsizetype>(separator, 0));
     const QString name = musicFile.mid(separator + 1);
     const bool folderExists = !folder.isEmpty() && QFileInfo(folder).isDir();

@@ -74,8 +74,8 @@ void CViewPage::SelectSkin(const QString& name)
 {
     int found = Skins->findData(kBuiltInMark);
     for (int index = Skins->count() - 1; index >= 0; --index)
-        if (Skins->itemData(index).toInt() == kSkinFolderMark &&
-            QString::compare(Skins->itemText(index), name, Qt::CaseInsensitive) == 0)
+        if (Skins->itemData(index).toInt() == kSkinFolderMark
+            && QString::compare(Skins->itemText(index), name, Qt::CaseInsensitive) == 0)
             found = index;
     Skins->setCurrentIndex(found);
 }

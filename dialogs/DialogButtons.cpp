@@ -18,7 +18,7 @@ struct ButtonPictures
     int Normal;
     int Pushed;
     int Mask;
-    int Texts;  // the button's row among the names and descriptions
+    int Texts; // the button's row among the names and descriptions
 };
 
 ButtonPictures Pictures(EDialogButton kind)

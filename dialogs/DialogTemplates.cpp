@@ -41,7 +41,10 @@ struct ViewPageTexts
 // the clicks.
 DialogTemplate ViewPage(int id, const ViewPageTexts& texts, int checksTop, int trayWidth)
 {
-    return {id, texts.Caption, 300, 130,
+    return {id,
+            texts.Caption,
+            300,
+            130,
             {
                 {kS, GroupBox, texts.SkinGroup, 7, 8, 286, 30},
                 {kS, GroupBox, texts.DelayGroup, 163, 41, 122, 82},
@@ -61,11 +64,28 @@ DialogTemplate ViewPage(int id, const ViewPageTexts& texts, int checksTop, int t
             }};
 }
 
-const ViewPageTexts kViewRussian = {"Вид", "Текущий скин", "Иконка в панели задач", "Правая кнопка мыши BOSSKEY",
-                                     "Показывать следующий шаг", "Показывать перемещение", "Значения задержек",
-                                     "Перемещение", "Прыжок", "Проявление", "Взрыв"};
-const ViewPageTexts kViewEnglish = {"View", "Current Skin", "Icon to system tray", "RIGHTMOUSE - BOSSKEY ;))",
-                                     "Show next", "Show move", "Delay", "Move", "Jump", "Create", "Explosive"};
+const ViewPageTexts kViewRussian = {"Вид",
+                                    "Текущий скин",
+                                    "Иконка в панели задач",
+                                    "Правая кнопка мыши BOSSKEY",
+                                    "Показывать следующий шаг",
+                                    "Показывать перемещение",
+                                    "Значения задержек",
+                                    "Перемещение",
+                                    "Прыжок",
+                                    "Проявление",
+                                    "Взрыв"};
+const ViewPageTexts kViewEnglish = {"View",
+                                    "Current Skin",
+                                    "Icon to system tray",
+                                    "RIGHTMOUSE - BOSSKEY ;))",
+                                    "Show next",
+                                    "Show move",
+                                    "Delay",
+                                    "Move",
+                                    "Jump",
+                                    "Create",
+                                    "Explosive"};
 
 struct SoundPageTexts
 {
@@ -81,7 +101,10 @@ struct SoundPageTexts
 
 DialogTemplate SoundPage(int id, const SoundPageTexts& texts)
 {
-    return {id, texts.Caption, 300, 130,
+    return {id,
+            texts.Caption,
+            300,
+            130,
             {
                 {kS, GroupBox, texts.EventsGroup, 30, 7, 239, 50},
                 {kS, GroupBox, texts.MusicGroup, 30, 65, 240, 58},
@@ -95,14 +118,17 @@ DialogTemplate SoundPage(int id, const SoundPageTexts& texts)
             }};
 }
 
-const SoundPageTexts kSoundRussian = {"Звук", "События", "Музыка", "Озвучивание событий",
-                                       "Выделенный шар", "Уничтожение", "Перемещение", "Проигрывать мелодию"};
+const SoundPageTexts kSoundRussian = {"Звук",           "События",     "Музыка",      "Озвучивание событий",
+                                      "Выделенный шар", "Уничтожение", "Перемещение", "Проигрывать мелодию"};
 const SoundPageTexts kSoundEnglish = {"Sound and Music", "Events", "Music", "Play events",
-                                       "Selected", "Kill", "Move", "Play Music"};
+                                      "Selected",        "Kill",   "Move",  "Play Music"};
 
 DialogTemplate HelpDialog(int id, const char* caption)
 {
-    return {id, caption, 300, 215,
+    return {id,
+            caption,
+            300,
+            215,
             {
                 {ControlId::HelpText, Edit, "", 7, 7, 286, 178},
                 {kOk, Button, "", 129, 190, 50, 14, OwnerDraw | DefaultButton},
@@ -113,7 +139,10 @@ const std::vector<DialogTemplate>& Templates()
 {
     static const std::string kAboutVersion = std::string("Zuvaltrin 2001 версия ") + Deployment::Version;
     static const std::vector<DialogTemplate> templates = {
-        {DialogId::About, "О Zuvaltrin.....", 441, 247,
+        {DialogId::About,
+         "О Zuvaltrin.....",
+         441,
+         247,
          {
              {kS, Label, kAboutVersion.c_str(), 300, 64, 119, 8, Center},
              {kS, Label, Deployment::MakerNotice, 300, 76, 119, 8, Center},
@@ -124,12 +153,18 @@ const std::vector<DialogTemplate>& Templates()
              {ControlId::HomeLink, Label, Deployment::HomePageUrl, 289, 134, 138, 8, Center},
              {ControlId::MailLink, Label, Deployment::FeedbackAddress, 289, 146, 137, 8, Center},
          }},
-        {DialogId::BestPlayers, "Рекорды", 336, 194,
+        {DialogId::BestPlayers,
+         "Рекорды",
+         336,
+         194,
          {
              {kOk, Button, "", 266, 167, 50, 14, OwnerDraw | DefaultButton},
              {ControlId::BestPlayersList, ListView, "", 7, 7, 322, 151, Report},
          }},
-        {DialogId::PlayerName, "Zuvaltrin", 186, 79,
+        {DialogId::PlayerName,
+         "Zuvaltrin",
+         186,
+         79,
          {
              {kOk, Button, "", 33, 49, 50, 14, OwnerDraw | DefaultButton},
              {kCancel, Button, "", 103, 49, 50, 14, OwnerDraw},
@@ -142,7 +177,10 @@ const std::vector<DialogTemplate>& Templates()
         SoundPage(ForLanguage(DialogId::SoundPage, Language::Russian), kSoundRussian),
         SoundPage(ForLanguage(DialogId::SoundPage, Language::English), kSoundEnglish),
         SoundPage(ForLanguage(DialogId::SoundPage, Language::German), kSoundEnglish),
-        {DialogId::LanguagePage, "Language", 300, 130,
+        {DialogId::LanguagePage,
+         "Language",
+         300,
+         130,
          {
              {kS, GroupBox, "Change the language / Выберите язык", 14, 41, 272, 48},
              {ControlId::LanguageList, ComboBox, "", 22, 60, 255, 116},

@@ -114,12 +114,13 @@ void RunLinkOpener(const QString& program, const QStringList& arguments, LinkOpe
         if (*report)
             std::exchange(*report, nullptr)(code);
     };
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, program, once](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        once(StartFailure(program));
-        process->deleteLater();
-    });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, program, once](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         once(StartFailure(program));
+                         process->deleteLater();
+                     });
     QObject::connect(process, &QProcess::finished, process, [process, once](int exitCode, QProcess::ExitStatus status) {
         once(status == QProcess::NormalExit ? ExitCode(exitCode) : kUnknownFailure);
         process->deleteLater();

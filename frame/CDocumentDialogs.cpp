@@ -21,17 +21,13 @@ CDocumentDialogs::CDocumentDialogs(QWidget* parent) : Parent(parent) {}
 
 CDocumentPrompts::ESaveChoice CDocumentDialogs::AskSaveChanges(const QString& title)
 {
-    const auto answer = QMessageBox::question(Parent, LoadString(StringId::AppTitle),
-                                              LoadMessage(StringId::SaveChanges).arg(title),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                              QMessageBox::Save);
+    const auto answer =
+        QMessageBox::question(Parent, LoadString(StringId::AppTitle), LoadMessage(StringId::SaveChanges).arg(title),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     switch (answer) {
-    case QMessageBox::Save:
-        return ESaveChoice::Save;
-    case QMessageBox::Discard:
-        return ESaveChoice::Discard;
-    default:
-        return ESaveChoice::Cancel;
+    case QMessageBox::Save: return ESaveChoice::Save;
+    case QMessageBox::Discard: return ESaveChoice::Discard;
+    default: return ESaveChoice::Cancel;
     }
 }
 
@@ -47,8 +43,8 @@ QString CDocumentDialogs::AskOpenPath()
 
 QString CDocumentDialogs::AskPath(QFileDialog::AcceptMode mode, const QString& suggested)
 {
-    const QString filter =
-        LoadStringField(StringId::Document, kFilterNameField) + QStringLiteral(";;") + LoadMessage(StringId::AllFilesFilter);
+    const QString filter = LoadStringField(StringId::Document, kFilterNameField) + QStringLiteral(";;")
+                           + LoadMessage(StringId::AllFilesFilter);
     QFileDialog dialog(Parent, QString(), QString(), filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

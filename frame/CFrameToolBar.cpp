@@ -24,8 +24,8 @@ constexpr QRgb kTransparentGrey = qRgb(192, 192, 192);
 
 // The command ranges of slots 1 to 8; 0 marks a separator.
 constexpr std::array<int, CFrameToolBar::kSlotCount> kSlotCommands = {
-    CommandId::NewGame, CommandId::OpenGame, CommandId::SaveGame, 0,
-    CommandId::Undo, CommandId::SoundToggle, 0, CommandId::About};
+    CommandId::NewGame, CommandId::OpenGame, CommandId::SaveGame, 0, CommandId::Undo, CommandId::SoundToggle, 0,
+    CommandId::About};
 
 // Button `index` of the strip, its grey background see-through. A strip
 // drawn at twice the size gives buttons of twice as many pixels.

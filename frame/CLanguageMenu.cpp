@@ -106,7 +106,7 @@ QList<QAction*> CLanguageMenu::CommandActions() const
     QList<QAction*> commands;
     for (const QAction* title : actions()) {
         if (!title->menu())
-            continue;  // the separator before the right end
+            continue; // the separator before the right end
         for (QAction* item : title->menu()->actions())
             if (ActionCommandId(item) != 0 && item != Placeholder)
                 commands.append(item);

@@ -163,18 +163,16 @@ void CMainFrame::CreateAccelerators()
 void CMainFrame::SetCommandTable()
 {
     OnCommand(CommandId::Exit, LastOfRange(CommandId::Exit), [this] { close(); });
-    OnCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
-              [this] {
-                  ToolBar->setVisible(ToolBar->isHidden());
-                  FitIntoFrame();
-              });
+    OnCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar), [this] {
+        ToolBar->setVisible(ToolBar->isHidden());
+        FitIntoFrame();
+    });
     OnUpdateCommand(CommandId::ToggleToolBar, LastOfRange(CommandId::ToggleToolBar),
                     [this](CCmdUI& ui) { ui.SetCheck(!ToolBar->isHidden()); });
-    OnCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
-              [this] {
-                  StatusBar->setVisible(StatusBar->isHidden());
-                  FitIntoFrame();
-              });
+    OnCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar), [this] {
+        StatusBar->setVisible(StatusBar->isHidden());
+        FitIntoFrame();
+    });
     OnUpdateCommand(CommandId::ToggleStatusBar, LastOfRange(CommandId::ToggleStatusBar),
                     [this](CCmdUI& ui) { ui.SetCheck(!StatusBar->isHidden()); });
 }
@@ -323,9 +321,8 @@ void CMainFrame::FitIntoFrame()
 {
     layout()->activate();
     const QSize bars = size() - BoardView->size();
-    const QSize client = QSize(kFrameWidth, kFrameHeight)
-                             .shrunkBy(WindowFrameMargins())
-                             .expandedTo(CZuvaltrinView::kFullLayout + bars);
+    const QSize client =
+        QSize(kFrameWidth, kFrameHeight).shrunkBy(WindowFrameMargins()).expandedTo(CZuvaltrinView::kFullLayout + bars);
     if (minimumSize() != client || maximumSize() != client)
         setFixedSize(client);
 }
@@ -398,7 +395,13 @@ void CMainFrame::OnWindowMinimised()
     Music.OnWindowMinimised();
     // Deferred: showMinimized() shows the window again after this change.
     if (CanHideToTray())
-        QMetaObject::invokeMethod(this, [this] { if (isMinimized()) hide(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isMinimized())
+                    hide();
+            },
+            Qt::QueuedConnection);
 }
 
 void CMainFrame::OnWindowRestored()
@@ -480,7 +483,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
         // After the view has handled the press or key (a move may end a game).
         if (watched == BoardView)
-            QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
         break;
     // A button without a prompt reports neither entering nor leaving.
     case QEvent::Enter:
@@ -494,7 +498,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     // Once the last menu has closed.
     case QEvent::Hide:
         if (qobject_cast<QMenu*>(watched))
-            QMetaObject::invokeMethod(this, [this] { ShowStatusTip(QString()); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { ShowStatusTip(QString()); }, Qt::QueuedConnection);
         break;
     case QEvent::KeyPress:
         if (IsHelpKey(*static_cast<QKeyEvent*>(event))) {
@@ -502,7 +507,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (watched == BoardView)
-            QMetaObject::invokeMethod(this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { UpdateCommandUI(); }, Qt::QueuedConnection);
         if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))
             UpdateKeyLocks();
         break;
@@ -510,8 +516,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))
             UpdateKeyLocks();
         break;
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

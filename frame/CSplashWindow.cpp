@@ -53,8 +53,7 @@ void CSplashWindow::SetDuration(std::chrono::milliseconds duration)
 // The owner is the parent, so the splash goes with it; the window type keeps
 // it a window of its own.
 CSplashWindow::CSplashWindow(QImage picture, QWidget* owner)
-    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Picture(std::move(picture))
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), Picture(std::move(picture))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -46,7 +46,7 @@ public:
     {
         if (Fd < 0)
             return Fail(error, SystemReason(OpenError));
-        struct stat status{};
+        struct stat status = {};
         if (::fstat(Fd, &status) != 0)
             return Fail(error, SystemReason(errno));
         if (!S_ISREG(status.st_mode))

@@ -110,12 +110,9 @@ bool CDocument::SaveModified()
     if (!IsModified() || !Prompts)
         return true;
     switch (Prompts->AskSaveChanges(GetTitle())) {
-    case CDocumentPrompts::ESaveChoice::Save:
-        return DoFileSave();
-    case CDocumentPrompts::ESaveChoice::Discard:
-        return true;
-    case CDocumentPrompts::ESaveChoice::Cancel:
-        break;
+    case CDocumentPrompts::ESaveChoice::Save: return DoFileSave();
+    case CDocumentPrompts::ESaveChoice::Discard: return true;
+    case CDocumentPrompts::ESaveChoice::Cancel: break;
     }
     return false;
 }

@@ -39,8 +39,7 @@ bool HoldsEveryValue(const QByteArray& ini, qsizetype values)
 
 } // namespace
 
-CProfile::CProfile(const QString& registryKey, const QString& profileName)
-    : Path(UserIniPath(registryKey, profileName))
+CProfile::CProfile(const QString& registryKey, const QString& profileName) : Path(UserIniPath(registryKey, profileName))
 {
     Read();
 }
@@ -68,8 +67,7 @@ int CProfile::GetProfileInt(const QString& section, const QString& entry, int de
     return ok ? value : defaultValue;
 }
 
-QString CProfile::GetProfileString(const QString& section, const QString& entry,
-                                   const QString& defaultValue) const
+QString CProfile::GetProfileString(const QString& section, const QString& entry, const QString& defaultValue) const
 {
     const QVariant value = Values.value(Key(section, entry));
     return value.isValid() ? value.toString() : defaultValue;

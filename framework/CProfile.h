@@ -26,8 +26,7 @@ public:
     ~CProfile();
 
     int GetProfileInt(const QString& section, const QString& entry, int defaultValue) const;
-    QString GetProfileString(const QString& section, const QString& entry,
-                             const QString& defaultValue) const;
+    QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue) const;
     void WriteProfileInt(const QString& section, const QString& entry, int value);
     void WriteProfileString(const QString& section, const QString& entry, const QString& value);
 

@@ -42,8 +42,8 @@ constexpr QSize kButtonSize(50, 14);
 QWidget* FirstControl(QWidget& page)
 {
     for (QWidget* widget = page.nextInFocusChain(); widget != &page; widget = widget->nextInFocusChain())
-        if (page.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
-            !widget->isHidden())
+        if (page.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()
+            && !widget->isHidden())
             return widget;
     return nullptr;
 }
@@ -71,12 +71,12 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent, int sele
     connect(Button(ControlId::Help), &QAbstractButton::clicked, this, [this] { OnHelp(); });
     connect(Tabs, &QTabBar::currentChanged, this, &CPropertySheet::OnTabChosen);
     // Ahead of the controls, which would take Ctrl+Tab as a typed tab.
-    for (const auto& [keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-                                     // Shift+Tab arrives as Backtab or as Tab, by keyboard.
-                                     std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-                                     std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
-                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}})
+    for (const auto& [keys, step] :
+         {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1}, std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+          // Shift+Tab arrives as Backtab or as Tab, by keyboard.
+          std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+          std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+          std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step = step] { GoRound(step); });
 }
 

@@ -25,8 +25,7 @@ namespace {
 // ".<name>.zvtmp-" and six random letters or digits; Qt's saving and
 // locking of such a file add ".<six more>" or ".lock".
 const QString kTemporaryMark = QStringLiteral(".zvtmp-");
-const QRegularExpression kTemporaryName(
-    QStringLiteral("^\\..+\\.zvtmp-[A-Za-z0-9]{6}(\\.[A-Za-z0-9]{6}|\\.lock)?$"));
+const QRegularExpression kTemporaryName(QStringLiteral("^\\..+\\.zvtmp-[A-Za-z0-9]{6}(\\.[A-Za-z0-9]{6}|\\.lock)?$"));
 
 FileWriteFunction& CurrentWrite()
 {
@@ -88,8 +87,7 @@ bool WriteAll(int fd, const QByteArray& bytes, QString* error)
 bool FillNewFile(int fd, const QByteArray& bytes, mode_t mode, QString* error)
 {
     const bool filled = ::fchmod(fd, mode) == 0 || Fail(error, SystemReason(errno));
-    const bool written = filled && WriteAll(fd, bytes, error)
-                         && (::fsync(fd) == 0 || Fail(error, SystemReason(errno)));
+    const bool written = filled && WriteAll(fd, bytes, error) && (::fsync(fd) == 0 || Fail(error, SystemReason(errno)));
     // close reports a failed delayed write on some file systems.
     const bool closed = ::close(fd) == 0 || Fail(error, SystemReason(errno));
     return written && closed;
@@ -119,7 +117,7 @@ bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* e
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     // Only a file is replaced: a device or a FIFO in its place (a link to
     // /dev/zero, say) is never swapped for one.
-    struct stat old{};
+    struct stat old = {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return Fail(error, LoadMessage(StringId::NotRegularFile));
@@ -147,8 +145,8 @@ bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* e
 QString TemporaryFileTemplate(const QString& path)
 {
     const QFileInfo info(path);
-    return QDir(info.absolutePath()).filePath(QLatin1Char('.') + info.fileName() + kTemporaryMark
-                                              + QStringLiteral("XXXXXX"));
+    return QDir(info.absolutePath())
+        .filePath(QLatin1Char('.') + info.fileName() + kTemporaryMark + QStringLiteral("XXXXXX"));
 }
 
 int RemoveStaleTemporaries(const QString& folder)
@@ -159,7 +157,7 @@ int RemoveStaleTemporaries(const QString& folder)
     for (const QString& name : dir.entryList({QLatin1Char('*') + kTemporaryMark + QLatin1Char('*')},
                                              QDir::Files | QDir::Hidden | QDir::System)) {
         const QByteArray path = QFile::encodeName(dir.filePath(name));
-        struct stat status{};
+        struct stat status = {};
         // Never through a link, never another user's file, never a fresh one
         // that a write of this moment may still be filling.
         if (!kTemporaryName.match(name).hasMatch() || ::lstat(path.constData(), &status) != 0

@@ -33,7 +33,7 @@ int MulDiv(int a, int b, int c)
 
 Qt::Alignment TextAlignment(uint32_t style)
 {
-    const Qt::Alignment across = (style & ControlStyle::Center) ? Qt::AlignHCenter
+    const Qt::Alignment across = (style & ControlStyle::Center)  ? Qt::AlignHCenter
                                  : (style & ControlStyle::Right) ? Qt::AlignRight
                                                                  : Qt::AlignLeft;
     return across | ((style & ControlStyle::CenterImage) ? Qt::AlignVCenter : Qt::AlignTop);
@@ -68,9 +68,10 @@ QWidget* CreateGroupBox(const QString& text, QWidget& dialog)
 {
     auto* box = new QGroupBox(text, &dialog);
     const int halfTitle = QFontMetrics(dialog.font()).height() / 2;
-    box->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
-                                      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }")
-                           .arg(halfTitle));
+    box->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }")
+            .arg(halfTitle));
     return box;
 }
 
@@ -126,7 +127,8 @@ QString InputName(const DialogTemplate& dialogTemplate, std::size_t index)
         return QString::fromUtf8(dialogTemplate.Controls[index - 1].Text).remove(QLatin1Char('&'));
     const QRect area(input.X, input.Y, input.Width, input.Height);
     for (const DialogControl& group : dialogTemplate.Controls)
-        if (group.Kind == EDialogControl::GroupBox && QRect(group.X, group.Y, group.Width, group.Height).contains(area.topLeft()))
+        if (group.Kind == EDialogControl::GroupBox
+            && QRect(group.X, group.Y, group.Width, group.Height).contains(area.topLeft()))
             return QString::fromUtf8(group.Text).trimmed();
     return {};
 }
@@ -150,7 +152,8 @@ QFont DialogFont()
 QSize DialogBaseUnits(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters / 26 + 1) / 2, metrics.height()};
 }
 

@@ -12,11 +12,11 @@ enum class EDialogControl { Label, Picture, GroupBox, Edit, Button, CheckBox, Co
 // Style bits of a template's control; a control without bits is a
 // left-aligned text, a plain push button, a single-line edit box.
 namespace ControlStyle {
-constexpr uint32_t Center = 1u << 0;       // text centred across the control
-constexpr uint32_t Right = 1u << 1;        // text against the right edge
-constexpr uint32_t CenterImage = 1u << 2;  // text centred from top to bottom
-constexpr uint32_t OwnerDraw = 1u << 3;    // a button its host replaces by a control that paints itself
-constexpr uint32_t Report = 1u << 4;       // a list view with columns and a header
+constexpr uint32_t Center = 1u << 0;      // text centred across the control
+constexpr uint32_t Right = 1u << 1;       // text against the right edge
+constexpr uint32_t CenterImage = 1u << 2; // text centred from top to bottom
+constexpr uint32_t OwnerDraw = 1u << 3;   // a button its host replaces by a control that paints itself
+constexpr uint32_t Report = 1u << 4;      // a list view with columns and a header
 constexpr uint32_t DefaultButton = 1u << 5;
 } // namespace ControlStyle
 
@@ -29,13 +29,13 @@ struct DialogControl
 {
     int Id;
     EDialogControl Kind;
-    const char* Text;  // UTF-8
+    const char* Text; // UTF-8
     int X;
     int Y;
     int Width;
     int Height;
     uint32_t Style = 0;
-    int Bitmap = 0;  // the picture's bitmap id
+    int Bitmap = 0; // the picture's bitmap id
 };
 
 // A dialog laid out in dialog units of its font: the client area's size and
@@ -43,7 +43,7 @@ struct DialogControl
 struct DialogTemplate
 {
     int Id;
-    const char* Caption;  // UTF-8
+    const char* Caption; // UTF-8
     int Width;
     int Height;
     std::vector<DialogControl> Controls;

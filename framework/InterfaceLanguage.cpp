@@ -38,11 +38,8 @@ QString LoadMessage(int base)
 int LanguageOfLocale(const QLocale& locale)
 {
     switch (locale.language()) {
-    case QLocale::Russian:
-        return Language::Russian;
-    case QLocale::German:
-        return Language::German;
-    default:
-        return Language::English;
+    case QLocale::Russian: return Language::Russian;
+    case QLocale::German: return Language::German;
+    default: return Language::English;
     }
 }

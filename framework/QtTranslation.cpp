@@ -19,12 +19,9 @@ QPointer<QTranslator> InstalledTranslator;
 QString Catalogue(int language)
 {
     switch (language) {
-    case Language::Russian:
-        return QStringLiteral("qtbase_ru");
-    case Language::German:
-        return QStringLiteral("qtbase_de");
-    default:
-        return {};
+    case Language::Russian: return QStringLiteral("qtbase_ru");
+    case Language::German: return QStringLiteral("qtbase_de");
+    default: return {};
     }
 }
 

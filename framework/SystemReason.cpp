@@ -14,8 +14,8 @@
 namespace {
 
 // In the order of their texts from StringId::SystemErrors on.
-constexpr std::array kKnownReasons{ENOENT, EACCES, EPERM, ENOSPC, EDQUOT, EROFS, EISDIR,
-                                   ENOTDIR, ENAMETOOLONG, ELOOP, EIO, EFBIG, ENXIO, EBUSY};
+constexpr std::array kKnownReasons{ENOENT,  EACCES,       EPERM, ENOSPC, EDQUOT, EROFS, EISDIR,
+                                   ENOTDIR, ENAMETOOLONG, ELOOP, EIO,    EFBIG,  ENXIO, EBUSY};
 
 } // namespace
 

@@ -108,8 +108,7 @@ std::vector<GridPoint> WalkBack(const DistanceTable& distance, GridPoint target)
 
 } // namespace
 
-CGameRules::CGameRules(CZuvaltrinDoc& document, const CRuleSettings& settings, IBoardView& board,
-                       IGameEvents& events)
+CGameRules::CGameRules(CZuvaltrinDoc& document, const CRuleSettings& settings, IBoardView& board, IGameEvents& events)
     : Doc(document), Settings(settings), Board(board), Events(events)
 {
     Doc.SetView(this);
@@ -259,7 +258,7 @@ void CGameRules::MoveSelectedTo(BoardPoint target)
     else
         EndSelection();
     if (Halted)
-        return;  // the ball is still where it was in the document
+        return; // the ball is still where it was in the document
     Doc.SetModifiedFlag(true);
     const BoardPoint source = Doc.Selection();
     int32_t& to = Doc.CellAt(ToGrid(target));
@@ -404,7 +403,7 @@ bool CGameRules::RemoveLines()
         PlayIfAllowed(Settings.SoundRemove, SoundId::Remove);
         if (!AnimateRemoval()) {
             Board.EndWaitCursor();
-            return found;  // the balls are still on the board, unscored
+            return found; // the balls are still on the board, unscored
         }
         // Balls of crossing runs count once, and all runs of one check
         // score together.

@@ -198,7 +198,7 @@ void CZuvaltrinDoc::Store(CArchive& archive)
 void CZuvaltrinDoc::Load(CArchive& archive)
 {
     SavedGame game;
-    archive.ReadString();  // the header is skipped by its length, whatever it says
+    archive.ReadString(); // the header is skipped by its length, whatever it says
     game.Score = archive.ReadInt32();
     archive.ReadInt32s(game.Board, kGridCells);
     game.PlayTime = archive.ReadTimeSpan();

@@ -64,8 +64,8 @@ public:
     int32_t Score = 0;
     int32_t SelCol = 0;
     int32_t SelRow = 0;
-    uint32_t PlayTime = 0;  // banked seconds
-    int64_t StartTime = 0;  // the play clock's seconds when the current stretch began
+    uint32_t PlayTime = 0; // banked seconds
+    int64_t StartTime = 0; // the play clock's seconds when the current stretch began
     NextBall Next[kNextBallCount];
     CRandom Random;
 

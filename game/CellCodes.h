@@ -9,7 +9,7 @@
 // Cell codes of the board: 0..kColorCount - 1 a ball of that colour, and
 // these three.
 constexpr int CELL_EMPTY = 9;
-constexpr int CELL_WALL = 10;   // the ring around the field; never changes
+constexpr int CELL_WALL = 10;    // the ring around the field; never changes
 constexpr int CELL_PREVIEW = 12; // a free cell reserved for a coming ball
 
 // Grid coordinates run 0..10 with the wall ring at 0 and 10; board

@@ -6,8 +6,7 @@
 // The keys that play on the board: four arrows, one that acts as a left
 // press on the cursor's cell (Space or Enter) and one that ends a selection
 // (Escape).
-enum class EBoardKey
-{
+enum class EBoardKey {
     Left,
     Right,
     Up,

@@ -24,8 +24,8 @@ constexpr int ForLanguage(int base, int language)
 // Commands. A command of the menus has three ids, base + language; the
 // table of a target serves the whole range [base, base + 2].
 namespace CommandId {
-constexpr int LanguageSpan = 2;  // the last id of a range is base + 2
-constexpr int UndoKey = 32773;   // Ctrl+Z in every language
+constexpr int LanguageSpan = 2; // the last id of a range is base + 2
+constexpr int UndoKey = 32773;  // Ctrl+Z in every language
 constexpr int SoundToggle = 32775;
 constexpr int NewGame = 32800;
 constexpr int OpenGame = 32810;
@@ -88,8 +88,8 @@ constexpr int BrowseMask = 236;
 } // namespace BitmapId
 
 namespace IconId {
-constexpr int Application = 128;  // also the tray icon
-constexpr int FlagRussian = 256;  // + language: 256, 257, 258
+constexpr int Application = 128; // also the tray icon
+constexpr int FlagRussian = 256; // + language: 256, 257, 258
 } // namespace IconId
 
 namespace SoundId {
@@ -99,7 +99,7 @@ constexpr int Remove = 213;
 } // namespace SoundId
 
 namespace StringId {
-constexpr int Document = 128;  // name, type, filter, extension... separated by '\n'
+constexpr int Document = 128; // name, type, filter, extension... separated by '\n'
 constexpr int AppTitle = 57344;
 constexpr int Idle = 57345;
 constexpr int MusicFilter = 57667;
@@ -109,10 +109,10 @@ constexpr int KeyScroll = 59139;
 constexpr int SavedGameHeader = 61204;
 constexpr int FeedbackLink = 61207;
 constexpr int HomePageLink = 61208;
-constexpr int LanguageNames = 61209;  // + language
-constexpr int FeedbackGroup = 61212;  // + language
+constexpr int LanguageNames = 61209; // + language
+constexpr int FeedbackGroup = 61212; // + language
 constexpr int PlayerNamePrompt = 61215;
-constexpr int NameCharacterRefused = 61560;  // the name dialog's note under its edit box
+constexpr int NameCharacterRefused = 61560; // the name dialog's note under its edit box
 constexpr int PlayerColumn = 61218;
 constexpr int ScoreColumn = 61221;
 constexpr int DateColumn = 61224;
@@ -121,34 +121,34 @@ constexpr int BestPlayersCaption = 61230;
 constexpr int OptionsCaption = 61240;
 // What a screen reader tells, + language.
 constexpr int BoardName = 61250;
-constexpr int CellDescription = 61253;  // row %1, column %2: %3 (what the cell holds)
+constexpr int CellDescription = 61253; // row %1, column %2: %3 (what the cell holds)
 constexpr int FreeCell = 61256;
-constexpr int ComingBall = 61259;       // a free cell with the preview of ball %1
-constexpr int SelectedBall = 61262;     // ball %1 bouncing
+constexpr int ComingBall = 61259;   // a free cell with the preview of ball %1
+constexpr int SelectedBall = 61262; // ball %1 bouncing
 constexpr int ScoreName = 61265;
 constexpr int PlayTimeName = 61268;
-constexpr int BallNames = 61271;        // + 3 × colour + language
-constexpr int ToolButtonNames = 61292;  // + 3 × button (New, Open, Save, Undo, sound, About) + language
-constexpr int DialogButtonNames = 61310;         // + 3 × button (OK, Cancel, Help) + language
-constexpr int DialogButtonDescriptions = 61319;  // the same order
+constexpr int BallNames = 61271;                // + 3 × colour + language
+constexpr int ToolButtonNames = 61292;          // + 3 × button (New, Open, Save, Undo, sound, About) + language
+constexpr int DialogButtonNames = 61310;        // + 3 × button (OK, Cancel, Help) + language
+constexpr int DialogButtonDescriptions = 61319; // the same order
 // Our own messages, questions and errors, + language; %1... are filled in.
-constexpr int CannotOpen = 61340;       // "Cannot open "%1":\n%2." (the file, why)
-constexpr int CannotSave = 61343;       // the same for saving
-constexpr int SaveChanges = 61346;      // "Save changes to %1?" (the game's title)
-constexpr int AllFilesFilter = 61349;   // the file dialogs' "All Files (*)"
-constexpr int IntegerRange = 61352;     // a box that wants a number from %1 to %2
+constexpr int CannotOpen = 61340;     // "Cannot open "%1":\n%2." (the file, why)
+constexpr int CannotSave = 61343;     // the same for saving
+constexpr int SaveChanges = 61346;    // "Save changes to %1?" (the game's title)
+constexpr int AllFilesFilter = 61349; // the file dialogs' "All Files (*)"
+constexpr int IntegerRange = 61352;   // a box that wants a number from %1 to %2
 // Why a saved game or the score table can't be read.
 constexpr int FileEndsEarly = 61355;
 constexpr int NegativeScore = 61358;
-constexpr int CellName = 61361;         // row %1, column %2
-constexpr int WallCellHolds = 61364;    // the cell (CellName) %1 holds %2 instead of %3
+constexpr int CellName = 61361;      // row %1, column %2
+constexpr int WallCellHolds = 61364; // the cell (CellName) %1 holds %2 instead of %3
 constexpr int WallCodeInField = 61367;
 constexpr int UnknownCellCode = 61370;
-constexpr int ComingBallOutOfRange = 61373;  // ball %1, field %2 (ComingBallFields), value %3, range %4..%5
-constexpr int ComingBallFields = 61376;      // + 3 × field (row, column, colour) + language
+constexpr int ComingBallOutOfRange = 61373; // ball %1, field %2 (ComingBallFields), value %3, range %4..%5
+constexpr int ComingBallFields = 61376;     // + 3 × field (row, column, colour) + language
 // Why a file can't be read or written.
 constexpr int NotRegularFile = 61385;
-constexpr int LargerThan = 61388;       // %1 bytes
+constexpr int LargerThan = 61388; // %1 bytes
 constexpr int SettingsNotWritten = 61391;
 constexpr int SettingsCutShort = 61394;
 constexpr int SystemErrors = 61442;     // + 3 × the system's reason (SystemReason.cpp) + language
@@ -157,7 +157,7 @@ constexpr int OtherSystemError = 61484; // %1: the system's name of the error
 constexpr int SettingsNotSaved = 61397;
 constexpr int RecordsNotSaved = 61400;
 // The desktop registration of saved games.
-constexpr int NotRegistered = 61403;    // %1: the file and why (FileAndReason)
+constexpr int NotRegistered = 61403; // %1: the file and why (FileAndReason)
 constexpr int FolderNotMade = 61406;
 constexpr int ControlCharacterInPath = 61409;
 constexpr int FileAndReason = 61412;
@@ -167,24 +167,24 @@ constexpr int HelpOption = 61418;
 constexpr int VersionOption = 61421;
 constexpr int GameArgument = 61424;
 constexpr int GameArgumentName = 61427;
-constexpr int Usage = 61430;            // %1: the program
+constexpr int Usage = 61430; // %1: the program
 constexpr int OneGameOnly = 61433;
-constexpr int TryHelp = 61436;          // %1: the program, %2: the mistake
+constexpr int TryHelp = 61436; // %1: the program, %2: the mistake
 constexpr int Licence = 61439;
 constexpr int OptionsHeading = 61490;
 constexpr int ArgumentsHeading = 61493;
-constexpr int UnknownOption = 61496;  // %1: the option as given
+constexpr int UnknownOption = 61496; // %1: the option as given
 // Names for screen readers, + language.
 constexpr int MusicFileName = 61487;
 // Said on standard error by a start that could not hand over to the
 // running game, + language.
 constexpr int RunningGameUnreachable = 61500;
 // Files the player protected or that could not be read, + language.
-constexpr int ReadOnlyFile = 61520;            // the reason a save is refused
-constexpr int ScoreFileUnread = 61523;         // at the start: "%1" the table, %2 why
-constexpr int ScoreResultNotKept = 61526;      // at the first result entered: "%1" the table
-constexpr int ScoreFileLeftAlone = 61529;      // at the exit: why the table was not written
-constexpr int ProgramPathPercent = 61532;      // why the desktop entry is not written
+constexpr int ReadOnlyFile = 61520;       // the reason a save is refused
+constexpr int ScoreFileUnread = 61523;    // at the start: "%1" the table, %2 why
+constexpr int ScoreResultNotKept = 61526; // at the first result entered: "%1" the table
+constexpr int ScoreFileLeftAlone = 61529; // at the exit: why the table was not written
+constexpr int ProgramPathPercent = 61532; // why the desktop entry is not written
 constexpr int ProgramPathNotText = 61535;
 // Standard error at start-up: no sound font in any of the places %1.
 constexpr int NoSoundFont = 61580;
@@ -194,7 +194,7 @@ constexpr int MusicStreamName = 61593;
 } // namespace StringId
 
 namespace MenuId {
-constexpr int Main = 128;  // + language
+constexpr int Main = 128; // + language
 } // namespace MenuId
 
 // Controls of the dialog templates.
@@ -237,9 +237,9 @@ constexpr int About = 100;
 constexpr int BestPlayers = 215;
 constexpr int PlayerName = 246;
 constexpr int LanguagePage = 255;
-constexpr int SoundPage = 260;  // + language
-constexpr int ViewPage = 270;   // + language
-constexpr int Help = 290;       // + language: Russian and English only
+constexpr int SoundPage = 260; // + language
+constexpr int ViewPage = 270;  // + language
+constexpr int Help = 290;      // + language: Russian and English only
 } // namespace DialogId
 
 // The ball colours: 0 Red, 1 Green, 2 Blue, 3 Yellow, 4 Brown, 5 Violet,
@@ -255,7 +255,7 @@ constexpr int FirstRemoval = 6;
 constexpr int LastRemoval = 10;
 constexpr int Preview = 11;
 constexpr int Count = 12;
-constexpr int Size = 50;  // pixels, square
+constexpr int Size = 50; // pixels, square
 } // namespace BallImage
 
 namespace TimerId {

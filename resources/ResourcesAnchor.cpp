@@ -3,4 +3,6 @@
 
 // The library's content is its Qt resource data; this unit gives the
 // archive a member of its own so that every toolchain accepts it.
-namespace zuvaltrin::resources { int anchor = 0; }
+namespace zuvaltrin::resources {
+int anchor = 0;
+}

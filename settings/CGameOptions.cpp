@@ -59,14 +59,13 @@ const std::array<NumberValue, 15> kNumbers{{
     {"SleepJump", 30, &CGameOptions::SleepJump, true},
     {"SleepExplosion", 50, &CGameOptions::SleepExplosion, true},
     {"SleepBorn", 30, &CGameOptions::SleepBorn, true},
-    {"Language", 1, &CGameOptions::Language},  // read again by LoadLanguage
+    {"Language", 1, &CGameOptions::Language}, // read again by LoadLanguage
 }};
 
 // Save writes the numbers in this order.
 constexpr std::array<std::string_view, 15> kNumberWriteOrder{
-    "OnSound", "OnMusic", "Mute", "SoundSelect", "SoundRemove", "SoundMove", "BOSSKEY ;)",
-    "IconOnTray", "ShowNextStep", "ShowMove", "SleepMove", "SleepJump", "SleepExplosion",
-    "SleepBorn", "Language"};
+    "OnSound",      "OnMusic",  "Mute",      "SoundSelect", "SoundRemove",    "SoundMove", "BOSSKEY ;)", "IconOnTray",
+    "ShowNextStep", "ShowMove", "SleepMove", "SleepJump",   "SleepExplosion", "SleepBorn", "Language"};
 
 const NumberValue& Number(std::string_view name)
 {
@@ -99,8 +98,8 @@ int32_t KnownLanguage(int32_t language)
 void CGameOptions::Load(CProfile& profile)
 {
     for (const TextValue& text : kTexts) {
-        this->*text.Field = profile.GetProfileString(kSection, QString::fromLatin1(text.Name),
-                                                     QString::fromLatin1(text.Default));
+        this->*text.Field =
+            profile.GetProfileString(kSection, QString::fromLatin1(text.Name), QString::fromLatin1(text.Default));
     }
     for (const NumberValue& number : kNumbers) {
         const int value = profile.GetProfileInt(kSection, QString::fromLatin1(number.Name), number.Default);
@@ -129,8 +128,7 @@ QStringList CGameOptions::Save(CProfile& profile) const
         profile.WriteProfileString(kSection, QString::fromLatin1(text.Name), this->*text.Field);
     for (std::string_view name : kNumberWriteOrder) {
         const NumberValue& number = Number(name);
-        profile.WriteProfileInt(kSection, QString::fromLatin1(number.Name),
-                                NumberOf(*this, number.Field));
+        profile.WriteProfileInt(kSection, QString::fromLatin1(number.Name), NumberOf(*this, number.Field));
     }
     QStringList failures;
     QString reason;

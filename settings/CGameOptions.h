@@ -48,7 +48,7 @@ public:
     int32_t BossKey = 0;
     int32_t OnMusic = 0;
     QString BackgroundMusic;
-    int32_t Language = 1;  // 0 Russian, 1 English, 2 German
+    int32_t Language = 1; // 0 Russian, 1 English, 2 German
     std::array<CGamerRecord, kRecordCount> Records;
     // Why score.dat is there but could not be read, when it is. Then this
     // run's results stay in memory and the file is never written over.

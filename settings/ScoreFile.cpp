@@ -26,7 +26,7 @@ bool ReadScoreFile(const QString& path, std::span<CGamerRecord> records, QString
     const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxScoreFileSize, &reason);
     ReadScoreTable(bytes.value_or(QByteArray()), records);
     // A link that leads nowhere is there too.
-    struct stat status{};
+    struct stat status = {};
     if (bytes || ::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return true;
     if (error)

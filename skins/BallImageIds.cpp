@@ -21,8 +21,7 @@ constexpr std::array<std::array<int, BallImage::Count>, kColorCount> kBitmapIds{
     {186, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 243},
 }};
 
-constexpr std::array<const char*, kColorCount> kStems{
-    "Red", "Green", "Blue", "Yellow", "Brown", "Violet", "Turqu"};
+constexpr std::array<const char*, kColorCount> kStems{"Red", "Green", "Blue", "Yellow", "Brown", "Violet", "Turqu"};
 
 } // namespace
 

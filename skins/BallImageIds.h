@@ -7,7 +7,6 @@
 
 class QString;
 
-
 // The built-in bitmap id of a ball picture; 0 <= colour < kColorCount,
 // 0 <= index < BallImage::Count.
 int BallBitmapId(int colour, int index);

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 QImage KeyedOut(const QImage& picture)
 {
     QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
@@ -35,6 +34,5 @@ QImage MakeBallPicture(const QImage& picture)
     if (keyed.deviceIndependentSize() == QSizeF(BallImage::Size, BallImage::Size))
         return keyed;
     keyed.setDevicePixelRatio(1.0);
-    return keyed.scaled(BallImage::Size, BallImage::Size, Qt::IgnoreAspectRatio,
-                        Qt::SmoothTransformation);
+    return keyed.scaled(BallImage::Size, BallImage::Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

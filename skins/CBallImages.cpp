@@ -14,8 +14,8 @@ void CBallImages::Load(const QString& skinFolder, qreal ratio)
     const QSize ballSize(BallImage::Size, BallImage::Size);
     for (int colour = 0; colour < kColorCount; ++colour) {
         for (int index = 0; index < BallImage::Count; ++index) {
-            Images[colour][index] = MakeBallPicture(LoadSkinPicture(
-                skinFolder, BallFileName(colour, index), BallBitmapId(colour, index), ratio, ballSize));
+            Images[colour][index] = MakeBallPicture(
+                LoadSkinPicture(skinFolder, BallFileName(colour, index), BallBitmapId(colour, index), ratio, ballSize));
         }
     }
 }

@@ -153,7 +153,7 @@ bool OpenSoundDevice()
         return false;
     }
     WarmUp = WarmUpForAll.value_or(IsSoundServer(SDL_GetCurrentAudioDriver()) ? kServerWarmUp
-                                                                               : std::chrono::milliseconds(0));
+                                                                              : std::chrono::milliseconds(0));
     return true;
 }
 
@@ -209,8 +209,8 @@ CRestingDevice& SoundDevice()
     // A sound counts only while a device plays it: one left behind when the
     // event sounds could not move onto the mixer's device lets it rest.
     static CRestingDevice device({&OpenSoundDevice, &CloseSoundDevice, [] {
-        return (SoundDeviceId != 0 || SoundOnMixer) && PlayingEventSound() != nullptr;
-    }});
+                                      return (SoundDeviceId != 0 || SoundOnMixer) && PlayingEventSound() != nullptr;
+                                  }});
     return device;
 }
 
@@ -273,8 +273,8 @@ std::chrono::milliseconds AudioWarmUpLeft()
 {
     if (!SoundDevice().IsAwake())
         return std::chrono::milliseconds(0);
-    const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                           SoundDevice().OpenedAt());
+    const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
+                                                                           - SoundDevice().OpenedAt());
     return std::max(WarmUp - ran, std::chrono::milliseconds(0));
 }
 

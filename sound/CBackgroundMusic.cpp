@@ -61,8 +61,16 @@ struct Stream
 Mix_MusicType TypeByExtension(const QString& path)
 {
     static const std::array<std::pair<const char*, Mix_MusicType>, 11> kTypes{{
-        {"wav", MUS_WAV}, {"mid", MUS_MID}, {"midi", MUS_MID}, {"kar", MUS_MID}, {"ogg", MUS_OGG},
-        {"opus", MUS_OPUS}, {"flac", MUS_FLAC}, {"mpg", MUS_MP3}, {"mpeg", MUS_MP3}, {"mp3", MUS_MP3},
+        {"wav", MUS_WAV},
+        {"mid", MUS_MID},
+        {"midi", MUS_MID},
+        {"kar", MUS_MID},
+        {"ogg", MUS_OGG},
+        {"opus", MUS_OPUS},
+        {"flac", MUS_FLAC},
+        {"mpg", MUS_MP3},
+        {"mpeg", MUS_MP3},
+        {"mp3", MUS_MP3},
         {"mad", MUS_MP3},
     }};
     const QString extension = QFileInfo(path).suffix();
@@ -144,8 +152,8 @@ struct CBackgroundMusic::Device
         int rate = 0;
         Uint16 format = 0;
         int channels = 0;
-        if (!length || *length > kLongestRenderedMidi || soundFont.isEmpty() ||
-            !Mix_QuerySpec(&rate, &format, &channels))
+        if (!length || *length > kLongestRenderedMidi || soundFont.isEmpty()
+            || !Mix_QuerySpec(&rate, &format, &channels))
             return false;
         Render = render;
         RenderedLength = *length;
@@ -153,8 +161,7 @@ struct CBackgroundMusic::Device
         // The worker owns copies of all it reads, so closing the music never
         // waits for it: the flag stops it within a few milliseconds.
         QThreadPool::globalInstance()->start(
-            [midi = Bytes, length = *length, soundFont, rate, cancelled = RenderCancelled, mailbox,
-             render] {
+            [midi = Bytes, length = *length, soundFont, rate, cancelled = RenderCancelled, mailbox, render] {
                 std::optional<QByteArray> wave;
                 {
                     // One at a time: the sound font loader's library keeps
@@ -234,8 +241,8 @@ struct CBackgroundMusic::Device
         stream.FramesPlayed += bytes / stream.FrameBytes;
         if (stream.FramesInPiece < 0)
             return;
-        if (!stream.EndingReported &&
-            stream.FramesPlayed >= stream.FramesInPiece - kPrepareAheadMs * stream.Rate / 1000)
+        if (!stream.EndingReported
+            && stream.FramesPlayed >= stream.FramesInPiece - kPrepareAheadMs * stream.Rate / 1000)
             ReportEnding(stream);
         if (stream.FramesPlayed < stream.FramesInPiece)
             return;
@@ -280,7 +287,8 @@ struct CBackgroundMusic::Device
         if (!owner)
             return;
         const unsigned piece = stream.Piece;
-        QMetaObject::invokeMethod(owner, [owner, piece] { owner->OnPieceEnding(piece); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            owner, [owner, piece] { owner->OnPieceEnding(piece); }, Qt::QueuedConnection);
     }
 
     // The file's size and time of change, which a rewrite changes.
@@ -294,13 +302,13 @@ struct CBackgroundMusic::Device
     // the one that was read.
     bool IsCurrent(const QString& path) const
     {
-        return (Music || Rendering()) && path == Path && IsReadableFile(path, kMaxMusicFileSize) &&
-               FileStamp(path) == Stamp;
+        return (Music || Rendering()) && path == Path && IsReadableFile(path, kMaxMusicFileSize)
+               && FileStamp(path) == Stamp;
     }
 
     const QString Path;
     std::pair<qint64, QDateTime> Stamp;
-    QByteArray Bytes;  // the decoder reads from here while the piece lives
+    QByteArray Bytes; // the decoder reads from here while the piece lives
     Mix_Music* Music = nullptr;
     std::optional<std::chrono::microseconds> Length;
     // The render under way: its number, the piece's own length, and the
@@ -392,8 +400,7 @@ bool CBackgroundMusic::OpenMusic(const QString& path)
     // piece its last note (or, made into samples, its next pass) sounds
     // through the load instead of silence.
     // A piece that won't play now is only checked; PlayMusic decodes it.
-    std::unique_ptr<Device> device =
-        Next && Next->Path == path ? std::move(Next) : LoadDevice(path, MusicEnabled());
+    std::unique_ptr<Device> device = Next && Next->Path == path ? std::move(Next) : LoadDevice(path, MusicEnabled());
     CloseMusic();
     Open = std::move(device);
     return Open != nullptr;
@@ -419,7 +426,7 @@ bool CBackgroundMusic::StartPiece()
     if (!Open->Music && !Open->Rendering() && !Decode(*Open))
         return false;
     if (Open->Rendering())
-        return true;  // it starts when its samples are ready
+        return true; // it starts when its samples are ready
     Device::CountPlayedFrames();
     {
         Stream& stream = TheStream();
@@ -444,7 +451,7 @@ void CBackgroundMusic::OnPieceEnding(unsigned piece)
 void CBackgroundMusic::OnPieceEnded(unsigned piece, long long playedMs)
 {
     if (!Playing || piece != Piece)
-        return;  // closed or replaced since that piece ended
+        return; // closed or replaced since that piece ended
     emit PieceEnded();
     if (playedMs < kShortestPieceMs) {
         Playing = false;

@@ -83,7 +83,7 @@ void CRestingDevice::OnRestTimeout()
     if (State != EState::Awake)
         return;
     if (Holds > 0 || Device.Busy()) {
-        StartRestTimer();  // a long sound still plays: look again later
+        StartRestTimer(); // a long sound still plays: look again later
         return;
     }
     Device.Close();

@@ -26,10 +26,10 @@ CSoundFontSearch::CSoundFontSearch(QString variable, QStringList files, QStringL
 
 CSoundFontSearch CSoundFontSearch::System()
 {
-    return CSoundFontSearch(qEnvironmentVariable(kVariable),
-                            {QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
-                             QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")},
-                            {QStringLiteral("/usr/share/sounds/sf2"), QStringLiteral("/usr/share/soundfonts")});
+    return CSoundFontSearch(
+        qEnvironmentVariable(kVariable),
+        {QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"), QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")},
+        {QStringLiteral("/usr/share/sounds/sf2"), QStringLiteral("/usr/share/soundfonts")});
 }
 
 QString CSoundFontSearch::Find() const

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint32_t kDefaultTempo = 500000;  // microseconds per quarter note
+constexpr uint32_t kDefaultTempo = 500000; // microseconds per quarter note
 
 // Reads a stretch of the file front to back; a read past its end marks it
 // damaged.
@@ -167,8 +167,8 @@ std::optional<std::chrono::microseconds> MidiPieceLength(const QByteArray& file)
     if (!in.Tag("MThd"))
         return std::nullopt;
     const uint32_t headerSize = in.BigEndian(4);
-    in.Skip(2);  // the format: every track starts with the piece
-    in.Skip(2);  // the track count: the chunks themselves count
+    in.Skip(2); // the format: every track starts with the piece
+    in.Skip(2); // the track count: the chunks themselves count
     const uint32_t division = in.BigEndian(2);
     in.Skip(headerSize >= 6 ? headerSize - 6 : 0);
     if (in.Failed() || headerSize < 6 || division == 0 || (division & 0x8000))

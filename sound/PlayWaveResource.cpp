@@ -35,7 +35,8 @@ std::optional<QByteArray> Decode(const QByteArray& wave)
         return std::nullopt;
     SDL_AudioCVT conversion{};
     const bool convertible = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, kEventSoundFormat,
-                                               kEventSoundChannels, kEventSoundRate) >= 0;
+                                               kEventSoundChannels, kEventSoundRate)
+                             >= 0;
     QByteArray samples;
     if (convertible) {
         samples.resize(static_cast<qsizetype>(length) * conversion.len_mult);

@@ -36,7 +36,7 @@ void WriteWaveHeader(char* header, int rate, uint32_t dataBytes)
     PutLittleEndian(header + 4, 36 + dataBytes, 4);
     std::memcpy(header + 8, "WAVEfmt ", 8);
     PutLittleEndian(header + 16, 16, 4);
-    PutLittleEndian(header + 20, 1, 2);  // integer samples
+    PutLittleEndian(header + 20, 1, 2); // integer samples
     PutLittleEndian(header + 22, kChannels, 2);
     PutLittleEndian(header + 24, static_cast<uint32_t>(rate), 4);
     PutLittleEndian(header + 28, static_cast<uint32_t>(rate) * kFrameBytes, 4);
@@ -66,8 +66,8 @@ struct CSynthesiser
                 return false;
         fluid_synth_set_gain(Synth.get(), kGain);
         Player.reset(new_fluid_player(Synth.get()));
-        return Player && fluid_player_add_mem(Player.get(), midi.constData(), midi.size()) == FLUID_OK &&
-               fluid_player_play(Player.get()) == FLUID_OK;
+        return Player && fluid_player_add_mem(Player.get(), midi.constData(), midi.size()) == FLUID_OK
+               && fluid_player_play(Player.get()) == FLUID_OK;
     }
 };
 

@@ -10,9 +10,7 @@
 #include "view/CCellAccessible.h"
 #include "view/CZuvaltrinView.h"
 
-CBoardAccessible::CBoardAccessible(CZuvaltrinView* view) : QAccessibleWidget(view, QAccessible::Pane)
-{
-}
+CBoardAccessible::CBoardAccessible(CZuvaltrinView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
 
 QAccessibleInterface* CBoardAccessible::Factory(const QString&, QObject* object)
 {
@@ -39,7 +37,8 @@ CZuvaltrinView* CBoardAccessible::View() const
 QString CBoardAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name: return LoadLanguageString(StringId::BoardName, KnownLanguage(View()->GameOptions().Language));
+    case QAccessible::Name:
+        return LoadLanguageString(StringId::BoardName, KnownLanguage(View()->GameOptions().Language));
     case QAccessible::Description: {
         const QAccessibleInterface* cell = CursorCell();
         return cell ? cell->text(QAccessible::Name) : QString();

@@ -7,9 +7,7 @@
 
 #include <QWindow>
 
-CCellAccessible::CCellAccessible(CZuvaltrinView* view, BoardPoint cell) : View(view), Cell(cell)
-{
-}
+CCellAccessible::CCellAccessible(CZuvaltrinView* view, BoardPoint cell) : View(view), Cell(cell) {}
 
 bool CCellAccessible::isValid() const
 {
@@ -61,9 +59,7 @@ QString CCellAccessible::text(QAccessible::Text t) const
     return View && t == QAccessible::Name ? View->CellDescription(Cell) : QString();
 }
 
-void CCellAccessible::setText(QAccessible::Text, const QString&)
-{
-}
+void CCellAccessible::setText(QAccessible::Text, const QString&) {}
 
 QRect CCellAccessible::rect() const
 {

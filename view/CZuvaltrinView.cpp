@@ -33,12 +33,12 @@
 namespace {
 
 constexpr int kCellSize = BallImage::Size;
-constexpr int kCellPitch = kCellSize + 1;  // a cell and the one-pixel gap after it
+constexpr int kCellPitch = kCellSize + 1; // a cell and the one-pixel gap after it
 constexpr int kBoardSpan = kBoardSize * kCellPitch - 1;
 // The board's corner sits this far left of and above the client's centre.
 constexpr QPoint kBoardFromCentre(178, 229);
 constexpr QSize kTitleSize(174, 48);
-constexpr int kTitleFromRight = 180;  // the title's left edge, from the right edge
+constexpr int kTitleFromRight = 180; // the title's left edge, from the right edge
 constexpr QRect kScoreDisplayPlace(5, 5, 180, 40);
 constexpr QRect kTimeDisplayPlace(200, 15, 250, 30);
 constexpr QRgb kBarColor = qRgb(0, 100, 0);
@@ -89,11 +89,10 @@ void DrawCursorFrame(QPainter& painter)
 
 } // namespace
 
-CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, const CGameOptions& options, const CSkin& skin,
-                               QWidget* parent)
+CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, const CGameOptions& options, const CSkin& skin, QWidget* parent)
     : QWidget(parent), Document(document), Options(options), Skin(skin), TheScoreDisplay(this), TheTimeDisplay(this),
-      TitlePicture(LoadBitmap(BitmapId::Title)),
-      PauseClock(&CMonotonicClock::System()), WavePlayer([](int id) { ::PlayWaveResource(id); })
+      TitlePicture(LoadBitmap(BitmapId::Title)), PauseClock(&CMonotonicClock::System()),
+      WavePlayer([](int id) { ::PlayWaveResource(id); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -183,8 +182,8 @@ QImage CZuvaltrinView::NewSurface(const QSize& size) const
 
 bool CZuvaltrinView::SurfaceFits() const
 {
-    return TheSurface.deviceIndependentSize().toSize() == size() &&
-           TheSurface.devicePixelRatio() == devicePixelRatioF();
+    return TheSurface.deviceIndependentSize().toSize() == size()
+           && TheSurface.devicePixelRatio() == devicePixelRatioF();
 }
 
 // Pictures of fewer pixels than the screen are scaled up smoothly once.

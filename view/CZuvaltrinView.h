@@ -41,8 +41,7 @@ public:
     static constexpr QSize kFullLayout{684, 570};
 
     // Draws with `skin`, which belongs to the application and outlives the view.
-    CZuvaltrinView(CZuvaltrinDoc& document, const CGameOptions& options, const CSkin& skin,
-                   QWidget* parent = nullptr);
+    CZuvaltrinView(CZuvaltrinDoc& document, const CGameOptions& options, const CSkin& skin, QWidget* parent = nullptr);
 
     // The rules that clicks, ticks and Undo reach, and whose previews a full
     // repaint draws; none until set.

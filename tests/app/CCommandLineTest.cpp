@@ -41,7 +41,10 @@ TEST(CommandLineTest, ReadsOneGameHelpVersionOrAMistake)
         {"-v", {"-v"}, ERequest::Version, QString(), "Zuvaltrin 1.02"},
         {"help beside a game", {"a.zvg", "--help"}, ERequest::Help, QString(), "Usage:"},
         {"help beside an option Qt would take", {"-style", "fusion", "--help"}, ERequest::Help, QString(), "Usage:"},
-        {"an unknown option", {"--bogus"}, ERequest::Error, QString(),
+        {"an unknown option",
+         {"--bogus"},
+         ERequest::Error,
+         QString(),
          "zuvaltrin: Unknown option 'bogus'.\nTry 'zuvaltrin --help' for more information.\n"},
         {"a dash-named game without --", {"-x.zvg"}, ERequest::Error, QString(), "Unknown option 'x.zvg'."},
         {"two games", {"a.zvg", "b.zvg"}, ERequest::Error, QString(), "Only one saved game can be opened."},
@@ -169,10 +172,10 @@ TEST_F(ProgramCommandLineTest, AnswersWithoutTouchingTheRunningGameUnlessAGameIs
 struct LanguageCase
 {
     const char* name;
-    const char* lang;       // the system's locale
-    int storedLanguage;     // the profile's Language, -1 for a first start
+    const char* lang;   // the system's locale
+    int storedLanguage; // the profile's Language, -1 for a first start
     QStringList arguments;
-    const char* output;     // a part of what the program says
+    const char* output; // a part of what the program says
 };
 
 // The command line speaks the interface language: the profile's, or at a
@@ -180,15 +183,20 @@ struct LanguageCase
 TEST_F(ProgramCommandLineTest, SpeaksTheProfilesLanguageOrAtAFirstStartTheSystems)
 {
     const std::vector<LanguageCase> cases = {
-        {"a Russian system at a first start", "ru_RU.UTF-8", -1, {"--help"},
+        {"a Russian system at a first start",
+         "ru_RU.UTF-8",
+         -1,
+         {"--help"},
          "Использование: zuvaltrin [параметры] [игра]"},
         {"the headings in Russian", "ru_RU.UTF-8", -1, {"--help"}, "Параметры:\n  -h, --help"},
         {"a German system: the English text", "de_DE.UTF-8", -1, {"--help"}, "Options:\n  -h, --help"},
         {"another system: English", "fr_FR.UTF-8", -1, {"--help"}, "Usage: zuvaltrin [options] [game]"},
         {"a stored English wins over a Russian system", "ru_RU.UTF-8", 1, {"--help"}, "Options:"},
-        {"a stored Russian wins over the C locale", "C.UTF-8", 0, {"--version"},
-         "Лицензия GPL-3.0-or-later"},
-        {"a Russian mistake", "ru_RU.UTF-8", -1, {"a.zvg", "b.zvg"},
+        {"a stored Russian wins over the C locale", "C.UTF-8", 0, {"--version"}, "Лицензия GPL-3.0-or-later"},
+        {"a Russian mistake",
+         "ru_RU.UTF-8",
+         -1,
+         {"a.zvg", "b.zvg"},
          "Открыть можно только одну сохранённую игру.\nПодробнее: «zuvaltrin --help»."},
     };
     for (const LanguageCase& row : cases) {
@@ -253,7 +261,7 @@ TEST_F(ProgramCommandLineTest, WithoutADisplayTheProgramSaysSoAndEndsWithStatusO
     struct Case
     {
         const char* name;
-        const char* display;  // null: not set
+        const char* display; // null: not set
     };
     const std::vector<Case> cases = {{"DISPLAY not set", nullptr}, {"DISPLAY unreachable", ":9999"}};
     for (const Case& row : cases) {

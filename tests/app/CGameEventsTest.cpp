@@ -20,7 +20,10 @@ namespace {
 class NewGameCounter : public CCmdTarget
 {
 public:
-    NewGameCounter() { OnCommand(32800, 32800, [this] { ++Count; }); }
+    NewGameCounter()
+    {
+        OnCommand(32800, 32800, [this] { ++Count; });
+    }
     int Count = 0;
 };
 

@@ -59,7 +59,9 @@ TEST_F(ShellRegistrationTest, RegisterWritesTheEntryTheTypeAndTheIcons)
     ASSERT_FALSE(icons.isEmpty()) << "the program carries its icon";
     for (const QString& icon : icons) {
         const QString size = icon.section(QLatin1Char('-'), 1).chopped(4);
-        EXPECT_TRUE(QFile::exists(File(QStringLiteral("icons/hicolor/%1x%1/apps/org.zuvaltrin.Zuvaltrin.png").arg(size)))) << size.toStdString();
+        EXPECT_TRUE(
+            QFile::exists(File(QStringLiteral("icons/hicolor/%1x%1/apps/org.zuvaltrin.Zuvaltrin.png").arg(size))))
+            << size.toStdString();
     }
 }
 
@@ -70,7 +72,8 @@ TEST_F(ShellRegistrationTest, TheMimeDatabaseLearnsTheExtension)
     ASSERT_TRUE(CShellRegistration(DataHome.path(), Program).Register());
     // The tool runs on its own, without holding up the start.
     const auto learned = [this] {
-        return ReadText(File(QStringLiteral("mime/globs2"))).contains(QLatin1String("application/x-zuvaltrin-game:*.zvg"));
+        return ReadText(File(QStringLiteral("mime/globs2")))
+            .contains(QLatin1String("application/x-zuvaltrin-game:*.zvg"));
     };
     QElapsedTimer timer;
     timer.start();
@@ -120,7 +123,8 @@ TEST_F(ShellRegistrationTest, AProgramPathNoEntryCanCarryIsNotRegistered)
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"a line feed that would start a new key", QStringLiteral("/tmp/x\nTerminal=true\n[Desktop Action y]/zuvaltrin"), "control character"},
+        {"a line feed that would start a new key",
+         QStringLiteral("/tmp/x\nTerminal=true\n[Desktop Action y]/zuvaltrin"), "control character"},
         {"a carriage return", QStringLiteral("/tmp/a\rb/zuvaltrin"), "control character"},
         {"a tab", QStringLiteral("/tmp/a\tb/zuvaltrin"), "control character"},
         {"an escape", QStringLiteral("/tmp/a\x1b/zuvaltrin"), "control character"},

@@ -47,7 +47,7 @@ TEST(SignalExitTest, EachSignalEndsTheEventLoopsWithStatusZero)
         ASSERT_EQ(received.size(), 1);
         EXPECT_EQ(received.at(0).at(0).toInt(), signal);
     }
-    struct sigaction action{};
+    struct sigaction action = {};
     ::sigaction(SIGTERM, nullptr, &action);
     EXPECT_EQ(action.sa_handler, SIG_DFL) << "the default action is back once it is gone";
 }
@@ -118,9 +118,9 @@ TEST(SignalExitTest, ASignalInTheNameDialogEntersTheResultUnderTheOfferedName)
     CDialogGameEndPrompts prompts(options, skin);
     const CClock& clock = CClock::System();
     CZuvaltrinDoc document(clock);
-    SetBoard(document, {"R G B Y N V T R G", "G B Y N V T R G B", "B Y N V T R G B Y", "Y N V T R G B Y N",
-                        "N V T R G B Y N V", "V T R G B Y N V T", "T R G B Y N V T R", "R G B Y N V T R G",
-                        "G B Y N V T R G B"});
+    SetBoard(document,
+             {"R G B Y N V T R G", "G B Y N V T R G B", "B Y N V T R G B Y", "Y N V T R G B Y N", "N V T R G B Y N V",
+              "V T R G B Y N V T", "T R G B Y N V T R", "R G B Y N V T R G", "G B Y N V T R G B"});
     document.Score = 77;
     document.StartTime = clock.Now();
     QTimer typeThenSignal;

@@ -31,9 +31,8 @@ protected:
     // of its own, while this thread serves the running game.
     bool HandOverFromLaterStart(const QString& path)
     {
-        std::future<bool> handedOver = std::async(std::launch::async, [this, path] {
-            return CSingleInstance(Name).HandOver(path);
-        });
+        std::future<bool> handedOver =
+            std::async(std::launch::async, [this, path] { return CSingleInstance(Name).HandOver(path); });
         while (handedOver.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return handedOver.get();
@@ -85,7 +84,8 @@ TEST_F(SingleInstanceTest, TheRunningGameReceivesTheLaterStartsPath)
     QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
     const std::vector<HandOverCase> cases = {
         {"an absolute path", QStringLiteral("/games/my game.zvg"), QStringLiteral("/games/my game.zvg")},
-        {"a relative path", QStringLiteral("saved/a.zvg"), QDir::current().absoluteFilePath(QStringLiteral("saved/a.zvg"))},
+        {"a relative path", QStringLiteral("saved/a.zvg"),
+         QDir::current().absoluteFilePath(QStringLiteral("saved/a.zvg"))},
         {"no path: only to the front", QString(), QString()},
     };
     for (const HandOverCase& row : cases) {
@@ -228,9 +228,8 @@ TEST_F(SingleInstanceTest, AGameWhoseEveryConnectionIsHeldIsNotReachedAndTheLate
         ASSERT_TRUE(held.back()->waitForConnected(1000));
     }
     const auto handOver = [&name](const QString& path) {
-        std::future<bool> handedOver = std::async(std::launch::async, [&name, path] {
-            return CSingleInstance(name).HandOver(path);
-        });
+        std::future<bool> handedOver =
+            std::async(std::launch::async, [&name, path] { return CSingleInstance(name).HandOver(path); });
         while (handedOver.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return handedOver.get();

@@ -197,7 +197,8 @@ QString LeaveTemporary(const QString& folder, const QString& beside, int ageMinu
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const struct timespec times[2] = {{std::time(nullptr) - ageMinutes * 60, 0}, {std::time(nullptr) - ageMinutes * 60, 0}};
+    const struct timespec times[2] = {{std::time(nullptr) - ageMinutes * 60, 0},
+                                      {std::time(nullptr) - ageMinutes * 60, 0}};
     EXPECT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
     return path;
 }

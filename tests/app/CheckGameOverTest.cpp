@@ -23,21 +23,18 @@ using Board = Rows;
 
 // Nothing free: balls everywhere.
 const Board kFull = {
-    "R G B Y N V T R G", "G B Y N V T R G B", "B Y N V T R G B Y",
-    "Y N V T R G B Y N", "N V T R G B Y N V", "V T R G B Y N V T",
-    "T R G B Y N V T R", "R G B Y N V T R G", "G B Y N V T R G B",
+    "R G B Y N V T R G", "G B Y N V T R G B", "B Y N V T R G B Y", "Y N V T R G B Y N", "N V T R G B Y N V",
+    "V T R G B Y N V T", "T R G B Y N V T R", "R G B Y N V T R G", "G B Y N V T R G B",
 };
 // Full but for three cells reserved for the coming balls.
 const Board kReservedOnly = {
-    "R G B Y N V T R G", "G B Y N V T R G B", "B Y N V T R G B Y",
-    "Y N V T R G B Y N", "N V T + G B Y N V", "V T R G B Y N V T",
-    "T R G B Y N V T R", "R G B + N V T R G", "G B Y N V T R + B",
+    "R G B Y N V T R G", "G B Y N V T R G B", "B Y N V T R G B Y", "Y N V T R G B Y N", "N V T + G B Y N V",
+    "V T R G B Y N V T", "T R G B Y N V T R", "R G B + N V T R G", "G B Y N V T R + B",
 };
 // One empty cell in the far corner.
 const Board kOneFree = {
-    "R G B Y N V T R G", "G B Y N V T R G B", "B Y N V T R G B Y",
-    "Y N V T R G B Y N", "N V T R G B Y N V", "V T R G B Y N V T",
-    "T R G B Y N V T R", "R G B Y N V T R G", "G B Y N V T R G .",
+    "R G B Y N V T R G", "G B Y N V T R G B", "B Y N V T R G B Y", "Y N V T R G B Y N", "N V T R G B Y N V",
+    "V T R G B Y N V T", "T R G B Y N V T R", "R G B Y N V T R G", "G B Y N V T R G .",
 };
 
 class FakePrompts : public CGameEndPrompts
@@ -126,8 +123,8 @@ TEST_F(CheckGameOverTest, ResultReplacesTheWeakestEntry)
     struct Case
     {
         const char* name;
-        std::vector<int32_t> scores;  // the results of the games played one after another
-        std::array<int, 15> holders;  // the game (from 1) whose result each slot holds; 0 empty
+        std::vector<int32_t> scores; // the results of the games played one after another
+        std::array<int, 15> holders; // the game (from 1) whose result each slot holds; 0 empty
     };
     const std::vector<Case> cases = {
         {"a fresh table fills slots 0, 1, 2 in order", {10, 20, 5}, {1, 2, 3}},
@@ -217,7 +214,7 @@ TEST_F(CheckGameOverTest, ATableThatCouldNotBeReadSaysAtTheFirstResultThatItIsNo
     {
         const char* name;
         bool unread;
-        std::vector<int32_t> scores;  // the games played one after another
+        std::vector<int32_t> scores; // the games played one after another
         int messages;
     };
     const std::vector<Case> cases = {
@@ -229,7 +226,8 @@ TEST_F(CheckGameOverTest, ATableThatCouldNotBeReadSaysAtTheFirstResultThatItIsNo
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         Options.Records = CGameOptions().Records;
-        Options.ScoreFileUnread = row.unread ? std::optional<QString>(QStringLiteral("Permission denied")) : std::nullopt;
+        Options.ScoreFileUnread =
+            row.unread ? std::optional<QString>(QStringLiteral("Permission denied")) : std::nullopt;
         Options.ScoreFileUnreadTold = false;
         QStringList messages;
         {
@@ -239,7 +237,8 @@ TEST_F(CheckGameOverTest, ATableThatCouldNotBeReadSaysAtTheFirstResultThatItIsNo
         }
         ASSERT_EQ(messages.size(), row.messages);
         if (row.messages > 0) {
-            EXPECT_TRUE(messages[0].contains(QStringLiteral("only until the game is closed"))) << messages[0].toStdString();
+            EXPECT_TRUE(messages[0].contains(QStringLiteral("only until the game is closed")))
+                << messages[0].toStdString();
             EXPECT_TRUE(messages[0].contains(ScoreFilePath()));
         }
     }

@@ -117,7 +117,8 @@ TEST_F(GameEndDialogsTest, FirstResultsFillSlotsInOrderAndTheListSortsThem)
     EXPECT_EQ(Options.Records[0].Name, QStringLiteral("Ann"));
     EXPECT_EQ(Options.Records[1].Name, QStringLiteral("Bo"));
     EXPECT_EQ(Options.Records[2].Name, QStringLiteral("Cy"));
-    EXPECT_EQ(names.mid(0, 4), (QStringList{QStringLiteral("Bo"), QStringLiteral("Cy"), QStringLiteral("Ann"), kEmpty}));
+    EXPECT_EQ(names.mid(0, 4),
+              (QStringList{QStringLiteral("Bo"), QStringLiteral("Cy"), QStringLiteral("Ann"), kEmpty}));
     EXPECT_EQ(NewGames, 3);
 }
 

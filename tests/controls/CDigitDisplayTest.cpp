@@ -45,12 +45,9 @@ struct PaintedDisplay
 // Midpoints of segments a..g of the cell at x0.
 std::vector<QPoint> SegmentMidpoints(int x0, int t, int L)
 {
-    return {{x0 + (2 * t + L) / 2, t},
-            {x0 + t + L, (L + 4 * t) / 2},
-            {x0 + t + L, (3 * L + 7 * t) / 2},
-            {x0 + (2 * t + L) / 2, 2 * L + 4 * t},
-            {x0 + t, (3 * L + 7 * t) / 2},
-            {x0 + t, (L + 4 * t) / 2},
+    return {{x0 + (2 * t + L) / 2, t},         {x0 + t + L, (L + 4 * t) / 2},
+            {x0 + t + L, (3 * L + 7 * t) / 2}, {x0 + (2 * t + L) / 2, 2 * L + 4 * t},
+            {x0 + t, (3 * L + 7 * t) / 2},     {x0 + t, (L + 4 * t) / 2},
             {x0 + (2 * t + L) / 2, L + 3 * t}};
 }
 
@@ -91,7 +88,7 @@ TEST(CDigitDisplay, SegmentSizesFollowTheHeight)
         int L;
     };
     const std::vector<Row> rows = {
-        {"score height", 40, false, 2, 14},   {"time height", 30, false, 1, 10},
+        {"score height", 40, false, 2, 14},    {"time height", 30, false, 1, 10},
         {"33 keeps t at 1", 33, false, 1, 11}, {"34 gives t 2", 34, false, 2, 11},
         {"5 gives L 1", 5, false, 1, 1},       {"6 gives L 2", 6, false, 1, 2},
         {"zero height", 0, false, 1, 1},       {"level bar takes 8", 40, true, 1, 11},
@@ -137,12 +134,12 @@ TEST(CDigitDisplay, CharactersLightTheirSegmentsOverADimEight)
     struct Row
     {
         char character;
-        std::string segments;  // lit ones among "abcdefg"
+        std::string segments; // lit ones among "abcdefg"
     };
     const std::vector<Row> rows = {
-        {'0', "abcdef"}, {'1', "bc"},    {'2', "abdeg"},   {'3', "abcdg"}, {'4', "bcfg"},
-        {'5', "acdfg"},  {'6', "acdefg"}, {'7', "abc"},    {'8', "abcdefg"}, {'9', "abcdfg"},
-        {'-', "g"},      {' ', ""},      {'x', ""},
+        {'0', "abcdef"}, {'1', "bc"},     {'2', "abdeg"}, {'3', "abcdg"},   {'4', "bcfg"},
+        {'5', "acdfg"},  {'6', "acdefg"}, {'7', "abc"},   {'8', "abcdefg"}, {'9', "abcdfg"},
+        {'-', "g"},      {' ', ""},       {'x', ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(1, row.character));

@@ -40,20 +40,15 @@ std::vector<std::string> RowsOf(const QRegion& shape, const QSize& size)
 TEST(CSkinButtonTest, ShapeRunsFromTheFirstOpaquePixelToTheLastButOneColumn)
 {
     const std::vector<std::string> mask = {
-        "........",  // nothing opaque
-        "#.......",  // from the left edge
-        "..#.#...",  // the white gap inside the row belongs to it
-        ".......#",  // only the last column: nothing
-        "......#.",  // one pixel
+        "........", // nothing opaque
+        "#.......", // from the left edge
+        "..#.#...", // the white gap inside the row belongs to it
+        ".......#", // only the last column: nothing
+        "......#.", // one pixel
         "########",
     };
     const std::vector<std::string> shape = {
-        "........",
-        "#######.",
-        "..#####.",
-        "........",
-        "......#.",
-        "#######.",
+        "........", "#######.", "..#####.", "........", "......#.", "#######.",
     };
     EXPECT_EQ(RowsOf(CSkinButton::ShapeFromMask(MaskOf(mask)), QSize(8, 6)), shape);
 }
@@ -89,12 +84,9 @@ TEST(CSkinButtonTest, DrawModeAndFocusInsetAreClamped)
         int16_t inset;
     };
     const std::vector<Case> cases = {
-        {"negative values", -5, -3, 0, 0},
-        {"natural size, no focus rectangle", 0, 0, 0, 0},
-        {"stretched, inset 4", 1, 4, 1, 4},
-        {"tiled", 2, 1, 2, 1},
-        {"above tiled", 3, 1, 2, 1},
-        {"far above", 1000, 32767, 2, 32767},
+        {"negative values", -5, -3, 0, 0},  {"natural size, no focus rectangle", 0, 0, 0, 0},
+        {"stretched, inset 4", 1, 4, 1, 4}, {"tiled", 2, 1, 2, 1},
+        {"above tiled", 3, 1, 2, 1},        {"far above", 1000, 32767, 2, 32767},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -278,7 +270,8 @@ TEST(CSkinButtonTest, FocusRectangleSitsAtTheInset)
     const QImage focused = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb face = button.palette().button().color().rgb();
     EXPECT_EQ(unfocused.pixel(3, 3), face);
-    EXPECT_EQ(focused.pixel(3, 3), button.palette().color(QPalette::WindowText).rgb()) << "the dotted rectangle's corner";
+    EXPECT_EQ(focused.pixel(3, 3), button.palette().color(QPalette::WindowText).rgb())
+        << "the dotted rectangle's corner";
     EXPECT_EQ(focused.pixel(4, 3), face) << "dotted: every other pixel";
     EXPECT_EQ(focused.pixel(2, 2), face) << "nothing outside the inset";
 }
@@ -294,14 +287,16 @@ TEST(CSkinButtonTest, AShapedButtonShowsItsFocusWithinItsShape)
     CSkinButton dialogs(&host);
     plain.SetBitmaps(BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkPushed, BitmapId::OkNormal, BitmapId::OkMask,
                      0, 0, 0);
-    dialogs.SetBitmaps(BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkPushed, BitmapId::OkNormal,
-                       BitmapId::OkMask, 0, 1, 1);
+    dialogs.SetBitmaps(BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkPushed, BitmapId::OkNormal, BitmapId::OkMask,
+                       0, 1, 1);
     plain.move(110, 10);
     dialogs.move(110, 50);
     host.show();
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    const auto shown = [](CSkinButton& button) { return button.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto shown = [](CSkinButton& button) {
+        return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
 
     host.setFocus();
     EXPECT_EQ(shown(dialogs), shown(plain)) << "no edge, no rectangle, no stray line";

@@ -36,7 +36,7 @@ TEST(DigitDisplayHighDpi, SegmentsAreDrawnAtFullResolutionWithSharpEdges)
     {
         std::string name;
         QSize size;
-        int t;  // segment thickness in points
+        int t; // segment thickness in points
     };
     const std::vector<Row> rows = {{"score", {180, 40}, 2}, {"time", {250, 30}, 1}};
     for (const Row& row : rows) {

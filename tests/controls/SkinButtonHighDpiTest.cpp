@@ -16,8 +16,8 @@ TEST(SkinButtonHighDpi, DoubledPicturesKeepTheButtonsSizeAndShowEveryPixel)
     const QImage normal = LoadBitmap(BitmapId::OkNormal).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(normal.devicePixelRatio(), 2.0);
     CSkinButton button;
-    button.SetBitmaps(BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkPushed, BitmapId::OkNormal,
-                      BitmapId::OkMask, 0, 1, 1);
+    button.SetBitmaps(BitmapId::OkNormal, BitmapId::OkPushed, BitmapId::OkPushed, BitmapId::OkNormal, BitmapId::OkMask,
+                      0, 1, 1);
     // The size and the shape are in points, as at one pixel per point.
     EXPECT_EQ(button.size(), QSize(75, 30));
     EXPECT_FALSE(button.Shape().isEmpty());

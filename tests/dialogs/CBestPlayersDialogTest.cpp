@@ -28,14 +28,17 @@ TEST(CBestPlayersDialogTest, FifteenRowsHighestScoreFirstEmptyOnesIncluded)
     CGameOptions options;
     options.Records[3] = {QStringLiteral("Ann"), 120, QStringLiteral("05,March, 2001"), QStringLiteral("  0:05:07")};
     options.Records[9] = {QStringLiteral("Bo"), 7, QStringLiteral("06,March, 2001"), QStringLiteral("  1:00:00")};
-    options.Records[11] = {QStringLiteral("Cy"), 1234567, QStringLiteral("07,March, 2001"), QStringLiteral("100:00:00")};
+    options.Records[11] = {QStringLiteral("Cy"), 1234567, QStringLiteral("07,March, 2001"),
+                           QStringLiteral("100:00:00")};
     CBestPlayersDialog dialog(options, nullptr);
     ASSERT_EQ(dialog.Model().rowCount(), 15);
     ASSERT_EQ(dialog.Model().columnCount(), 4);
 
     const std::vector<std::array<QString, 4>> top = {
-        {QStringLiteral("Cy"), QStringLiteral("1234567"), QStringLiteral("07,March, 2001"), QStringLiteral("100:00:00")},
-        {QStringLiteral("Ann"), QStringLiteral("   120"), QStringLiteral("05,March, 2001"), QStringLiteral("  0:05:07")},
+        {QStringLiteral("Cy"), QStringLiteral("1234567"), QStringLiteral("07,March, 2001"),
+         QStringLiteral("100:00:00")},
+        {QStringLiteral("Ann"), QStringLiteral("   120"), QStringLiteral("05,March, 2001"),
+         QStringLiteral("  0:05:07")},
         {QStringLiteral("Bo"), QStringLiteral("     7"), QStringLiteral("06,March, 2001"), QStringLiteral("  1:00:00")},
     };
     for (int row = 0; row < 15; ++row) {
@@ -88,11 +91,17 @@ TEST(CBestPlayersDialogTest, CaptionAndHeadersByLanguage)
         QStringList headers;
     };
     const std::vector<Case> cases = {
-        {"Russian", Language::Russian, QStringLiteral("Лучшие результаты"),
+        {"Russian",
+         Language::Russian,
+         QStringLiteral("Лучшие результаты"),
          {QStringLiteral("Игрок"), QStringLiteral("Результат"), QStringLiteral("Дата"), QStringLiteral("Время игры")}},
-        {"English", Language::English, QStringLiteral("Best gamers"),
+        {"English",
+         Language::English,
+         QStringLiteral("Best gamers"),
          {QStringLiteral("Gamer"), QStringLiteral("Score"), QStringLiteral("Date"), QStringLiteral("Time of game")}},
-        {"German", Language::German, QStringLiteral("Best Gamers"),
+        {"German",
+         Language::German,
+         QStringLiteral("Best Gamers"),
          {QStringLiteral("Gamer"), QStringLiteral("Score"), QStringLiteral("Date"), QStringLiteral("Time of game")}},
     };
     for (const Case& row : cases) {
@@ -141,11 +150,12 @@ TEST(CBestPlayersDialogTest, NumbersLineUpInTheirColumns)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         const QString text = Cell(dialog, row.row, row.column);
-        const QString shown = qobject_cast<QStyledItemDelegate*>(list.itemDelegateForColumn(row.column))->displayText(text, QLocale());
+        const QString shown =
+            qobject_cast<QStyledItemDelegate*>(list.itemDelegateForColumn(row.column))->displayText(text, QLocale());
         EXPECT_EQ(shown, row.shown);
         EXPECT_EQ(metrics.horizontalAdvance(shown),
                   metrics.horizontalAdvance(row.column == CBestPlayersModel::Score ? QStringLiteral("000000")
-                                                                                    : QStringLiteral("000:00:00")));
+                                                                                   : QStringLiteral("000:00:00")));
     }
     EXPECT_EQ(Cell(dialog, 1, CBestPlayersModel::Score), QStringLiteral("   120")) << "the texts keep their blanks";
 }

@@ -161,7 +161,8 @@ protected:
                    int waitMilliseconds = kOpenerWaitMilliseconds)
     {
         std::optional<int> code;
-        RunLinkOpener(program, arguments, [&code](int result) { code = result; }, waitMilliseconds);
+        RunLinkOpener(
+            program, arguments, [&code](int result) { code = result; }, waitMilliseconds);
         EXPECT_TRUE(QTest::qWaitFor([&code] { return code.has_value(); }, 10000));
         return code.value_or(0);
     }

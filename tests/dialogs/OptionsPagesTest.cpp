@@ -96,7 +96,8 @@ TEST_F(ViewPageTest, TenThousandSkinFoldersAreListedInUnderHalfASecond)
     const QString skins = Skins.filePath(QStringLiteral("many"));
     ASSERT_TRUE(QDir().mkpath(skins));
     for (int folder = 0; folder < 10000; ++folder) {
-        const QByteArray path = QFile::encodeName(skins + QStringLiteral("/Skin%1").arg(folder, 5, 10, QLatin1Char('0')));
+        const QByteArray path =
+            QFile::encodeName(skins + QStringLiteral("/Skin%1").arg(folder, 5, 10, QLatin1Char('0')));
         ASSERT_EQ(::mkdir(path.constData(), 0700), 0);
     }
     Options.SkinName = QStringLiteral("skin09999");
@@ -213,12 +214,9 @@ TEST_F(ViewPageTest, ARefusedDelayKeepsThePageAndChangesNoSetting)
         const char* text;
     };
     const std::vector<RefusedCase> cases = {
-        {"above the range", ControlId::SleepMove, "2001"},
-        {"negative", ControlId::SleepJump, "-1"},
-        {"not a number", ControlId::SleepExplosion, "abc"},
-        {"empty", ControlId::SleepBorn, ""},
-        {"digits with a tail", ControlId::SleepMove, "12ms"},
-        {"beyond 32 bits", ControlId::SleepMove, "99999999999"},
+        {"above the range", ControlId::SleepMove, "2001"},    {"negative", ControlId::SleepJump, "-1"},
+        {"not a number", ControlId::SleepExplosion, "abc"},   {"empty", ControlId::SleepBorn, ""},
+        {"digits with a tail", ControlId::SleepMove, "12ms"}, {"beyond 32 bits", ControlId::SleepMove, "99999999999"},
     };
     for (const RefusedCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -328,9 +326,11 @@ protected:
 
 TEST_F(SoundPageTest, BoxesAndTheMusicFileShowTheSettings)
 {
-    const std::vector<std::pair<int, int32_t>> boxes = {
-        {ControlId::PlayEvents, 1}, {ControlId::SoundSelect, 0}, {ControlId::SoundRemove, 1},
-        {ControlId::SoundMove, 1}, {ControlId::PlayMusic, 0}};
+    const std::vector<std::pair<int, int32_t>> boxes = {{ControlId::PlayEvents, 1},
+                                                        {ControlId::SoundSelect, 0},
+                                                        {ControlId::SoundRemove, 1},
+                                                        {ControlId::SoundMove, 1},
+                                                        {ControlId::PlayMusic, 0}};
     for (const auto& [id, ticked] : boxes)
         EXPECT_EQ(Item<QCheckBox>(Page, id).isChecked(), ticked != 0) << id;
     EXPECT_EQ(Page.MusicFile(), "c:\\popcorn.mid");
@@ -343,11 +343,14 @@ TEST_F(SoundPageTest, BoxesAndTheMusicFileShowTheSettings)
 TEST_F(SoundPageTest, ScreenReadersNameTheMusicFile)
 {
     EXPECT_EQ(AccessibleName(const_cast<CEllipsisLabel&>(Page.FileLabel())), QStringLiteral("Music file"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<CEllipsisLabel*>(&Page.FileLabel()))->text(QAccessible::Description),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<CEllipsisLabel*>(&Page.FileLabel()))
+                  ->text(QAccessible::Description),
               QStringLiteral("c:\\popcorn.mid"));
     Page.Answer = QStringLiteral("/music/a rather long folder name/and a long piece name.mid");
     Page.OnBrowse();
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<CEllipsisLabel*>(&Page.FileLabel()))->text(QAccessible::Description), Page.Answer);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<CEllipsisLabel*>(&Page.FileLabel()))
+                  ->text(QAccessible::Description),
+              Page.Answer);
 }
 
 TEST_F(SoundPageTest, SavingStoresTheBoxesAndTheMusicFile)
@@ -398,7 +401,8 @@ TEST(SoundPageFilterTest, TheMusicFilterGivesThreeChoices)
 }
 
 class LanguagePageTest : public PageTest
-{};
+{
+};
 
 TEST_F(LanguagePageTest, ListsTheThreeLanguagesWithTheirFlags)
 {
@@ -421,7 +425,7 @@ TEST_F(LanguagePageTest, TheChoiceIsStoredAndDeutschBecomesEnglish)
     {
         const char* name;
         int before;
-        int chosen;  // -1: left as it was
+        int chosen; // -1: left as it was
         int stored;
     };
     const std::vector<ChoiceCase> cases = {

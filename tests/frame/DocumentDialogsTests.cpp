@@ -52,7 +52,7 @@ TEST(DocumentDialogsTest, SaveChangesQuestionOffersSaveDiscardAndCancel)
 struct PathCase
 {
     const char* name;
-    QString typed;  // empty: the player cancels
+    QString typed; // empty: the player cancels
     QString expected;
 };
 

@@ -502,15 +502,17 @@ struct DropCase
 {
     const char* name;
     QList<QUrl> urls;
-    QStringList announced;  // empty: the drag is refused
+    QStringList announced; // empty: the drag is refused
 };
 
 TEST_F(FrameWindowTest, DroppedLocalFilesAreAnnounced)
 {
     const std::vector<DropCase> cases = {
-        {"local files", {QUrl::fromLocalFile("/games/a.zvg"), QUrl::fromLocalFile("/games/b.zvg")},
+        {"local files",
+         {QUrl::fromLocalFile("/games/a.zvg"), QUrl::fromLocalFile("/games/b.zvg")},
          {"/games/a.zvg", "/games/b.zvg"}},
-        {"web addresses are left out", {QUrl("https://example.org/c.zvg"), QUrl::fromLocalFile("/games/d.zvg")},
+        {"web addresses are left out",
+         {QUrl("https://example.org/c.zvg"), QUrl::fromLocalFile("/games/d.zvg")},
          {"/games/d.zvg"}},
         {"no local file", {QUrl("https://example.org/c.zvg")}, {}},
     };
@@ -547,10 +549,20 @@ TEST_F(FrameWindowTest, EventSoundsFollowTheMainWindow)
     };
     const std::vector<WindowCase> cases = {
         {"shown", [](QWidget& w) { w.show(); }, true},
-        {"restored after minimising", [](QWidget& w) { w.showMinimized(); w.showNormal(); }, true},
+        {"restored after minimising",
+         [](QWidget& w) {
+             w.showMinimized();
+             w.showNormal();
+         },
+         true},
         {"never shown", [](QWidget&) {}, false},
         {"minimised", [](QWidget& w) { w.showMinimized(); }, false},
-        {"hidden to the tray or by the boss key", [](QWidget& w) { w.show(); w.hide(); }, false},
+        {"hidden to the tray or by the boss key",
+         [](QWidget& w) {
+             w.show();
+             w.hide();
+         },
+         false},
     };
     for (const WindowCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -585,8 +597,10 @@ TEST_F(FrameWindowTest, InputOnTheWindowWakesTheRestingSoundDevice)
     const auto key = [](CZuvaltrinView& view) { QTest::keyClick(&view, Qt::Key_Left); };
     const std::vector<InputCase> cases = {
         {"a key on the board", 1, 0, key, true},
-        {"a press beside the cells", 1, 0, [](CZuvaltrinView& view) { QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(2, 2)); }, true},
-        {"the pointer moving over the board", 1, 0, [](CZuvaltrinView& view) { QTest::mouseMove(&view, QPoint(120, 140)); }, true},
+        {"a press beside the cells", 1, 0,
+         [](CZuvaltrinView& view) { QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(2, 2)); }, true},
+        {"the pointer moving over the board", 1, 0,
+         [](CZuvaltrinView& view) { QTest::mouseMove(&view, QPoint(120, 140)); }, true},
         {"a key with the sounds off", 0, 0, key, false},
         {"a key while muted", 1, 1, key, false},
     };

@@ -31,16 +31,24 @@ struct LanguageCase
 };
 
 const std::vector<LanguageCase> kLanguages = {
-    {"Russian", 0, {"&Файл", "&Игра", "&Вид", "&Помощь"},
+    {"Russian",
+     0,
+     {"&Файл", "&Игра", "&Вид", "&Помощь"},
      {32800, 32810, 32820, 32830, 57616, 32840, 32850, 32860, 32870, 32880, 32890, 32900},
      {32800, 32810, 32820, 0, 32850, 32775, 0, 32900}},
-    {"English", 1, {"&File", "&Game", "&View", "&Help"},
+    {"English",
+     1,
+     {"&File", "&Game", "&View", "&Help"},
      {32801, 32811, 32821, 32831, 57616, 32841, 32851, 32861, 32871, 32881, 32891, 32901},
      {32801, 32811, 32821, 0, 32851, 32776, 0, 32901}},
-    {"German keeps English About", 2, {"&Dateien", "&Game", "&View", "&Hilfe"},
+    {"German keeps English About",
+     2,
+     {"&Dateien", "&Game", "&View", "&Hilfe"},
      {32802, 32812, 32822, 32832, 57616, 32842, 32852, 32862, 32872, 32882, 32892, 32901},
      {32802, 32812, 32822, 0, 32852, 32777, 0, 32901}},
-    {"a language without menus is English", 7, {"&File", "&Game", "&View", "&Help"},
+    {"a language without menus is English",
+     7,
+     {"&File", "&Game", "&View", "&Help"},
      {32801, 32811, 32821, 32831, 57616, 32841, 32851, 32861, 32871, 32881, 32891, 32901},
      {32801, 32811, 32821, 0, 32851, 32776, 0, 32901}},
 };
@@ -195,7 +203,7 @@ TEST_F(MessagePaneTest, ItShowsThePromptUnderThePointerAndNothingForAnItemWithou
     RecordingTarget handlers({32801, 32802, 32901});
     for (const PaneCase& row : cases) {
         SCOPED_TRACE(row.name);
-        QCursor::setPos(0, 0);  // away from the window
+        QCursor::setPos(0, 0); // away from the window
         CreateFrame(row.language, {&handlers});
         ShowActive();
         ASSERT_EQ(Pane(), "Жду приказа. ");
@@ -236,15 +244,18 @@ TEST_F(LanguageMenuTest, ToolbarButtonsTellScreenReadersTheirNames)
         QString newGameDescription;
     };
     const std::vector<Row> rows = {
-        {"Russian", 0,
+        {"Russian",
+         0,
          {"Новая игра", "Загрузить игру", "Сохранить игру", "Отменить ход", "Звук и музыка вкл./выкл.",
           "Об игре Zuvaltrin"},
          "Создать новую игру."},
-        {"English", 1,
+        {"English",
+         1,
          {"New game", "Open game", "Save game", "Undo", "Sound and music on/off", "About Zuvaltrin"},
          "Create new game."},
         // Without a German prompt the name describes the button too.
-        {"German", 2,
+        {"German",
+         2,
          {"Neues Spiel", "Spiel laden", "Spiel speichern", "Zug zurücknehmen", "Ton und Musik ein/aus",
           "Über Zuvaltrin"},
          "Neues Spiel"},
@@ -258,11 +269,11 @@ TEST_F(LanguageMenuTest, ToolbarButtonsTellScreenReadersTheirNames)
         QStringList names;
         for (QAction* button : toolbar.actions())
             if (ActionCommandId(button) != 0)
-                names.append(QAccessible::queryAccessibleInterface(toolbar.widgetForAction(button))
-                                 ->text(QAccessible::Name));
+                names.append(
+                    QAccessible::queryAccessibleInterface(toolbar.widgetForAction(button))->text(QAccessible::Name));
         EXPECT_EQ(names, row.names);
-        QAccessibleInterface* newGame = QAccessible::queryAccessibleInterface(
-            toolbar.widgetForAction(toolbar.actions().at(0)));
+        QAccessibleInterface* newGame =
+            QAccessible::queryAccessibleInterface(toolbar.widgetForAction(toolbar.actions().at(0)));
         EXPECT_EQ(newGame->text(QAccessible::Description), row.newGameDescription);
     }
 }
@@ -286,12 +297,9 @@ struct QtTextCase
 TEST_F(LanguageMenuTest, QtStandardButtonsFollowTheLanguage)
 {
     const std::vector<QtTextCase> cases = {
-        {"Russian stays Russian", 0, "Отмена", 0, "Отмена"},
-        {"English stays English", 1, "Cancel", 1, "Cancel"},
-        {"German stays German", 2, "Abbrechen", 2, "Abbrechen"},
-        {"English to Russian", 1, "Cancel", 0, "Отмена"},
-        {"Russian to English", 0, "Отмена", 1, "Cancel"},
-        {"Russian to German", 0, "Отмена", 2, "Abbrechen"},
+        {"Russian stays Russian", 0, "Отмена", 0, "Отмена"},     {"English stays English", 1, "Cancel", 1, "Cancel"},
+        {"German stays German", 2, "Abbrechen", 2, "Abbrechen"}, {"English to Russian", 1, "Cancel", 0, "Отмена"},
+        {"Russian to English", 0, "Отмена", 1, "Cancel"},        {"Russian to German", 0, "Отмена", 2, "Abbrechen"},
         {"German to English", 2, "Abbrechen", 1, "Cancel"},
     };
     for (const QtTextCase& row : cases) {

@@ -47,7 +47,7 @@ TEST_F(CheckedFileTest, AWriteReplacesTheFileAndLeavesNothingElse)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
     ASSERT_TRUE(WriteFileReplacing(path, "new"));
     EXPECT_EQ(Bytes(path), "new");
-    struct stat status{};
+    struct stat status = {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u) << "the old file's permissions are kept";
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("game.zvg")});
@@ -97,7 +97,7 @@ TEST_F(CheckedFileTest, OnlyARegularFileIsReplaced)
 {
     for (const SpecialFile& special : MakeSpecialFiles(Folder.path(), QStringLiteral("f"), 10)) {
         if (special.Name == "an oversize file")
-            continue;  // a regular file like any other
+            continue; // a regular file like any other
         SCOPED_TRACE(special.Name);
         const QFileInfo before(special.Path);
         QString error;
@@ -183,10 +183,10 @@ TEST_F(CheckedFileTest, StaleTemporariesOfOursGoAndNothingElse)
     };
     const std::vector<Case> cases = {
         {".score.dat.zvtmp-Ab12Cd", Kind::File, 61, true},
-        {".Zuvaltrin.ini.zvtmp-AbCdEf.GhIjKl", Kind::File, 120, true},  // Qt's save of the scratch file
-        {".Zuvaltrin.ini.zvtmp-AbCdEf.lock", Kind::File, 120, true},    // its lock
+        {".Zuvaltrin.ini.zvtmp-AbCdEf.GhIjKl", Kind::File, 120, true}, // Qt's save of the scratch file
+        {".Zuvaltrin.ini.zvtmp-AbCdEf.lock", Kind::File, 120, true},   // its lock
         {".game 1.zvg.zvtmp-xyzXYZ", Kind::File, 24 * 60, true},
-        {".game.zvg.zvtmp-Ab12Cd", Kind::File, 59, false},  // a write may still be filling it
+        {".game.zvg.zvtmp-Ab12Cd", Kind::File, 59, false}, // a write may still be filling it
         {".score.dat.backup", Kind::File, 120, false},
         {".score.dat.Ab12Cd", Kind::File, 120, false},
         {"score.dat.zvtmp-Ab12Cd", Kind::File, 120, false},

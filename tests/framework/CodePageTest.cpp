@@ -35,13 +35,14 @@ TEST_F(CodePageTest, TextsBecomeBytesOfTheCodePage)
         {"a Cyrillic name in 1251", "WINDOWS-1251", QStringLiteral("Вася Ёжиков"),
          QByteArray("\xC2\xE0\xF1\xFF \xA8\xE6\xE8\xEA\xEE\xE2"), QStringLiteral("Вася Ёжиков")},
         {"Latin letters in 1252", "WINDOWS-1252", QStringLiteral("Müller, Ærø €5"),
-         QByteArray("M\xFCller, \xC6r\xF8 \x80" "5"), QStringLiteral("Müller, Ærø €5")},
+         QByteArray("M\xFCller, \xC6r\xF8 \x80"
+                    "5"),
+         QStringLiteral("Müller, Ærø €5")},
         {"Cyrillic outside 1252", "WINDOWS-1252", QStringLiteral("Bob Ж"), QByteArray("Bob ?"),
          QStringLiteral("Bob ?")},
-        {"Latin accents outside 1251", "WINDOWS-1251", QStringLiteral("Zoë"), QByteArray("Zo?"),
-         QStringLiteral("Zo?")},
-        {"a character beyond 16 bits is one '?'", "WINDOWS-1252", QStringLiteral("a\U0001F600b"),
-         QByteArray("a?b"), QStringLiteral("a?b")},
+        {"Latin accents outside 1251", "WINDOWS-1251", QStringLiteral("Zoë"), QByteArray("Zo?"), QStringLiteral("Zo?")},
+        {"a character beyond 16 bits is one '?'", "WINDOWS-1252", QStringLiteral("a\U0001F600b"), QByteArray("a?b"),
+         QStringLiteral("a?b")},
         {"an empty text", "WINDOWS-1252", QString(), QByteArray(), QString()},
     };
     for (const Case& row : cases) {
@@ -75,9 +76,8 @@ TEST_F(CodePageTest, CyrillicLocalesUse1251AndAllOthers1252)
         QByteArray codePage;
     };
     const std::vector<LocaleCase> cases = {
-        {"ru_RU", "WINDOWS-1251"}, {"uk_UA", "WINDOWS-1251"}, {"be_BY", "WINDOWS-1251"},
-        {"sr_Latn_RS", "WINDOWS-1252"}, {"de_DE", "WINDOWS-1252"}, {"en_US", "WINDOWS-1252"},
-        {"C", "WINDOWS-1252"},
+        {"ru_RU", "WINDOWS-1251"}, {"uk_UA", "WINDOWS-1251"}, {"be_BY", "WINDOWS-1251"}, {"sr_Latn_RS", "WINDOWS-1252"},
+        {"de_DE", "WINDOWS-1252"}, {"en_US", "WINDOWS-1252"}, {"C", "WINDOWS-1252"},
     };
     for (const LocaleCase& row : cases) {
         SCOPED_TRACE(row.locale);

@@ -67,12 +67,11 @@ TEST_F(CommandRoutingTest, ACommandReachesTheFirstTargetThatNamesIt)
     struct Case
     {
         int id;
-        const char* servedBy;  // nullptr: nobody
+        const char* servedBy; // nullptr: nobody
     };
     const std::vector<Case> cases = {
-        {32850, "view"},     {32851, "view"},        {32852, "view"},   {32820, "document"},
-        {32822, "document"}, {32800, "frame"},       {32901, "application"}, {32853, nullptr},
-        {32819, nullptr},    {32903, nullptr},
+        {32850, "view"},  {32851, "view"},        {32852, "view"},  {32820, "document"}, {32822, "document"},
+        {32800, "frame"}, {32901, "application"}, {32853, nullptr}, {32819, nullptr},    {32903, nullptr},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.id);

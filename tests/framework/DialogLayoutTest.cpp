@@ -56,7 +56,8 @@ TEST(DialogLayoutTest, BaseUnitsAreTheRoundedLetterWidthAndTheFontHeight)
 {
     const QFont font = DialogFont();
     const QFontMetrics metrics(font);
-    const double letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const double letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     const QSize units = DialogBaseUnits(font);
     EXPECT_EQ(units.width(), std::lround(letters / 52));
     EXPECT_EQ(units.height(), metrics.height());
@@ -66,11 +67,15 @@ TEST(DialogLayoutTest, BaseUnitsAreTheRoundedLetterWidthAndTheFontHeight)
 // A template of its own: the machinery needs no template of the game's.
 TEST(DialogLayoutTest, TemplateGivesItsControlsInCreationOrder)
 {
-    const DialogTemplate probe = {7, "Probe", 100, 40,
-                                   {
-                                       {kStaticControlId, EDialogControl::Label, "Text", 4, 4, 60, 8, ControlStyle::Right},
-                                       {3, EDialogControl::CheckBox, "Check", 4, 20, 60, 10},
-                                   }};
+    const DialogTemplate probe = {
+        7,
+        "Probe",
+        100,
+        40,
+        {
+            {kStaticControlId, EDialogControl::Label, "Text", 4, 4, 60, 8, ControlStyle::Right},
+            {3, EDialogControl::CheckBox, "Check", 4, 20, 60, 10},
+        }};
     QWidget dialog;
     CreateDialogControls(dialog, probe);
     const QSize base = DialogBaseUnits(dialog.font());

@@ -163,7 +163,8 @@ TEST_F(DocumentTest, AFailedOpenReportsTheFileAndLeavesTheDocument)
     const QString current = OpenChanged();
     const std::vector<Case> cases = {
         {"a missing file", QDir(Dir.path()).absoluteFilePath(QStringLiteral("missing.note"))},
-        {"a file that ends early", Write(QStringLiteral("short.note"), QByteArray("\x09" "abc"))},
+        {"a file that ends early", Write(QStringLiteral("short.note"), QByteArray("\x09"
+                                                                                  "abc"))},
         {"an empty file", Write(QStringLiteral("empty.note"), QByteArray())},
         {"a folder", Dir.path()},
     };
@@ -189,11 +190,14 @@ TEST_F(DocumentTest, AFailedOpenSpeaksTheInterfaceLanguage)
     SetInterfaceLanguage(Language::Russian);
     const QString path = QDir(Dir.path()).absoluteFilePath(QStringLiteral("missing.note"));
     EXPECT_FALSE(Template.OpenDocumentFile(path));
-    const QString shortFile = Write(QStringLiteral("short.note"), QByteArray("\x09" "abc"));
+    const QString shortFile = Write(QStringLiteral("short.note"), QByteArray("\x09"
+                                                                             "abc"));
     EXPECT_FALSE(Template.OpenDocumentFile(shortFile));
     SetInterfaceLanguage(Language::English);
-    EXPECT_EQ(Messages, QStringList({QStringLiteral("Не удаётся открыть «%1»:\nНет такого файла или каталога.").arg(path),
-                                     QStringLiteral("Не удаётся открыть «%1»:\nфайл обрывается раньше времени.").arg(shortFile)}));
+    EXPECT_EQ(
+        Messages,
+        QStringList({QStringLiteral("Не удаётся открыть «%1»:\nНет такого файла или каталога.").arg(path),
+                     QStringLiteral("Не удаётся открыть «%1»:\nфайл обрывается раньше времени.").arg(shortFile)}));
 }
 
 TEST_F(DocumentTest, SaveWritesTheFileAndClearsTheFlag)
@@ -321,7 +325,7 @@ TEST_F(DocumentTest, AReadOnlyGameIsNotSavedOverAndTheReasonIsInTheInterfaceLang
     struct Case
     {
         int language;
-        QString message;  // %1 the file
+        QString message; // %1 the file
     };
     const std::vector<Case> cases = {
         {Language::English, QStringLiteral("Cannot save \"%1\":\nthe file is read-only.")},
@@ -350,7 +354,7 @@ TEST_F(DocumentTest, ASpecialFileIsRefusedAtOnceAndTheDocumentStays)
     const QString current = OpenChanged();
     for (const SpecialFile& special : MakeSpecialFiles(Dir.path(), QStringLiteral("x.note"), 1)) {
         if (special.Name == "an oversize file")
-            continue;  // a long file is read only as far as its start
+            continue; // a long file is read only as far as its start
         SCOPED_TRACE(special.Name);
         Messages.clear();
         QElapsedTimer timer;

@@ -47,16 +47,13 @@ TEST(ImageResourcesTest, SharpScreensTakeTheDoubledPictureWhenThereIsOne)
         std::string name;
         int id;
         double screenRatio;
-        int pixels;  // 0: no picture
+        int pixels; // 0: no picture
         double pictureRatio;
     };
     const std::vector<Row> rows = {
-        {"plain screen, both sizes", 7, 1.0, 50, 1.0},
-        {"sharp screen, both sizes", 7, 2.0, 100, 2.0},
-        {"a ratio between", 7, 1.5, 100, 2.0},
-        {"sharp screen, plain only", 8, 2.0, 50, 1.0},
-        {"plain screen, doubled only", 9, 1.0, 0, 1.0},
-        {"missing", 10, 2.0, 0, 1.0},
+        {"plain screen, both sizes", 7, 1.0, 50, 1.0},  {"sharp screen, both sizes", 7, 2.0, 100, 2.0},
+        {"a ratio between", 7, 1.5, 100, 2.0},          {"sharp screen, plain only", 8, 2.0, 50, 1.0},
+        {"plain screen, doubled only", 9, 1.0, 0, 1.0}, {"missing", 10, 2.0, 0, 1.0},
     };
     const PictureFolder folder;
     for (const Row& row : rows) {

@@ -50,9 +50,9 @@ TEST(ProfileTest, NumbersAndTextsComeBackFromTheFile)
     const CProfile profile(kKey, kName);
     for (const Text& row : texts) {
         SCOPED_TRACE(row.entry);
-        EXPECT_EQ(profile.GetProfileString(QStringLiteral("Setup"), QString::fromUtf8(row.entry),
-                                           QStringLiteral("default")),
-                  row.value);
+        EXPECT_EQ(
+            profile.GetProfileString(QStringLiteral("Setup"), QString::fromUtf8(row.entry), QStringLiteral("default")),
+            row.value);
     }
     for (const Number& row : numbers) {
         SCOPED_TRACE(row.entry);

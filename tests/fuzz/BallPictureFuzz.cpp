@@ -25,8 +25,8 @@
 namespace {
 
 constexpr int kLargestSide = 120;
-constexpr std::array kFormats{QImage::Format_RGB32,   QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
-                              QImage::Format_RGB888,  QImage::Format_RGB16,  QImage::Format_Grayscale8,
+constexpr std::array kFormats{QImage::Format_RGB32,    QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                              QImage::Format_RGB888,   QImage::Format_RGB16,  QImage::Format_Grayscale8,
                               QImage::Format_Indexed8, QImage::Format_Mono};
 
 // Hands out the bytes in turn, from the start again at the end.

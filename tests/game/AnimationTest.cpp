@@ -27,9 +27,9 @@ class AnimationTest : public GameTest
 TEST_F(AnimationTest, RemovalPlaysFiveImagesThenClearsWithAPauseAfterEachPass)
 {
     // A cross: its nine balls are visited in board order, each once.
-    SetBoard(Doc, {". . T . . . . . .", ". . T . . . . . .", "T T T T T . . . .", ". . T . . . . . .",
-                   ". . T . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . . . ."});
+    SetBoard(Doc,
+             {". . T . . . . . .", ". . T . . . . . .", "T T T T T . . . .", ". . T . . . . . .", ". . T . . . . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
     const Calls order = {"0,2", "1,2", "2,0", "2,1", "2,2", "2,3", "2,4", "3,2", "4,2"};
     Calls expected = {"wait on", "sound 213"};
     for (int image = 6; image <= 10; ++image) {
@@ -52,8 +52,8 @@ TEST_F(AnimationTest, ArrivalPlaysTheRemovalImagesBackwardsWithAPauseAfterEachDr
     Doc.Next[2] = {9, 9, ColorOf('B')};
     Calls expected;
     for (const std::string image : {"10", "9", "8", "7", "6"})
-        Append(expected, {"cell 0,0 R/" + image, "sleep 20", "cell 4,4 G/" + image, "sleep 20",
-                          "cell 8,8 B/" + image, "sleep 20"});
+        Append(expected, {"cell 0,0 R/" + image, "sleep 20", "cell 4,4 G/" + image, "sleep 20", "cell 8,8 B/" + image,
+                          "sleep 20"});
     Append(expected, {"cell 0,0 R/0", "sleep 20", "cell 4,4 G/0", "sleep 20", "cell 8,8 B/0", "sleep 20"});
 
     Rules.BringInNextBalls(3);
@@ -81,10 +81,9 @@ TEST_F(AnimationTest, TheWalkLeavesAPreviewOrABareTileBehindOnAReservedCell)
         SetComingColors(Doc, "G");
         SelectBall(0, 0);
         Rules.OnLButtonDown({0, 4});
-        const Calls expected = {"wait on",  "kill 1",       "tile 0,0",  "cell 0,1 R/0",      "sleep 40",
-                                "tile 0,1", "cell 0,2 R/0", "sleep 40",  row.leftOnReserved, "cell 0,3 R/0",
-                                "sleep 40", "tile 0,3",     "cell 0,4 R/0", "sleep 40",      "wait off",
-                                "sound 208"};
+        const Calls expected = {"wait on",      "kill 1",   "tile 0,0",         "cell 0,1 R/0", "sleep 40", "tile 0,1",
+                                "cell 0,2 R/0", "sleep 40", row.leftOnReserved, "cell 0,3 R/0", "sleep 40", "tile 0,3",
+                                "cell 0,4 R/0", "sleep 40", "wait off",         "sound 208"};
         EXPECT_EQ(Head(Recorder.Take(), expected.size()), expected);
         EXPECT_EQ(Doc.Cell(1, 5), ColorOf('R'));
         EXPECT_FALSE(IsBall(Doc.Cell(1, 1)));
@@ -95,9 +94,9 @@ TEST_F(AnimationTest, TheWalkLeavesAPreviewOrABareTileBehindOnAReservedCell)
 TEST_F(AnimationTest, WithoutTheWalkTheBallJumpsAfterTheMoveSound)
 {
     Settings.ShowMove = 0;
-    SetBoard(Doc, {"R . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . + + +"});
+    SetBoard(Doc,
+             {"R . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . + + +"});
     SelectBall(0, 0);
     Rules.OnLButtonDown({0, 4});
     const Calls expected = {"kill 1", "sound 208", "cell 0,4 R/0", "cell 0,0 ./0", "wait on", "wait off"};
@@ -108,9 +107,9 @@ TEST_F(AnimationTest, WithoutTheWalkTheBallJumpsAfterTheMoveSound)
 
 TEST_F(AnimationTest, ThePathOfNPointsTakesNMinusOneSteps)
 {
-    SetBoard(Doc, {"R . . . . . . . .", "G G G G G G G G .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . + + +"});
+    SetBoard(Doc,
+             {"R . . . . . . . .", "G G G G G G G G .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . + + +"});
     SelectBall(0, 0);
     std::vector<GridPoint> path;
     ASSERT_TRUE(Rules.FindPath({2, 0}, &path));
@@ -137,9 +136,9 @@ TEST_F(AnimationTest, APauseCutShortEndsTheTurnWithTheDocumentAsItStands)
         bool modified;
         Calls last;
     };
-    const Rows start = {"R . . . . . . . .", "G G G G . . . . .", ". . . . G . . . .", ". . . . . . . . .",
-                        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                        ". . . . . . + + +"};
+    const Rows start = {"R . . . . . . . .", "G G G G . . . . .", ". . . . G . . . .",
+                        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . + + +"};
     Rows moved = start;
     moved[0] = ". . . . R . . . .";
     Rows lined = start;
@@ -148,13 +147,41 @@ TEST_F(AnimationTest, APauseCutShortEndsTheTurnWithTheDocumentAsItStands)
     Rows removed = lined;
     removed[1] = ". . . . . . . . .";
     const std::vector<Case> cases = {
-        {"in the walk: the ball stays where it was", 1, {0, 0}, {0, 4}, 1, start, 0, false,
+        {"in the walk: the ball stays where it was",
+         1,
+         {0, 0},
+         {0, 4},
+         1,
+         start,
+         0,
+         false,
          {"sleep 40 cut", "wait off"}},
-        {"in the removal: the line stays, unscored", 0, {2, 4}, {1, 4}, 2, lined, 0, true,
+        {"in the removal: the line stays, unscored",
+         0,
+         {2, 4},
+         {1, 4},
+         2,
+         lined,
+         0,
+         true,
          {"sleep 50 cut", "wait off"}},
-        {"after the line has gone: scored, nothing arrives", 0, {2, 4}, {1, 4}, 5, removed, 5, true,
+        {"after the line has gone: scored, nothing arrives",
+         0,
+         {2, 4},
+         {1, 4},
+         5,
+         removed,
+         5,
+         true,
          {"sleep 50 cut", "score 5", "wait off"}},
-        {"in the arrival: the balls still to come stay reserved", 0, {0, 0}, {0, 4}, 3, moved, 0, true,
+        {"in the arrival: the balls still to come stay reserved",
+         0,
+         {0, 0},
+         {0, 4},
+         3,
+         moved,
+         0,
+         true,
          {"cell 8,6 V/9", "sleep 20 cut"}},
     };
     for (const Case& row : cases) {
@@ -224,9 +251,9 @@ TEST_F(AnimationTest, TheBounceRunsUpAndDownAndSoundsAtEachRestingFrame)
 
 TEST_F(AnimationTest, SelectingAnotherBallRestsThePreviousOneAndRestartsTheBounce)
 {
-    SetBoard(Doc, {"R . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . G . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . . . ."});
+    SetBoard(Doc,
+             {"R . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . G . . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
     Recorder.TimerResult = 9;
     SelectBall(0, 0);
     Rules.OnJumpTimer();

@@ -45,8 +45,8 @@ struct GameState
 
 inline GameState Capture(const CZuvaltrinDoc& doc)
 {
-    return {BoardRows(doc), doc.Score, {doc.Next[0], doc.Next[1], doc.Next[2]}, doc.PlayTime, doc.StartTime,
-            doc.Selected};
+    return {BoardRows(doc), doc.Score,     {doc.Next[0], doc.Next[1], doc.Next[2]},
+            doc.PlayTime,   doc.StartTime, doc.Selected};
 }
 
 inline void ExpectSameGame(const GameState& expected, const GameState& actual)

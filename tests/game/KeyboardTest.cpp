@@ -22,9 +22,9 @@ EBoardKey KeyOf(char letter)
     }
 }
 
-const Rows kLineOfFour = {
-    "R R R R . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . R . . . .",
-    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "G . . . . . + + +"};
+const Rows kLineOfFour = {"R R R R . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                          ". . . . . . . . .", ". . . . R . . . .", ". . . . . . . . .",
+                          ". . . . . . . . .", ". . . . . . . . .", "G . . . . . + + +"};
 
 class KeyboardTest : public GameTest
 {
@@ -65,22 +65,28 @@ TEST_F(KeyboardTest, KeySequencesPlayLikeClicksOnTheCursorsCell)
         int selected;
         Cell cursor;
     };
-    const Rows kEnclosedCorner = {
-        ". . . . . . . R .", ". . . . . . . . R", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "G . . . . . + + +"};
+    const Rows kEnclosedCorner = {". . . . . . . R .", ". . . . . . . . R", ". . . . . . . . .",
+                                  ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                                  ". . . . . . . . .", ". . . . . . . . .", "G . . . . . + + +"};
     const std::vector<Row> rows = {
         {"the first key only shows the cursor on the centre", kLineOfFour, "P", kLineOfFour, 0, 0, {4, 4}},
         {"press selects the ball under the cursor", kLineOfFour, "DP", kLineOfFour, 0, 1, {4, 4}},
-        {"select, walk up, press: the ball completes a line", kLineOfFour,
+        {"select, walk up, press: the ball completes a line",
+         kLineOfFour,
          "DPUUUUP",
          {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
           ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "G . . . . . + + +"},
-         5, 0, {0, 4}},
-        {"a move without a line lets the coming balls arrive", kLineOfFour,
+         5,
+         0,
+         {0, 4}},
+        {"a move without a line lets the coming balls arrive",
+         kLineOfFour,
          "DPRP",
          {"R R R R + . . . .", ". . . . . . . . .", "+ . . . . . . . .", ". . . . . . . . .", ". . . . . R . . .",
           ". . + . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "G . . . . . B Y V"},
-         0, 0, {4, 5}},
+         0,
+         0,
+         {4, 5}},
         {"escape ends the selection", kLineOfFour, "DPX", kLineOfFour, 0, 0, {4, 4}},
         {"escape, then press selects again", kLineOfFour, "DPXP", kLineOfFour, 0, 1, {4, 4}},
         {"escape without a selection changes nothing", kLineOfFour, "XX", kLineOfFour, 0, 0, {4, 4}},
@@ -88,8 +94,13 @@ TEST_F(KeyboardTest, KeySequencesPlayLikeClicksOnTheCursorsCell)
         {"select another ball with the cursor", kLineOfFour, "DPUUUULLLLP", kLineOfFour, 0, 1, {0, 0}},
         {"the top left corner stops the cursor", kLineOfFour, "DUUUUUUULLLLLLLL", kLineOfFour, 0, 0, {0, 0}},
         {"the bottom right corner stops the cursor", kLineOfFour, "DDDDDDDDRRRRRRRRR", kLineOfFour, 0, 0, {8, 8}},
-        {"an unreachable cell keeps the selection", kEnclosedCorner, "DDDDDLLLLPUUUUUUUURRRRRRRRP", kEnclosedCorner,
-         0, 1, {0, 8}},
+        {"an unreachable cell keeps the selection",
+         kEnclosedCorner,
+         "DDDDDLLLLPUUUUUUUURRRRRRRRP",
+         kEnclosedCorner,
+         0,
+         1,
+         {0, 8}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -111,16 +122,19 @@ TEST_F(KeyboardTest, TheCursorRedrawsTheCellsItLeavesAndEnters)
         std::string keys;
         std::vector<std::string> calls;
     };
-    const Rows board = {
-        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . R + . . .",
-        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."};
+    const Rows board = {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                        ". . . . . . . . .", ". . . . R + . . .", ". . . . . . . . .",
+                        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."};
     const std::vector<Row> rows = {
         {"shown on the centre ball", "D", {"cell 4,4 R/0"}},
-        {"onto a reserved cell and off it again", "DRR", {"cell 4,4 R/0", "cell 4,4 R/0", "cell 4,5 V/11",
-                                                          "cell 4,5 V/11", "tile 4,6"}},
+        {"onto a reserved cell and off it again",
+         "DRR",
+         {"cell 4,4 R/0", "cell 4,4 R/0", "cell 4,5 V/11", "cell 4,5 V/11", "tile 4,6"}},
         {"off the bouncing ball at its frame", "DP", {"cell 4,4 R/0", "timer 1 30"}},
-        {"an edge draws nothing", "DUUUUU", {"cell 4,4 R/0", "cell 4,4 R/0", "tile 3,4", "tile 3,4",
-                                             "tile 2,4", "tile 2,4", "tile 1,4", "tile 1,4", "tile 0,4"}},
+        {"an edge draws nothing",
+         "DUUUUU",
+         {"cell 4,4 R/0", "cell 4,4 R/0", "tile 3,4", "tile 3,4", "tile 2,4", "tile 2,4", "tile 1,4", "tile 1,4",
+          "tile 0,4"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -117,9 +117,9 @@ TEST_F(LinesTest, CheckRunLooksAtExactlyFiveCellsFromItsStart)
         {"a foreign ball breaks the run", 1, 2, 1, 0, false},
         {"five free cells are no run", 9, 1, 1, 0, false},
     };
-    SetBoard(Doc, {"R R R R R G . . V", ". . . . . . . V .", ". . . . . . V . .", ". . . . . V . . .",
-                   ". . . . V . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . . . ."});
+    SetBoard(Doc,
+             {"R R R R R G . . V", ". . . . . . . V .", ". . . . . . V . .", ". . . . . V . . .", ". . . . V . . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         std::fill(std::begin(Doc.RemoveMarks), std::end(Doc.RemoveMarks), 0);
@@ -135,9 +135,9 @@ TEST_F(LinesTest, CheckRunLooksAtExactlyFiveCellsFromItsStart)
 
 TEST_F(LinesTest, AMoveThatCrossesTwoRunsInTheMovedBallScores45)
 {
-    SetBoard(Doc, {". . . . . . . . .", ". . . . . . . . .", ". . . . T . . . .", ". . . . T . . . .",
-                   "T T T T . . . . .", ". . . . T . . . .", ". . . . T . . . .", ". . . . . . . . .",
-                   ". . . . . . . . T"});
+    SetBoard(Doc,
+             {". . . . . . . . .", ". . . . . . . . .", ". . . . T . . . .", ". . . . T . . . .", "T T T T . . . . .",
+              ". . . . T . . . .", ". . . . T . . . .", ". . . . . . . . .", ". . . . . . . . T"});
     SelectBall(8, 8);
     Rules.OnLButtonDown({4, 4});
     EXPECT_EQ(Doc.Score, 45);
@@ -147,9 +147,9 @@ TEST_F(LinesTest, AMoveThatCrossesTwoRunsInTheMovedBallScores45)
 
 TEST_F(LinesTest, AMoveThatCompletesNothingLeavesTheScoreAndPlaysNoRemovalSound)
 {
-    SetBoard(Doc, {"R R R R . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   "G . . . . . + + +"});
+    SetBoard(Doc,
+             {"R R R R . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "G . . . . . + + +"});
     SetComingColors(Doc, "BBB");
     Doc.Score = 7;
     SelectBall(8, 0);
@@ -163,9 +163,9 @@ TEST_F(LinesTest, AMoveThatCompletesNothingLeavesTheScoreAndPlaysNoRemovalSound)
 
 TEST_F(LinesTest, AReservedCellBreaksARunUntilItsBallArrives)
 {
-    SetBoard(Doc, {"R R R R + . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   "G . . . . . . + +"});
+    SetBoard(Doc,
+             {"R R R R + . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "G . . . . . . + +"});
     SetComingColors(Doc, "RBB");
     SelectBall(8, 0);
     Rules.OnLButtonDown({4, 4});

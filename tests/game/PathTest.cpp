@@ -15,9 +15,9 @@ std::vector<Cell> BoardPath(const std::vector<GridPoint>& path)
     return cells;
 }
 
-const Rows kOpenField = {
-    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . R . . . .",
-    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."};
+const Rows kOpenField = {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                         ". . . . . . . . .", ". . . . R . . . .", ". . . . . . . . .",
+                         ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."};
 
 struct DistanceCase
 {
@@ -25,7 +25,7 @@ struct DistanceCase
     Rows board;
     Cell ball;
     Cell target;
-    int steps;  // -1: no path
+    int steps; // -1: no path
 };
 
 class PathTest : public GameTest
@@ -46,27 +46,39 @@ TEST_F(PathTest, FindsTheShortestPathOfFreeCells)
         {"detour around a wall of balls",
          {"R . . . . . . . .", "G G G G G G G G .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
           ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-         {0, 0}, {2, 0}, 18},
+         {0, 0},
+         {2, 0},
+         18},
         {"through a reserved cell",
          {". . . . R . . . .", "G G G G + G G G G", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
           ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-         {0, 4}, {2, 4}, 2},
+         {0, 4},
+         {2, 4},
+         2},
         {"onto a reserved cell",
          {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . R . + . .",
           ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-         {4, 4}, {4, 6}, 2},
+         {4, 4},
+         {4, 6},
+         2},
         {"a wall of balls across the field",
          {". . . . R . . . .", "G G G G B G G G G", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
           ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-         {0, 4}, {2, 4}, -1},
+         {0, 4},
+         {2, 4},
+         -1},
         {"an enclosed ball",
          {"R G . . . . . . .", "G . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
           ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-         {0, 0}, {8, 8}, -1},
+         {0, 0},
+         {8, 8},
+         -1},
         {"an enclosed target",
          {"R . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
           ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . B", ". . . . . . . B ."},
-         {0, 0}, {8, 8}, -1},
+         {0, 0},
+         {8, 8},
+         -1},
     };
     for (const DistanceCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -97,16 +109,19 @@ struct RouteCase
 TEST_F(PathTest, EquallyShortRoutesFollowTheBacktrackingOrder)
 {
     const std::vector<RouteCase> cases = {
-        {"diagonal down-right: the cell left of the target first", kOpenField, {4, 4}, {5, 5},
+        {"diagonal down-right: the cell left of the target first",
+         kOpenField,
+         {4, 4},
+         {5, 5},
          {{4, 4}, {5, 4}, {5, 5}}},
-        {"diagonal up-left: below the target before right of it", kOpenField, {4, 4}, {3, 3},
-         {{4, 4}, {4, 3}, {3, 3}}},
-        {"diagonal up-right: left of the target before below it", kOpenField, {4, 4}, {3, 5},
-         {{4, 4}, {3, 4}, {3, 5}}},
+        {"diagonal up-left: below the target before right of it", kOpenField, {4, 4}, {3, 3}, {{4, 4}, {4, 3}, {3, 3}}},
+        {"diagonal up-right: left of the target before below it", kOpenField, {4, 4}, {3, 5}, {{4, 4}, {3, 4}, {3, 5}}},
         {"around an obstacle: below it",
          {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . R G . . . . .",
           ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-         {4, 2}, {4, 4}, {{4, 2}, {5, 2}, {5, 3}, {5, 4}, {4, 4}}},
+         {4, 2},
+         {4, 4},
+         {{4, 2}, {5, 2}, {5, 3}, {5, 4}, {4, 4}}},
     };
     for (const RouteCase& row : cases) {
         SCOPED_TRACE(row.name);

@@ -68,8 +68,8 @@ TEST(FormatPlayTimeTest, HoursMinutesAndSeconds)
         int64_t seconds;
         const char* text;
     };
-    for (const Case& row : std::vector<Case>{{0, "  0:00:00"}, {307, "  0:05:07"}, {3599, "  0:59:59"},
-                                             {3600, "  1:00:00"}, {362439, "100:40:39"}}) {
+    for (const Case& row : std::vector<Case>{
+             {0, "  0:00:00"}, {307, "  0:05:07"}, {3599, "  0:59:59"}, {3600, "  1:00:00"}, {362439, "100:40:39"}}) {
         SCOPED_TRACE(row.seconds);
         EXPECT_EQ(FormatPlayTime(row.seconds).toStdString(), row.text);
     }

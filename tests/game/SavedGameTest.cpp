@@ -98,9 +98,9 @@ protected:
 
 TEST_F(SavedGameTest, TheFileHolds553BytesInTheirOrder)
 {
-    SetBoard(Doc, {"R . . . . . . . .", ". . . . . . . . .", ". . . . + . . . .", ". . . . . . . . .",
-                   ". . . . . . . . .", ". . . . . + . . .", ". . . . . . . . .", ". . . . . . . T .",
-                   ". . . . . . . . +"});
+    SetBoard(Doc,
+             {"R . . . . . . . .", ". . . . . . . . .", ". . . . + . . . .", ". . . . . . . . .", ". . . . . . . . .",
+              ". . . . . + . . .", ". . . . . . . . .", ". . . . . . . T .", ". . . . . . . . +"});
     SetComingColors(Doc, "NVT");
     Doc.Score = 0x01020304;
     Doc.PlayTime = 100;
@@ -171,7 +171,8 @@ TEST_F(SavedGameTest, OpeningEndsTheSelectionAndStartsTheOpenedGame)
     EXPECT_EQ(Doc.Score, 77);
     const std::vector<std::string> calls = Recorder.Take();
     ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 2), (std::vector<std::string>{"kill 1", "kill 2"}));
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 2),
+              (std::vector<std::string>{"kill 1", "kill 2"}));
     EXPECT_EQ(calls.back(), "repaint");
 
     // A click on a free cell then only retakes the snapshot.
@@ -216,8 +217,12 @@ TEST_F(SavedGameTest, AnyHeaderTextInAnyPrefixFormOpens)
         {"no text", written(QString())},
         {"the 16-bit form", written(QString(300, QLatin1Char('x')))},
         {"the 32-bit form", written(QString(70000, QLatin1Char('y')))},
-        {"a short text in the 16-bit form", QByteArray("\xFF\x03\x00" "abc", 6)},
-        {"a short text in the 32-bit form", QByteArray("\xFF\xFF\xFF\x03\x00\x00\x00" "abc", 10)},
+        {"a short text in the 16-bit form", QByteArray("\xFF\x03\x00"
+                                                       "abc",
+                                                       6)},
+        {"a short text in the 32-bit form", QByteArray("\xFF\xFF\xFF\x03\x00\x00\x00"
+                                                       "abc",
+                                                       10)},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -244,27 +249,37 @@ std::vector<Refusal> Refusals()
     std::vector<Refusal> cases = {
         {"an unknown code in the field", [](QByteArray& b) { Put(b, CellOffset(3, 4), 17); },
          "the cell in row 3, column 4 holds the unknown code 17"},
-        {"code 7", [](QByteArray& b) { Put(b, CellOffset(1, 1), 7); }, "the cell in row 1, column 1 holds the unknown code 7"},
-        {"code 8", [](QByteArray& b) { Put(b, CellOffset(9, 9), 8); }, "the cell in row 9, column 9 holds the unknown code 8"},
-        {"code 11", [](QByteArray& b) { Put(b, CellOffset(2, 5), 11); }, "the cell in row 2, column 5 holds the unknown code 11"},
-        {"a negative code", [](QByteArray& b) { Put(b, CellOffset(5, 1), -1); }, "the cell in row 5, column 1 holds the unknown code -1"},
+        {"code 7", [](QByteArray& b) { Put(b, CellOffset(1, 1), 7); },
+         "the cell in row 1, column 1 holds the unknown code 7"},
+        {"code 8", [](QByteArray& b) { Put(b, CellOffset(9, 9), 8); },
+         "the cell in row 9, column 9 holds the unknown code 8"},
+        {"code 11", [](QByteArray& b) { Put(b, CellOffset(2, 5), 11); },
+         "the cell in row 2, column 5 holds the unknown code 11"},
+        {"a negative code", [](QByteArray& b) { Put(b, CellOffset(5, 1), -1); },
+         "the cell in row 5, column 1 holds the unknown code -1"},
         {"a free cell in the ring", [](QByteArray& b) { Put(b, CellOffset(0, 5), CELL_EMPTY); },
          "the wall cell in row 0, column 5 holds 9 instead of 10"},
         {"a ball in the ring's corner", [](QByteArray& b) { Put(b, CellOffset(10, 10), 0); },
          "the wall cell in row 10, column 10 holds 0 instead of 10"},
         {"a wall inside the field", [](QByteArray& b) { Put(b, CellOffset(5, 5), CELL_WALL); },
          "the cell in row 5, column 5 holds the wall code 10 inside the field"},
-        {"a coming ball in row 0", [](QByteArray& b) { Put(b, NextOffset(0, 0), 0); }, "coming ball 1 has the row 0, outside 1 to 9"},
-        {"a coming ball in row 10", [](QByteArray& b) { Put(b, NextOffset(1, 0), 10); }, "coming ball 2 has the row 10, outside 1 to 9"},
-        {"a coming ball in column 0", [](QByteArray& b) { Put(b, NextOffset(2, 1), 0); }, "coming ball 3 has the column 0, outside 1 to 9"},
-        {"a coming ball in column 10", [](QByteArray& b) { Put(b, NextOffset(0, 1), 10); }, "coming ball 1 has the column 10, outside 1 to 9"},
-        {"a coming ball of colour -1", [](QByteArray& b) { Put(b, NextOffset(1, 2), -1); }, "coming ball 2 has the colour -1, outside 0 to 6"},
-        {"a coming ball of colour 7", [](QByteArray& b) { Put(b, NextOffset(2, 2), 7); }, "coming ball 3 has the colour 7, outside 0 to 6"},
+        {"a coming ball in row 0", [](QByteArray& b) { Put(b, NextOffset(0, 0), 0); },
+         "coming ball 1 has the row 0, outside 1 to 9"},
+        {"a coming ball in row 10", [](QByteArray& b) { Put(b, NextOffset(1, 0), 10); },
+         "coming ball 2 has the row 10, outside 1 to 9"},
+        {"a coming ball in column 0", [](QByteArray& b) { Put(b, NextOffset(2, 1), 0); },
+         "coming ball 3 has the column 0, outside 1 to 9"},
+        {"a coming ball in column 10", [](QByteArray& b) { Put(b, NextOffset(0, 1), 10); },
+         "coming ball 1 has the column 10, outside 1 to 9"},
+        {"a coming ball of colour -1", [](QByteArray& b) { Put(b, NextOffset(1, 2), -1); },
+         "coming ball 2 has the colour -1, outside 0 to 6"},
+        {"a coming ball of colour 7", [](QByteArray& b) { Put(b, NextOffset(2, 2), 7); },
+         "coming ball 3 has the colour 7, outside 0 to 6"},
         {"a negative score", [](QByteArray& b) { Put(b, kScoreOffset, -1); }, "the score -1 is negative"},
         {"the most negative score", [](QByteArray& b) { Put(b, kScoreOffset, std::numeric_limits<int32_t>::min()); },
          "the score -2147483648 is negative"},
-        {"a header longer than the file", [](QByteArray& b) { b = QByteArray("\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 7) + b.mid(1); },
-         "the file ends early"},
+        {"a header longer than the file",
+         [](QByteArray& b) { b = QByteArray("\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 7) + b.mid(1); }, "the file ends early"},
     };
     for (const int size : {0, 1, 10, 25, 27, 100, 512, 513, 515, 517, 540, 552})
         cases.push_back({"cut to " + std::to_string(size) + " bytes", [size](QByteArray& b) { b.truncate(size); },

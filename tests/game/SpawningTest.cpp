@@ -68,9 +68,9 @@ TEST_F(SpawningTest, AKnownSeedGivesAKnownOpening)
     Doc.Random.Seed(1);
     Doc.OnNewDocument();
     Rules.OnInitialUpdate();
-    EXPECT_EQ(BoardRows(Doc), (Rows{"Y . . . . . . . .", ". . . . . + . V .", ". . . . . . . + .",
-                                    ". . T . . . . . .", ". . . . . . . . .", ". . . Y . . . . .",
-                                    ". . . . + . . . .", ". . . . V . . . .", ". . . . . . . . ."}));
+    EXPECT_EQ(BoardRows(Doc), (Rows{"Y . . . . . . . .", ". . . . . + . V .", ". . . . . . . + .", ". . T . . . . . .",
+                                    ". . . . . . . . .", ". . . Y . . . . .", ". . . . + . . . .", ". . . . V . . . .",
+                                    ". . . . . . . . ."}));
     EXPECT_EQ(Doc.Next[0], (NextBall{2, 6, 6}));
     EXPECT_EQ(Doc.Next[1], (NextBall{7, 5, 3}));
     EXPECT_EQ(Doc.Next[2], (NextBall{3, 8, 0}));
@@ -193,18 +193,18 @@ TEST_F(SpawningTest, AMoveOntoAReservedCellThatCompletesNothingMovesTheReservati
 
 TEST_F(SpawningTest, AMoveOntoAReservedCellThatCompletesALineKeepsTheReservation)
 {
-    SetBoard(Doc, {"R R R R + . . . .", ". . . . R . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . . + +"});
+    SetBoard(Doc,
+             {"R R R R + . . . .", ". . . . R . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . + +"});
     SetComingColors(Doc, "G");
     const std::array<NextBall, 3> next = {Doc.Next[0], Doc.Next[1], Doc.Next[2]};
     SelectBall(1, 4);
     Rules.OnLButtonDown({0, 4});
 
     EXPECT_EQ(Doc.Score, 5);
-    EXPECT_EQ(BoardRows(Doc), (Rows{". . . . + . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . + +"}));
+    EXPECT_EQ(BoardRows(Doc), (Rows{". . . . + . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                                    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                                    ". . . . . . . + +"}));
     EXPECT_EQ((std::array<NextBall, 3>{Doc.Next[0], Doc.Next[1], Doc.Next[2]}), next);
     EXPECT_EQ(Recorder.Count("cell 0,4 G/11"), 1) << "the preview is drawn again";
     EXPECT_EQ(Recorder.Count("sleep 20"), 0) << "no ball arrives";
@@ -214,9 +214,9 @@ TEST_F(SpawningTest, ALineRemovedElsewhereLeavesTheTakenReservationMoved)
 {
     // A run the opening left stands elsewhere; the moved ball stays on the
     // reserved cell, so its coming ball needs a new cell.
-    SetBoard(Doc, {"B B B B B . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . R + . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . . + +"});
+    SetBoard(Doc,
+             {"B B B B B . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . R + . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . + +"});
     SetComingColors(Doc, "V");
     SelectBall(4, 4);
     Rules.OnLButtonDown({4, 5});

@@ -51,9 +51,9 @@ TEST_F(UndoTest, UndoRightAfterTheStartGivesTheStart)
 
 TEST_F(UndoTest, UndoTakesBackTheRemovedBallsAndTheirPoints)
 {
-    SetBoard(Doc, {"R R R R . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                   "R . . . . . + + +"});
+    SetBoard(Doc,
+             {"R R R R . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R . . . . . + + +"});
     Doc.Score = 12;
     const GameState before = Capture(Doc);
     SelectBall(8, 0);

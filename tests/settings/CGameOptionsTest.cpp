@@ -21,15 +21,24 @@ namespace {
 std::vector<std::pair<QString, QVariant>> Fields(const CGameOptions& o)
 {
     return {
-        {"BackgroundMusic", o.BackgroundMusic}, {"GamerName", o.GamerName},
-        {"SkinName", o.SkinName},               {"OnSound", o.OnSound},
-        {"OnMusic", o.OnMusic},                 {"ShowMove", o.ShowMove},
-        {"Mute", o.Mute},                       {"SoundSelect", o.SoundSelect},
-        {"SoundRemove", o.SoundRemove},         {"SoundMove", o.SoundMove},
-        {"BOSSKEY ;)", o.BossKey},              {"IconOnTray", o.IconOnTray},
-        {"ShowNextStep", o.ShowNextStep},       {"SleepMove", o.SleepMove},
-        {"SleepJump", o.SleepJump},             {"SleepExplosion", o.SleepExplosion},
-        {"SleepBorn", o.SleepBorn},             {"Language", o.Language},
+        {"BackgroundMusic", o.BackgroundMusic},
+        {"GamerName", o.GamerName},
+        {"SkinName", o.SkinName},
+        {"OnSound", o.OnSound},
+        {"OnMusic", o.OnMusic},
+        {"ShowMove", o.ShowMove},
+        {"Mute", o.Mute},
+        {"SoundSelect", o.SoundSelect},
+        {"SoundRemove", o.SoundRemove},
+        {"SoundMove", o.SoundMove},
+        {"BOSSKEY ;)", o.BossKey},
+        {"IconOnTray", o.IconOnTray},
+        {"ShowNextStep", o.ShowNextStep},
+        {"SleepMove", o.SleepMove},
+        {"SleepJump", o.SleepJump},
+        {"SleepExplosion", o.SleepExplosion},
+        {"SleepBorn", o.SleepBorn},
+        {"Language", o.Language},
     };
 }
 
@@ -79,11 +88,24 @@ protected:
 TEST_F(CGameOptionsTest, FirstRunHasTheDefaults)
 {
     const std::vector<std::pair<QString, QVariant>> expected = {
-        {"BackgroundMusic", QStringLiteral("c:\\popcorn.mid")}, {"GamerName", QString()},
-        {"SkinName", QString()},  {"OnSound", 1},       {"OnMusic", 0},       {"ShowMove", 0},
-        {"Mute", 0},              {"SoundSelect", 0},   {"SoundRemove", 1},   {"SoundMove", 1},
-        {"BOSSKEY ;)", 1},        {"IconOnTray", 1},    {"ShowNextStep", 1},  {"SleepMove", 40u},
-        {"SleepJump", 30u},       {"SleepExplosion", 50u}, {"SleepBorn", 30u}, {"Language", 1},
+        {"BackgroundMusic", QStringLiteral("c:\\popcorn.mid")},
+        {"GamerName", QString()},
+        {"SkinName", QString()},
+        {"OnSound", 1},
+        {"OnMusic", 0},
+        {"ShowMove", 0},
+        {"Mute", 0},
+        {"SoundSelect", 0},
+        {"SoundRemove", 1},
+        {"SoundMove", 1},
+        {"BOSSKEY ;)", 1},
+        {"IconOnTray", 1},
+        {"ShowNextStep", 1},
+        {"SleepMove", 40u},
+        {"SleepJump", 30u},
+        {"SleepExplosion", 50u},
+        {"SleepBorn", 30u},
+        {"Language", 1},
     };
     const CGameOptions options = Loaded();
     const auto actual = Fields(options);
@@ -132,11 +154,10 @@ TEST_F(CGameOptionsTest, ProfileHoldsAllEighteenValuesUnderTheirNames)
 {
     Saved(Loaded());
 
-    const std::set<QString> expected = {
-        "BackgroundMusic", "GamerName",   "SkinName",     "OnSound",   "OnMusic",
-        "ShowMove",        "Mute",        "SoundSelect",  "SoundRemove", "SoundMove",
-        "BOSSKEY ;)",      "IconOnTray",  "ShowNextStep", "SleepMove", "SleepJump",
-        "SleepExplosion",  "SleepBorn",   "Language"};
+    const std::set<QString> expected = {"BackgroundMusic", "GamerName",  "SkinName",     "OnSound",     "OnMusic",
+                                        "ShowMove",        "Mute",       "SoundSelect",  "SoundRemove", "SoundMove",
+                                        "BOSSKEY ;)",      "IconOnTray", "ShowNextStep", "SleepMove",   "SleepJump",
+                                        "SleepExplosion",  "SleepBorn",  "Language"};
     QSettings ini(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zuvaltrin2001"),
                   QStringLiteral("Zuvaltrin"));
     ini.beginGroup(QStringLiteral("Setup"));
@@ -169,7 +190,7 @@ TEST_F(CGameOptionsTest, UnknownLanguageBecomesEnglish)
         int loaded;
     };
     const std::vector<Case> cases = {
-        {"Russian", 0, 0}, {"English", 1, 1}, {"German", 2, 2},
+        {"Russian", 0, 0},          {"English", 1, 1},       {"German", 2, 2},
         {"just past German", 3, 1}, {"hand-edited 7", 7, 1}, {"negative", -1, 1},
     };
     for (const Case& row : cases) {
@@ -190,7 +211,10 @@ TEST_F(CGameOptionsTest, DelaysFromTheProfileStayWithinTheOptionsRange)
     };
     // -1 would otherwise be read as 4294967295 ms, a pause of 49 days.
     const std::vector<Case> cases = {
-        {"negative", -1, 0}, {"zero", 0, 0}, {"the longest", 2000, 2000}, {"too long", 5000, 2000},
+        {"negative", -1, 0},
+        {"zero", 0, 0},
+        {"the longest", 2000, 2000},
+        {"too long", 5000, 2000},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -266,10 +290,12 @@ TEST_F(CGameOptionsTest, ReadOnlyFilesAreNotReplacedAndTheReasonIsGiven)
     SetMode(scorePath, 0644);
     EXPECT_EQ(Contents(iniPath), oldIni);
     EXPECT_EQ(Contents(scorePath), oldScores);
-    EXPECT_EQ(failures, QStringList({
-                            QStringLiteral("The settings could not be saved to \"%1\": the file is read-only.").arg(iniPath),
-                            QStringLiteral("The best results could not be saved to \"%1\": the file is read-only.").arg(scorePath),
-                        }));
+    EXPECT_EQ(
+        failures,
+        QStringList({
+            QStringLiteral("The settings could not be saved to \"%1\": the file is read-only.").arg(iniPath),
+            QStringLiteral("The best results could not be saved to \"%1\": the file is read-only.").arg(scorePath),
+        }));
 }
 
 TEST_F(CGameOptionsTest, AScoreFileThatCouldNotBeReadIsNeverWrittenOver)
@@ -278,7 +304,7 @@ TEST_F(CGameOptionsTest, AScoreFileThatCouldNotBeReadIsNeverWrittenOver)
     {
         const char* name;
         mode_t mode;
-        qint64 size;  // 0: a table of one played entry
+        qint64 size; // 0: a table of one played entry
     };
     const std::vector<Case> cases = {
         {"no one may read it", 0000, 0},

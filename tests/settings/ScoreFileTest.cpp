@@ -40,7 +40,7 @@ Table Played()
     Table table;
     for (int slot = 0; slot < 15; ++slot)
         table[slot] = Record("Anna", 100 + slot, "05,March, 2001", "  0:05:07");
-    table[2].Name = QString(300, QLatin1Char('x'));  // the 16-bit length form
+    table[2].Name = QString(300, QLatin1Char('x')); // the 16-bit length form
     table[7].Name = QString();
     return table;
 }
@@ -100,7 +100,14 @@ TEST_F(ScoreFileTest, EntryFieldsGoInFileOrder)
     Table table;
     table[0] = Record("Bo", 0x01020304, "D", "T");
     ASSERT_TRUE(WriteScoreFile(Path(), table));
-    EXPECT_EQ(Bytes().left(11), QByteArray("\x01" "D" "\x02" "Bo" "\x01" "T" "\x04\x03\x02\x01", 11));
+    EXPECT_EQ(Bytes().left(11), QByteArray("\x01"
+                                           "D"
+                                           "\x02"
+                                           "Bo"
+                                           "\x01"
+                                           "T"
+                                           "\x04\x03\x02\x01",
+                                           11));
 }
 
 TEST_F(ScoreFileTest, NameIsStoredInTheEightBitCodePage)
@@ -220,7 +227,7 @@ TEST_F(ScoreFileTest, OnlyATableThatIsThereButUnreadIsTold)
     struct Case
     {
         const char* name;
-        QByteArray bytes;  // none: no file
+        QByteArray bytes; // none: no file
         mode_t mode;
         bool read;
     };
@@ -231,7 +238,7 @@ TEST_F(ScoreFileTest, OnlyATableThatIsThereButUnreadIsTold)
         {"a damaged table", whole.left(30), 0644, true},
         {"an empty file", QByteArray(""), 0644, true},
         {"a table no one may read", whole, 0000, false},
-        {"a table only others may read", whole, 0044, ::geteuid() == 0},  // root: any read bit
+        {"a table only others may read", whole, 0044, ::geteuid() == 0}, // root: any read bit
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

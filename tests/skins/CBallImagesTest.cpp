@@ -137,7 +137,7 @@ TEST_F(CBallImagesTest, TheSkinsBallAtTwiceTheSizeIsTakenOnASharpScreen)
     struct DoubledCase
     {
         const char* name;
-        int doubledSide;  // of "Blue3@2x.bmp"
+        int doubledSide; // of "Blue3@2x.bmp"
         qreal ratio;
         QSize pixels;
         QRgb colour;

@@ -156,7 +156,7 @@ TEST_F(CSkinTest, AColourTheNextSkinDoesNotSetStaysAndNoColourFileIsGreenOnBlack
     struct ColourCase
     {
         const char* name;
-        const char* colourFile;  // none when null
+        const char* colourFile; // none when null
         QRgb fore;
         QRgb back;
     };

@@ -61,13 +61,12 @@ TEST_F(SkinColorsTest, ReadsLinesAsSscanfDoes)
         {"fewer than three numbers", "INFOFC 1 2\nINFOBC 4 five 6\n", kStartFore, kStartBack},
         {"a 20-character first token", "INFOFCINFOFCINFOFCAB 1 2 3\n", kStartFore, kStartBack},
         {"a keyword run into other letters", "INFOFCX 1 2 3\n", kStartFore, kStartBack},
-        {"a 300-character line is read as two lines",
-         Padded("INFOBC 4 5 6", 254) + Padded("INFOFC 1 2 3", 46) + "\n", qRgb(1, 2, 3),
-         qRgb(4, 5, 6)},
-        {"the rest of a long comment is a line of its own",
-         Padded("; a comment", 254) + "INFOFC 1 2 3\n", qRgb(1, 2, 3), kStartBack},
-        {"a 254-character line is one line", Padded("INFOFC 1 2 3", 254) + "\nINFOBC 4 5 6",
+        {"a 300-character line is read as two lines", Padded("INFOBC 4 5 6", 254) + Padded("INFOFC 1 2 3", 46) + "\n",
          qRgb(1, 2, 3), qRgb(4, 5, 6)},
+        {"the rest of a long comment is a line of its own", Padded("; a comment", 254) + "INFOFC 1 2 3\n",
+         qRgb(1, 2, 3), kStartBack},
+        {"a 254-character line is one line", Padded("INFOFC 1 2 3", 254) + "\nINFOBC 4 5 6", qRgb(1, 2, 3),
+         qRgb(4, 5, 6)},
         {"an empty file", "", kStartFore, kStartBack},
     };
     for (const ColorFileCase& row : cases) {

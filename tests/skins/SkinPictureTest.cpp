@@ -95,11 +95,11 @@ TEST_F(SkinPictureTest, AboveOneDevicePixelPerPointThePictureAtTwiceTheSizeComes
     {
         const char* name;
         bool plainFile;
-        const char* doubledFile;  // none when null; "damaged" for bytes of no picture
+        const char* doubledFile; // none when null; "damaged" for bytes of no picture
         QSize doubledSize;
         qreal ratio;
-        QSize pointSize;  // empty: the picture's own
-        QRgb colour;      // 0: the built-in picture
+        QSize pointSize; // empty: the picture's own
+        QRgb colour;     // 0: the built-in picture
         QSize pixels;
         qreal pictureRatio;
     };
@@ -111,10 +111,24 @@ TEST_F(SkinPictureTest, AboveOneDevicePixelPerPointThePictureAtTwiceTheSizeComes
         {"one pixel too narrow is refused", true, "bmp", {15, 12}, 2.0, {}, kPlain, {8, 6}, 1.0},
         {"the plain size is refused", true, "bmp", {8, 6}, 2.0, {}, kPlain, {8, 6}, 1.0},
         {"a damaged one is refused", true, "damaged", {}, 2.0, {}, kPlain, {8, 6}, 1.0},
-        {"a given size counts, not the plain picture's", true, "bmp", {100, 100}, 2.0, {50, 50}, kDoubled,
-         {100, 100}, 2.0},
-        {"twice the built-in picture without a plain file", false, "bmp", {100, 100}, 2.0, {}, kDoubled,
-         {100, 100}, 2.0},
+        {"a given size counts, not the plain picture's",
+         true,
+         "bmp",
+         {100, 100},
+         2.0,
+         {50, 50},
+         kDoubled,
+         {100, 100},
+         2.0},
+        {"twice the built-in picture without a plain file",
+         false,
+         "bmp",
+         {100, 100},
+         2.0,
+         {},
+         kDoubled,
+         {100, 100},
+         2.0},
         {"not twice the built-in picture", false, "bmp", {16, 12}, 2.0, {}, 0, {100, 100}, 2.0},
     };
     const QString plain = QStringLiteral("FreeTile.bmp");

@@ -159,9 +159,9 @@ TEST_F(BackgroundMusicTest, SpecialFilesAreRefusedAtOnce)
 {
     for (const bool musicOn : {true, false}) {
         Options.OnMusic = musicOn;
-        for (const SpecialFile& special : MakeSpecialFiles(Folder.filePath(musicOn ? QStringLiteral("on") : QStringLiteral("off")),
-                                                           QStringLiteral("tune.mid"),
-                                                           CBackgroundMusic::kMaxMusicFileSize + 1)) {
+        for (const SpecialFile& special :
+             MakeSpecialFiles(Folder.filePath(musicOn ? QStringLiteral("on") : QStringLiteral("off")),
+                              QStringLiteral("tune.mid"), CBackgroundMusic::kMaxMusicFileSize + 1)) {
             SCOPED_TRACE(special.Name + (musicOn ? ", music on" : ", music off"));
             QElapsedTimer timer;
             timer.start();
@@ -265,7 +265,8 @@ struct FormatCase
 };
 
 class EndOfPieceTest : public BackgroundMusicTest, public testing::WithParamInterface<FormatCase>
-{};
+{
+};
 
 TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
 {
@@ -293,8 +294,9 @@ TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EndOfPieceTest,
-    testing::Values(FormatCase{"Midi", true, MUS_WAV, 0.3125, 0.4167}, FormatCase{"Wave", false, MUS_WAV, 0.32, 0.4}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+                         testing::Values(FormatCase{"Midi", true, MUS_WAV, 0.3125, 0.4167},
+                                         FormatCase{"Wave", false, MUS_WAV, 0.32, 0.4}),
+                         [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BackgroundMusicTest, TheEndReadsTheMusicPathAgain)
 {
@@ -583,8 +585,8 @@ TEST_F(MidiMusicTest, ARenderOvertakenByAChangeIsThrownAway)
         SCOPED_TRACE(row.name);
         Options.Mute = 0;
         Options.BackgroundMusic = tune;
-        auto music = std::make_unique<CBackgroundMusic>(
-            MusicSettings{Options.OnMusic, Options.Mute, Options.BackgroundMusic});
+        auto music =
+            std::make_unique<CBackgroundMusic>(MusicSettings{Options.OnMusic, Options.Mute, Options.BackgroundMusic});
         music->Restart();
         ASSERT_FALSE(Sounding());
         QElapsedTimer timer;

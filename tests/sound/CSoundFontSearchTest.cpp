@@ -19,8 +19,8 @@ struct SearchCase
 {
     const char* name;
     std::vector<const char*> present;
-    const char* variable;  // paths joined by ':', relative to the folder; null: unset
-    const char* found;     // ':' between several; "" when none
+    const char* variable; // paths joined by ':', relative to the folder; null: unset
+    const char* found;    // ':' between several; "" when none
 };
 
 TEST(SoundFontSearchTest, TakesTheFirstPlaceThatHoldsAFont)
@@ -30,7 +30,9 @@ TEST(SoundFontSearchTest, TakesTheFirstPlaceThatHoldsAFont)
         {"the first fixed file", {"fixed/one.sf2", "fixed/two.sf2"}, nullptr, "fixed/one.sf2"},
         {"the second fixed file", {"fixed/two.sf2", "share/a.sf2"}, nullptr, "fixed/two.sf2"},
         {"the variable before the fixed files", {"env/mine.sf2", "fixed/one.sf2"}, "env/mine.sf2", "env/mine.sf2"},
-        {"the variable's files that exist", {"env/a.sf2", "env/c.sf2"}, "env/a.sf2:env/b.sf2:env/c.sf2",
+        {"the variable's files that exist",
+         {"env/a.sf2", "env/c.sf2"},
+         "env/a.sf2:env/b.sf2:env/c.sf2",
          "env/a.sf2:env/c.sf2"},
         {"a variable naming nothing falls through", {"fixed/two.sf2"}, "env/gone.sf2", "fixed/two.sf2"},
         {"an empty variable falls through", {"fixed/one.sf2"}, "", "fixed/one.sf2"},
@@ -74,7 +76,8 @@ TEST(SoundFontSearchTest, PlacesNameEveryPlaceLookedAt)
 {
     const CSoundFontSearch search(QString(), {QStringLiteral("/f/one.sf2"), QStringLiteral("/f/two.sf2")},
                                   {QStringLiteral("/share/sf2"), QStringLiteral("/fonts")});
-    EXPECT_EQ(search.Places(), QStringLiteral("$SDL_SOUNDFONTS, /f/one.sf2, /f/two.sf2, /share/sf2/*.sf2, /fonts/*.sf2"));
+    EXPECT_EQ(search.Places(),
+              QStringLiteral("$SDL_SOUNDFONTS, /f/one.sf2, /f/two.sf2, /share/sf2/*.sf2, /fonts/*.sf2"));
 }
 
 } // namespace

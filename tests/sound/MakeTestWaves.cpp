@@ -12,6 +12,6 @@ int main(int argc, char** argv)
     if (argc != 3)
         return 2;
     const bool written = WriteFile(QString::fromLocal8Bit(argv[1]), ToneWave(1500, 440))
-        && WriteFile(QString::fromLocal8Bit(argv[2]), ToneWave(300, 660));
+                         && WriteFile(QString::fromLocal8Bit(argv[2]), ToneWave(300, 660));
     return written ? 0 : 1;
 }

@@ -39,8 +39,8 @@ QByteArray Chunk(const char* tag, const QByteArray& body)
 // A format-1 file with `division` ticks per quarter note.
 QByteArray MidiFile(int division, const std::vector<QByteArray>& tracks)
 {
-    QByteArray file = Chunk("MThd", BigEndian(1, 2) + BigEndian(static_cast<uint32_t>(tracks.size()), 2) +
-                                        BigEndian(static_cast<uint32_t>(division), 2));
+    QByteArray file = Chunk("MThd", BigEndian(1, 2) + BigEndian(static_cast<uint32_t>(tracks.size()), 2)
+                                        + BigEndian(static_cast<uint32_t>(division), 2));
     for (const QByteArray& track : tracks)
         file += Chunk("MTrk", track);
     return file;
@@ -85,12 +85,11 @@ TEST(MidiPieceLengthTest, ThePieceLastsToItsLatestTrackEnd)
         {"the longest track ends the piece", MidiFile(96, {kQuarterNote + kEnd, kQuarterNote + kQuarterNote + kEnd}),
          microseconds(1000000)},
         {"running status, system exclusive and text are stepped over",
-         MidiFile(96, {Bytes({0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x00, 0xFF, 0x01, 0x02, 'h', 'i', 0x00, 0x90, 60, 100,
-                              0x60, 60, 0, 0x00, 0xC0, 5, 0x60, 0xD0, 9}) +
-                       kEnd}),
+         MidiFile(96, {Bytes({0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x00, 0xFF, 0x01, 0x02, 'h',  'i',  0x00,
+                              0x90, 60,   100,  0x60, 60,   0,    0x00, 0xC0, 5,    0x60, 0xD0, 9})
+                       + kEnd}),
          microseconds(1000000)},
-        {"a track without its end event ends with its last event", MidiFile(96, {kQuarterNote}),
-         microseconds(500000)},
+        {"a track without its end event ends with its last event", MidiFile(96, {kQuarterNote}), microseconds(500000)},
         {"inside a RIFF wrapper", RiffMidi(MidiFile(96, {kQuarterNote + kEnd})), microseconds(500000)},
         {"not a MIDI file", QByteArray("this is not a tune"), std::nullopt},
         {"an empty file", QByteArray(), std::nullopt},

@@ -233,7 +233,8 @@ TEST_F(PlayWaveResourceTest, TheDeviceWakesOnInputAndRestsAfterThePeriod)
              EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
              qputenv("SDL_AUDIODRIVER", "dummy");
              EXPECT_FALSE(SoundDevice().Wake()) << "not tried again before the period is over";
-             EXPECT_TRUE(QTest::qWaitFor([] { return SoundDevice().Wake(); }, 10000)) << "a driver that works now is used";
+             EXPECT_TRUE(QTest::qWaitFor([] { return SoundDevice().Wake(); }, 10000))
+                 << "a driver that works now is used";
              EXPECT_TRUE(AudioIsOpen());
          }},
     };

@@ -112,7 +112,8 @@ struct RateCase
 };
 
 class RenderedLengthTest : public RenderedMidiTest, public testing::WithParamInterface<RateCase>
-{};
+{
+};
 
 TEST_P(RenderedLengthTest, APieceIsAWaveOfItsLengthThatSounds)
 {
@@ -136,7 +137,7 @@ TEST_P(RenderedLengthTest, APieceIsAWaveOfItsLengthThatSounds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, RenderedLengthTest,
-    testing::Values(RateCase{44100, 3}, RateCase{48000, 8}, RateCase{22050, 1}));
+                         testing::Values(RateCase{44100, 3}, RateCase{48000, 8}, RateCase{22050, 1}));
 
 TEST_F(RenderedMidiTest, APieceIsAsLoudAsTheMixersOwnSynthesiserPlaysIt)
 {
@@ -153,8 +154,8 @@ TEST_F(RenderedMidiTest, APieceIsAsLoudAsTheMixersOwnSynthesiserPlaysIt)
     const qsizetype samples = (wave->size() - kHeaderBytes) / 2;
 
     MixerOutput output;
-    Mix_Music* music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(midi.constData(), static_cast<int>(midi.size())),
-                                          MUS_MID, SDL_TRUE);
+    Mix_Music* music =
+        Mix_LoadMUSType_RW(SDL_RWFromConstMem(midi.constData(), static_cast<int>(midi.size())), MUS_MID, SDL_TRUE);
     ASSERT_TRUE(music);
     ASSERT_EQ(Mix_PlayMusic(music, 1), 0);
     // The piece, and the silence the device had mixed before it started.

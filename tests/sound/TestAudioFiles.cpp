@@ -43,8 +43,8 @@ QByteArray ToneWave(int milliseconds, int frequency)
     PutLittle(wave, 36 + frames * 2, 4);
     wave.append("WAVEfmt ");
     PutLittle(wave, 16, 4);
-    PutLittle(wave, 1, 2);  // PCM
-    PutLittle(wave, 1, 2);  // mono
+    PutLittle(wave, 1, 2); // PCM
+    PutLittle(wave, 1, 2); // mono
     PutLittle(wave, kRate, 4);
     PutLittle(wave, kRate * 2, 4);
     PutLittle(wave, 2, 2);
@@ -70,7 +70,7 @@ QByteArray PianoMidi(int notes)
     track += Bytes({0x00, 0xFF, 0x2F, 0x00});
     QByteArray midi("MThd");
     PutBig(midi, 6, 4);
-    PutBig(midi, 0, 2);  // format 0: one track
+    PutBig(midi, 0, 2); // format 0: one track
     PutBig(midi, 1, 2);
     PutBig(midi, 96, 2);
     midi.append("MTrk");

@@ -14,20 +14,20 @@ class FullDisk
 {
 public:
     explicit FullDisk(size_t room = 0)
-        : Previous(SetFileWriteFunction([room, used = size_t{0}, file = -1](int fd, const char* data,
-                                                                           size_t size) mutable -> ssize_t {
-              if (fd != file) {
-                  file = fd;
-                  used = 0;
-              }
-              const size_t fits = std::min(size, room - std::min(room, used));
-              if (fits == 0) {
-                  errno = ENOSPC;
-                  return -1;
-              }
-              used += fits;
-              return ::write(fd, data, fits);
-          }))
+        : Previous(SetFileWriteFunction(
+            [room, used = size_t{0}, file = -1](int fd, const char* data, size_t size) mutable -> ssize_t {
+                if (fd != file) {
+                    file = fd;
+                    used = 0;
+                }
+                const size_t fits = std::min(size, room - std::min(room, used));
+                if (fits == 0) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                used += fits;
+                return ::write(fd, data, fits);
+            }))
     {
     }
     FullDisk(const FullDisk&) = delete;

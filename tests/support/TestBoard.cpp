@@ -25,14 +25,10 @@ int ColorOf(char letter)
 char CodeLetter(int code)
 {
     switch (code) {
-    case CELL_EMPTY:
-        return '.';
-    case CELL_PREVIEW:
-        return '+';
-    case CELL_WALL:
-        return '#';
-    default:
-        return IsBall(code) ? kColorLetters[static_cast<size_t>(code)] : '?';
+    case CELL_EMPTY: return '.';
+    case CELL_PREVIEW: return '+';
+    case CELL_WALL: return '#';
+    default: return IsBall(code) ? kColorLetters[static_cast<size_t>(code)] : '?';
     }
 }
 

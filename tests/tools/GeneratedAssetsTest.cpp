@@ -321,7 +321,8 @@ TEST(ShippedSkins, BandMeetsTheTitleWithoutAnEdge)
         SCOPED_TRACE(name.toStdString());
         QRgb fore = 0;
         QRgb back = 0;
-        ASSERT_TRUE(ReadSkinColors(QDir(ShippedSkins.filePath(name)).filePath(QStringLiteral("_colors.skn")), fore, back));
+        ASSERT_TRUE(
+            ReadSkinColors(QDir(ShippedSkins.filePath(name)).filePath(QStringLiteral("_colors.skn")), fore, back));
         for (const int scale : Scales) {
             const QImage title = Bitmap(183, scale).convertToFormat(QImage::Format_RGB32);
             const int right = title.width() - 1;

@@ -71,7 +71,7 @@ std::string Listed(const QStringList& differences)
 {
     const qsizetype shown = std::min<qsizetype>(differences.size(), 12);
     QString text = QStringLiteral("%1 of the committed assets differ from what the generator makes now; regenerate with"
-                                      " zuvaltrin-assetgen resources. First:\n")
+                                  " zuvaltrin-assetgen resources. First:\n")
                        .arg(differences.size());
     for (qsizetype i = 0; i < shown; ++i)
         text += QStringLiteral("  ") + differences.at(i) + QLatin1Char('\n');

@@ -87,7 +87,8 @@ protected:
                                                 + (system.aptGetFails ? QStringLiteral("; exit 100") : QString()));
         // Like the real one, it runs the command in a fresh environment.
         if (system.sudo)
-            Tool(QStringLiteral("sudo"), QStringLiteral("echo \"sudo $*\"") + log + QStringLiteral("; exec env -i PATH=\"$PATH\" \"$@\""));
+            Tool(QStringLiteral("sudo"),
+                 QStringLiteral("echo \"sudo $*\"") + log + QStringLiteral("; exec env -i PATH=\"$PATH\" \"$@\""));
     }
 
     QString LogPath() const { return Root.filePath(QStringLiteral("log")); }
@@ -122,14 +123,21 @@ TEST_F(SetupScriptTest, InstallsWhatIsMissingOrSaysWhatToInstallByHand)
     const QString wayland = kInstall + QStringLiteral(" qt6-wayland");
     const std::vector<SetupCase> cases = {
         {{"no apt-get", true, false, false, 0, {"qt6-wayland", "appstream"}},
-         {1, {}, {"apt-get", "cmake"},
+         {1,
+          {},
+          {"apt-get", "cmake"},
           {"there is no apt-get on this system", "    qt6-wayland appstream\n", "then run tools/setup.sh again."},
           false}},
         {{"not root and no sudo", true, true, false, 1000, {"qt6-wayland"}},
-         {1, {}, {"apt-get", "cmake"},
-          {"this is not root and there is no sudo", "    qt6-wayland\n", "then run tools/setup.sh again."}, false}},
+         {1,
+          {},
+          {"apt-get", "cmake"},
+          {"this is not root and there is no sudo", "    qt6-wayland\n", "then run tools/setup.sh again."},
+          false}},
         {{"another system: no dpkg, no apt-get", false, false, false, 1000, {}},
-         {1, {}, {"cmake"},
+         {1,
+          {},
+          {"cmake"},
           {"there is no apt-get", "    build-essential cmake pkg-config qt6-base-dev",
            "then run ZV_SKIP_PACKAGES=1 tools/setup.sh"},
           false}},
@@ -139,21 +147,35 @@ TEST_F(SetupScriptTest, InstallsWhatIsMissingOrSaysWhatToInstallByHand)
          {0,
           {"sudo DEBIAN_FRONTEND=noninteractive apt-get update -qq", "apt-get noninteractive update -qq",
            "sudo DEBIAN_FRONTEND=noninteractive apt-get " + wayland, "apt-get noninteractive " + wayland, kConfigure},
-          {}, {}, false}},
+          {},
+          {},
+          false}},
         {{"root installs without sudo", true, true, false, 0, {"qt6-wayland"}},
-         {0, {"apt-get noninteractive update -qq", "apt-get noninteractive " + wayland, kConfigure}, {"sudo"}, {},
+         {0,
+          {"apt-get noninteractive update -qq", "apt-get noninteractive " + wayland, kConfigure},
+          {"sudo"},
+          {},
           false}},
         {{"everything in place: quiet, no apt-get, no sudo", true, true, true, 1000, {}},
          {0, {kConfigure, "cmake --build build"}, {"apt-get", "sudo"}, {}, true}},
         {{"another system with its packages in place", false, false, false, 1000, {}, false, true},
          {0, {kConfigure, "cmake --build build"}, {}, {}, true}},
-        {{"playing installs only what the game needs and builds it alone", true, true, false, 0,
-          {"qt6-wayland", "libgtest-dev", "lintian"}, false, false, true},
-         {0, {"apt-get noninteractive " + wayland + "\n", kConfigureToPlay, "--target zuvaltrin"},
-          {"libgtest-dev", "lintian", "BUILD_TESTING=ON"}, {}, false}},
-        {{"the tests install their own tools too", true, true, false, 0, {"libgtest-dev", "lintian"}},
-         {0, {"apt-get noninteractive " + kInstall + " libgtest-dev lintian\n", kConfigure}, {"--target"}, {},
+        {{"playing installs only what the game needs and builds it alone",
+          true,
+          true,
+          false,
+          0,
+          {"qt6-wayland", "libgtest-dev", "lintian"},
+          false,
+          false,
+          true},
+         {0,
+          {"apt-get noninteractive " + wayland + "\n", kConfigureToPlay, "--target zuvaltrin"},
+          {"libgtest-dev", "lintian", "BUILD_TESTING=ON"},
+          {},
           false}},
+        {{"the tests install their own tools too", true, true, false, 0, {"libgtest-dev", "lintian"}},
+         {0, {"apt-get noninteractive " + kInstall + " libgtest-dev lintian\n", kConfigure}, {"--target"}, {}, false}},
     };
     for (const SetupCase& row : cases) {
         SCOPED_TRACE(row.system.name);

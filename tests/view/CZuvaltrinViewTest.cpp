@@ -127,11 +127,8 @@ TEST_F(ViewTest, FullRepaintDrawsBoardAndPreviews)
         int image;
     };
     const std::vector<Row> rows = {
-        {"ball", true, 0, 0, 0, 0},
-        {"another ball", true, 8, 8, 2, 0},
-        {"free cell", true, 1, 1, -1, 0},
-        {"preview", true, 2, 2, 5, 11},
-        {"preview hidden", false, 2, 2, -1, 0},
+        {"ball", true, 0, 0, 0, 0},     {"another ball", true, 8, 8, 2, 0},     {"free cell", true, 1, 1, -1, 0},
+        {"preview", true, 2, 2, 5, 11}, {"preview hidden", false, 2, 2, -1, 0},
     };
     SetBoard(kSampleBoard);
     for (const Row& row : rows) {
@@ -153,8 +150,7 @@ TEST_F(ViewTest, FullRepaintFillsBandTilesAndGaps)
     EXPECT_EQ(surface.pixel(100, kOrigin.y() - 2), skin.InfoBack);
     // The tiles repeat from the window's origin, from just above the board.
     for (const QPoint p : {QPoint(0, kOrigin.y() - 1), QPoint(100, 400), QPoint(683, 569), QPoint(10, 560)})
-        EXPECT_EQ(surface.pixel(p), tile.pixel(p.x() % tile.width(), p.y() % tile.height()))
-            << p.x() << "," << p.y();
+        EXPECT_EQ(surface.pixel(p), tile.pixel(p.x() % tile.width(), p.y() % tile.height())) << p.x() << "," << p.y();
     // The gaps between cells hold the grid lines, unlike the background.
     const QRgb gap = surface.pixel(kOrigin + QPoint(50, 10));
     EXPECT_EQ(surface.pixel(kOrigin + QPoint(10, 50)), gap);
@@ -283,9 +279,9 @@ TEST_F(ViewTest, AnimationPausesKeepTheirPaceWhileFramesTakeTimeToDraw)
 {
     using namespace std::chrono;
     IBoardView& board = view;
-    board.Sleep(100);  // the previous frame's pause
+    board.Sleep(100); // the previous frame's pause
     const auto start = pauseClock.Now();
-    pauseClock.Advance(40ms);  // drawing the next frame
+    pauseClock.Advance(40ms); // drawing the next frame
     board.Sleep(100);
     // The drawing is taken out of the pause: the frame lasts the delay, not
     // the delay plus the drawing.

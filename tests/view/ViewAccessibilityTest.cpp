@@ -40,7 +40,6 @@ protected:
         QAccessibleInterface* cell = Board()->focusChild();
         return cell ? cell->text(QAccessible::Name) : QStringLiteral("no focused cell");
     }
-
 };
 
 } // namespace
@@ -51,7 +50,7 @@ TEST_F(ViewAccessibilityTest, TheFocusedCellIsToldInTheInterfaceLanguage)
     {
         std::string name;
         int language;
-        std::string keys;  // U up, P press
+        std::string keys; // U up, P press
         QString board;
         QString cell;
     };

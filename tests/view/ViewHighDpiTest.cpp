@@ -23,7 +23,6 @@
 
 namespace {
 
-
 class ViewHighDpiTest : public testing::Test, protected ViewHarness
 {
 protected:
@@ -39,7 +38,6 @@ protected:
         const QRect cell = CellRect(row, col);
         return view.Surface().copy(QRect(cell.topLeft() * 2, cell.size() * 2));
     }
-
 };
 
 // The share of the aligned 2 × 2 blocks of `picture` inside `area` whose
@@ -51,8 +49,8 @@ double MixedBlocks(const QImage& picture, const QRect& area)
     for (int y = area.top(); y < area.bottom(); y += 2)
         for (int x = area.left(); x < area.right(); x += 2) {
             const QRgb first = picture.pixel(x, y);
-            mixed += picture.pixel(x + 1, y) != first || picture.pixel(x, y + 1) != first ||
-                     picture.pixel(x + 1, y + 1) != first;
+            mixed += picture.pixel(x + 1, y) != first || picture.pixel(x, y + 1) != first
+                     || picture.pixel(x + 1, y + 1) != first;
             ++blocks;
         }
     return static_cast<double>(mixed) / blocks;
@@ -230,6 +228,7 @@ TEST_F(ViewHighDpiTest, ShippedSkinsShowTheirPicturesAtTwiceTheSizePixelForPixel
         ASSERT_EQ(back.size(), QSize(144, 144));
         const QImage& surface = view.Surface();
         for (const QPoint p : {QPoint(20, 2 * kOrigin.y()), QPoint(2 * 100, 2 * 400), QPoint(1367, 1139)})
-            EXPECT_EQ(surface.pixel(p), back.pixel(p.x() % back.width(), p.y() % back.height())) << p.x() << "," << p.y();
+            EXPECT_EQ(surface.pixel(p), back.pixel(p.x() % back.width(), p.y() % back.height()))
+                << p.x() << "," << p.y();
     }
 }

@@ -74,19 +74,20 @@ bool CAssetGenerator::Run() const
         if (!WriteBuiltInSkin(scale) || !WritePictures(scale))
             return false;
     }
-    return WriteShippedSkin(&CNeonSkin::Art) && WriteShippedSkin(&COakSkin::Art)
-        && WriteShippedSkin(&CSymbolsSkin::Art) && WriteIcons() && WriteSounds();
+    return WriteShippedSkin(&CNeonSkin::Art) && WriteShippedSkin(&COakSkin::Art) && WriteShippedSkin(&CSymbolsSkin::Art)
+           && WriteIcons() && WriteSounds();
 }
 
 bool CAssetGenerator::WriteBuiltInSkin(int scale) const
 {
     const SkinArt skin = CClassicSkin::Art(scale);
-    return ForEachBall(skin, scale, [&](int colour, int image, const QImage& picture) {
-               return Writer.WriteBitmap(CBallCatalog::BitmapId(colour, image), picture, scale);
-           })
-        && Writer.WriteBitmap(BitmapId::MainFrameBackground, skin.MainFrameBackground, scale)
-        && Writer.WriteBitmap(BitmapId::FreeTile, skin.FreeTile, scale)
-        && Writer.WriteBitmap(BitmapId::DialogBackground, skin.DialogBackground, scale);
+    return ForEachBall(skin, scale,
+                       [&](int colour, int image, const QImage& picture) {
+                           return Writer.WriteBitmap(CBallCatalog::BitmapId(colour, image), picture, scale);
+                       })
+           && Writer.WriteBitmap(BitmapId::MainFrameBackground, skin.MainFrameBackground, scale)
+           && Writer.WriteBitmap(BitmapId::FreeTile, skin.FreeTile, scale)
+           && Writer.WriteBitmap(BitmapId::DialogBackground, skin.DialogBackground, scale);
 }
 
 bool CAssetGenerator::WriteShippedSkin(CSkinMaker make) const
@@ -107,13 +108,16 @@ bool CAssetGenerator::WriteSkinPictures(const SkinArt& skin, int scale) const
     auto write = [&](const QString& file, const QImage& picture) {
         return Writer.WriteSkinBitmap(skin.FolderName, file, picture, scale);
     };
-    auto optional = [&](const QString& file, const QImage& picture) { return picture.isNull() || write(file, picture); };
-    return ForEachBall(skin, scale, [&](int colour, int image, const QImage& picture) {
-               return write(CBallCatalog::SkinFileName(colour, image), picture);
-           })
-        && optional(QStringLiteral("MainFrameBackground.bmp"), skin.MainFrameBackground)
-        && optional(QStringLiteral("FreeTile.bmp"), skin.FreeTile)
-        && optional(QStringLiteral("DialogBackground.bmp"), skin.DialogBackground);
+    auto optional = [&](const QString& file, const QImage& picture) {
+        return picture.isNull() || write(file, picture);
+    };
+    return ForEachBall(skin, scale,
+                       [&](int colour, int image, const QImage& picture) {
+                           return write(CBallCatalog::SkinFileName(colour, image), picture);
+                       })
+           && optional(QStringLiteral("MainFrameBackground.bmp"), skin.MainFrameBackground)
+           && optional(QStringLiteral("FreeTile.bmp"), skin.FreeTile)
+           && optional(QStringLiteral("DialogBackground.bmp"), skin.DialogBackground);
 }
 
 bool CAssetGenerator::ForEachBall(const SkinArt& skin, int scale, const CBallSink& sink)
@@ -148,8 +152,8 @@ std::vector<QImage> CAssetGenerator::BallImages(const SkinArt& skin, int colour,
 bool CAssetGenerator::WritePictures(int scale) const
 {
     return Writer.WriteBitmap(BitmapId::Title, CTitleArt::Title(scale), scale)
-        && Writer.WriteBitmap(BitmapId::Splash, CTitleArt::Splash(scale), scale)
-        && Writer.WriteBitmap(BitmapId::ToolBar, CToolbarArt::Strip(scale), scale) && WriteButtons(scale);
+           && Writer.WriteBitmap(BitmapId::Splash, CTitleArt::Splash(scale), scale)
+           && Writer.WriteBitmap(BitmapId::ToolBar, CToolbarArt::Strip(scale), scale) && WriteButtons(scale);
 }
 
 bool CAssetGenerator::WriteButtons(int scale) const
@@ -173,14 +177,15 @@ bool CAssetGenerator::WriteIcons() const
         return Writer.WriteIcon(ForLanguage(IconId::FlagRussian, language), CIconArt::Flag(country));
     };
     return flag(Language::Russian, CIconArt::EFlag::Russia) && flag(Language::English, CIconArt::EFlag::UnitedKingdom)
-        && flag(Language::German, CIconArt::EFlag::Germany);
+           && flag(Language::German, CIconArt::EFlag::Germany);
 }
 
 bool CAssetGenerator::WriteSounds() const
 {
     for (const SoundFile& sound : Sounds) {
         const int frames = (sound.FileSize - WaveHeaderSize) / (sound.Channels * sound.Bits / 8);
-        const QByteArray wave = CWaveFile::Encode(sound.Make(frames), sound.Channels, sound.Bits, CSoundDesigner::SampleRate);
+        const QByteArray wave =
+            CWaveFile::Encode(sound.Make(frames), sound.Channels, sound.Bits, CSoundDesigner::SampleRate);
         if (!Writer.WriteWave(sound.Id, wave))
             return false;
     }

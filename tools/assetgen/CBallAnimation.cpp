@@ -293,7 +293,8 @@ void CBallAnimation::PaintCracks(QPainter& painter) const
     for (const double width : {1.7, 0.6}) {
         painter.setPen(QPen(width > 1 ? glow : core, width, Qt::SolidLine, Qt::RoundCap));
         for (const QLineF& crack : pattern.Cracks())
-            painter.drawLine(QPointF(Centre, Centre) + crack.p1() * radius, QPointF(Centre, Centre) + crack.p2() * radius);
+            painter.drawLine(QPointF(Centre, Centre) + crack.p1() * radius,
+                             QPointF(Centre, Centre) + crack.p2() * radius);
     }
     painter.restore();
 }
@@ -306,8 +307,8 @@ void CBallAnimation::PaintSparkles(QPainter& painter, int step) const
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < SparkleCount; ++i) {
         const double angle = (i + CPeriodicNoise::Hash(i, 2, 551) * 0.7) * 2 * std::numbers::pi / SparkleCount;
-        const double distance = std::min(9 + 5 * CPeriodicNoise::Hash(i, 3, 551)
-                                             + (1.2 + 1.2 * CPeriodicNoise::Hash(i, 4, 551)) * 2.2 * step, 24.0);
+        const double distance = std::min(
+            9 + 5 * CPeriodicNoise::Hash(i, 3, 551) + (1.2 + 1.2 * CPeriodicNoise::Hash(i, 4, 551)) * 2.2 * step, 24.0);
         const QPointF at(Centre + distance * CStrictMath::Cos(angle), Centre + distance * CStrictMath::Sin(angle));
         const double twinkle = 0.6 + 0.4 * CStrictMath::Sin(i * 2.1 + step * 1.7);
         const double size = (2.2 + 2.2 * CPeriodicNoise::Hash(i, 5, 551)) * strength * twinkle;

@@ -88,7 +88,8 @@ QImage CButtonArt::Picture(EKind kind, bool lit, int scale)
     for (int y = 0; y < layer.height(); ++y) {
         for (int x = 0; x < layer.width(); ++x) {
             const QRgb p = layer.pixel(x, y);
-            picture.setPixel(x, y, qAlpha(p) < OpaqueFrom ? qRgb(255, 255, 255) : CExactAlpha::Over(p, DialogColor.rgb()));
+            picture.setPixel(x, y,
+                             qAlpha(p) < OpaqueFrom ? qRgb(255, 255, 255) : CExactAlpha::Over(p, DialogColor.rgb()));
         }
     }
     return picture;
@@ -123,17 +124,15 @@ void CButtonArt::PaintSymbol(QPainter& painter, EKind kind, bool lit)
 {
     switch (kind) {
     case EKind::Ok:
-        StrokeWithShadow(painter, Strokes({{{5, 15}, {11, 21.5}, {23, 7}}}), lit ? QColor(0, 200, 0) : QColor(0, 110, 0), 4.2);
+        StrokeWithShadow(painter, Strokes({{{5, 15}, {11, 21.5}, {23, 7}}}),
+                         lit ? QColor(0, 200, 0) : QColor(0, 110, 0), 4.2);
         break;
     case EKind::Cancel:
-        StrokeWithShadow(painter, Strokes({{{7, 8}, {21, 22}}, {{21, 8}, {7, 22}}}), lit ? QColor(235, 0, 0) : QColor(140, 0, 0), 4.2);
+        StrokeWithShadow(painter, Strokes({{{7, 8}, {21, 22}}, {{21, 8}, {7, 22}}}),
+                         lit ? QColor(235, 0, 0) : QColor(140, 0, 0), 4.2);
         break;
-    case EKind::Help:
-        FillWithShadow(painter, QuestionPath(), lit ? QColor(30, 90, 255) : QColor(0, 50, 200));
-        break;
-    case EKind::File:
-        FillWithShadow(painter, FolderPath(), lit ? QColor(240, 200, 0) : QColor(128, 128, 0));
-        break;
+    case EKind::Help: FillWithShadow(painter, QuestionPath(), lit ? QColor(30, 90, 255) : QColor(0, 50, 200)); break;
+    case EKind::File: FillWithShadow(painter, FolderPath(), lit ? QColor(240, 200, 0) : QColor(128, 128, 0)); break;
     }
 }
 

@@ -21,7 +21,8 @@ double Felt(const CPeriodicNoise& noise, double x, double y)
 {
     const double cloud = noise.Fractal(x, y, 3, 3, 4) - 0.5;
     const double grain = noise.Speckle(x, y, 17) - 0.5;
-    const double weave = CStrictMath::Sin(2 * std::numbers::pi * (x + y) / 8.0) * CStrictMath::Sin(2 * std::numbers::pi * (x - y) / 8.0);
+    const double weave =
+        CStrictMath::Sin(2 * std::numbers::pi * (x + y) / 8.0) * CStrictMath::Sin(2 * std::numbers::pi * (x - y) / 8.0);
     return 1.0 + 0.28 * cloud + 0.07 * grain + 0.035 * weave;
 }
 
@@ -36,9 +37,10 @@ QImage FreeTile(int scale)
 {
     const int size = CBallCatalog::ImageSize;
     // Flat in the middle, where the balls' soft edges were blended with this grey.
-    QImage tile = CTexture::Relief(size, size, 132, CellGrey, [](const CPeriodicNoise& noise, double x, double y) {
-        return 1.0 + 0.012 * (noise.Speckle(x, y, 132) - 0.5);
-    }, scale);
+    QImage tile = CTexture::Relief(
+        size, size, 132, CellGrey,
+        [](const CPeriodicNoise& noise, double x, double y) { return 1.0 + 0.012 * (noise.Speckle(x, y, 132) - 0.5); },
+        scale);
     CTexture::PressIn(tile, 4 * scale, 0.42, 0.55);
     return tile;
 }
@@ -53,10 +55,13 @@ std::unique_ptr<IBallMaterial> Glossy(int colour)
 SkinArt CClassicSkin::Art(int scale)
 {
     constexpr int Size = SkinArt::BackgroundSize;
-    return {.FolderName = {}, .Stage = {CellGrey, QColor(18, 20, 34), 0.5}, .Material = Glossy, .Emblem = {},
+    return {.FolderName = {},
+            .Stage = {CellGrey, QColor(18, 20, 34), 0.5},
+            .Material = Glossy,
+            .Emblem = {},
             .MainFrameBackground = CTexture::Relief(Size, Size, 131, QColor(36, 44, 64), Felt, scale),
             .FreeTile = FreeTile(scale),
-            .DialogBackground = CTexture::Relief(SkinArt::DialogWidth, SkinArt::DialogHeight, 200,
-                                                 QColor(226, 229, 236), Pearl, scale),
+            .DialogBackground =
+                CTexture::Relief(SkinArt::DialogWidth, SkinArt::DialogHeight, 200, QColor(226, 229, 236), Pearl, scale),
             .ColorsFile = {}};
 }

@@ -24,8 +24,8 @@ QRgb CExactAlpha::Straight(QRgb premultiplied)
     const int a = qAlpha(premultiplied);
     if (a == 0)
         return qRgba(0, 0, 0, 0);
-    return qRgba(Divided(qRed(premultiplied), a), Divided(qGreen(premultiplied), a),
-                 Divided(qBlue(premultiplied), a), a);
+    return qRgba(Divided(qRed(premultiplied), a), Divided(qGreen(premultiplied), a), Divided(qBlue(premultiplied), a),
+                 a);
 }
 
 QRgb CExactAlpha::Over(QRgb premultiplied, QRgb matte)

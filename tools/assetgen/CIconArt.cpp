@@ -55,9 +55,7 @@ QImage CIconArt::Flag(EFlag flag)
     case EFlag::Russia:
         PaintStripes(painter, FlagField, {QColor(255, 255, 255), QColor(0, 57, 166), QColor(213, 43, 30)});
         break;
-    case EFlag::UnitedKingdom:
-        PaintUnionFlag(painter, FlagField);
-        break;
+    case EFlag::UnitedKingdom: PaintUnionFlag(painter, FlagField); break;
     case EFlag::Germany:
         PaintStripes(painter, FlagField, {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)});
         break;

@@ -54,8 +54,8 @@ QPainterPath CLettering::Fit(const QString& text, const QRectF& box, double lean
     return fit.map(leaning);
 }
 
-void CLettering::PaintMetal(QPainter& painter, const QPainterPath& path, const QColor& top,
-                            const QColor& bottom, const QColor& outline)
+void CLettering::PaintMetal(QPainter& painter, const QPainterPath& path, const QColor& top, const QColor& bottom,
+                            const QColor& outline)
 {
     const QRectF bounds = path.boundingRect();
     QLinearGradient fill(bounds.topLeft(), bounds.bottomLeft());

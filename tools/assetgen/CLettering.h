@@ -22,8 +22,8 @@ public:
     static QPainterPath Fit(const QString& text, const QRectF& box, double lean);
     // Fills the lettering with a vertical gradient from `top` to `bottom`, a
     // light sheen across its upper half and a dark outline.
-    static void PaintMetal(QPainter& painter, const QPainterPath& path, const QColor& top,
-                           const QColor& bottom, const QColor& outline);
+    static void PaintMetal(QPainter& painter, const QPainterPath& path, const QColor& top, const QColor& bottom,
+                           const QColor& outline);
     // A soft halo of `color` around the lettering, `radius` pixels wide, on a
     // picture of `size` drawn with `scale` pixels per pixel.
     static QImage Glow(const QPainterPath& path, const QSize& size, const QColor& color, int radius, int scale = 1);

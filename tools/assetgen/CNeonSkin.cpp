@@ -41,7 +41,7 @@ std::unique_ptr<IBallMaterial> Tube(int colour)
 {
     // Brown has no neon tube, so amber stands in for it.
     static constexpr std::array<QRgb, CBallCatalog::ColourCount> Tubes{
-        qRgb(255, 36, 72), qRgb(60, 255, 90), qRgb(60, 110, 255), qRgb(255, 236, 40),
+        qRgb(255, 36, 72),  qRgb(60, 255, 90),  qRgb(60, 110, 255), qRgb(255, 236, 40),
         qRgb(255, 128, 16), qRgb(204, 70, 255), qRgb(0, 244, 232)};
     return std::make_unique<CNeonMaterial>(CLinearRgb::FromColor(QColor(Tubes.at(colour))));
 }
@@ -81,16 +81,20 @@ double Frost(const CPeriodicNoise& noise, double x, double y)
 
 QImage Dialog(int scale)
 {
-    return CTexture::Relief(SkinArt::DialogWidth, SkinArt::DialogHeight, 2000, QColor(224, 228, 246), Frost,
-                            scale);
+    return CTexture::Relief(SkinArt::DialogWidth, SkinArt::DialogHeight, 2000, QColor(224, 228, 246), Frost, scale);
 }
 
 } // namespace
 
 SkinArt CNeonSkin::Art(int scale)
 {
-    return {.FolderName = QStringLiteral("Neon"), .Stage = {CellBlack, QColor(0, 0, 0), 0.0}, .Material = Tube,
-            .Emblem = {}, .MainFrameBackground = Grid(scale), .FreeTile = Cell(scale), .DialogBackground = Dialog(scale),
+    return {.FolderName = QStringLiteral("Neon"),
+            .Stage = {CellBlack, QColor(0, 0, 0), 0.0},
+            .Material = Tube,
+            .Emblem = {},
+            .MainFrameBackground = Grid(scale),
+            .FreeTile = Cell(scale),
+            .DialogBackground = Dialog(scale),
             .ColorsFile = QStringLiteral("; Neon: cyan digits on the black the title is drawn on, the night\n"
                                          "; above the glowing grid\n"
                                          "INFOFC 0 240 255\n"

@@ -28,8 +28,8 @@ CPeriodicNoise::CPeriodicNoise(double periodX, double periodY, std::uint32_t see
 double CPeriodicNoise::Hash(std::int64_t a, std::int64_t b, std::uint32_t seed)
 {
     std::uint64_t z = static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull
-                    ^ static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full
-                    ^ (static_cast<std::uint64_t>(seed) << 17);
+                      ^ static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full
+                      ^ (static_cast<std::uint64_t>(seed) << 17);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;

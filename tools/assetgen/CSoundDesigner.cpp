@@ -23,8 +23,8 @@ int Samples(double seconds)
 }
 
 // Notes of a major pentatonic scale, high up where sparkles live.
-constexpr std::array<double, 10> SparkleNotes{
-    1046.5, 1174.7, 1318.5, 1568.0, 1760.0, 2093.0, 2349.3, 2637.0, 3136.0, 3520.0};
+constexpr std::array<double, 10> SparkleNotes{1046.5, 1174.7, 1318.5, 1568.0, 1760.0,
+                                              2093.0, 2349.3, 2637.0, 3136.0, 3520.0};
 
 } // namespace
 
@@ -76,16 +76,18 @@ std::vector<double> CSoundDesigner::RollingMove(int frames)
         const double t = i / Rate;
         // The ball's turning makes the roar swell and sink about eleven times a second.
         const double turning = 1 + 0.4 * CStrictMath::Sin(Tau * 11 * t + 0.3 * CStrictMath::Sin(Tau * 3 * t))
-                                 + 0.35 * (wobble.Value(i, 0, 40, 1) - 0.5);
+                               + 0.35 * (wobble.Value(i, 0, 40, 1) - 0.5);
         const double common = Noise(i, 0, 208);
         const double pan = -0.35 + 0.7 * t / duration;
-        const double settle = t > stop ? 0.6 * CStrictMath::Sin(Tau * 105 * (t - stop)) * CStrictMath::Exp(-(t - stop) / 0.035) : 0;
+        const double settle =
+            t > stop ? 0.6 * CStrictMath::Sin(Tau * 105 * (t - stop)) * CStrictMath::Exp(-(t - stop) / 0.035) : 0;
         for (int ch = 0; ch < 2; ++ch) {
             const auto c = static_cast<std::size_t>(ch);
             const double x = 0.8 * common + 0.2 * Noise(i, ch + 1, 208);
-            const double roll = rumble2[c].Process(rumble[c].Process(x)) + 2.2 * body[c].Process(x)
-                              + 0.15 * felt[c].Process(x);
-            const double gain = ch == 0 ? CStrictMath::Cos((pan + 1) * std::numbers::pi / 4) : CStrictMath::Sin((pan + 1) * std::numbers::pi / 4);
+            const double roll =
+                rumble2[c].Process(rumble[c].Process(x)) + 2.2 * body[c].Process(x) + 0.15 * felt[c].Process(x);
+            const double gain = ch == 0 ? CStrictMath::Cos((pan + 1) * std::numbers::pi / 4)
+                                        : CStrictMath::Sin((pan + 1) * std::numbers::pi / 4);
             out[static_cast<std::size_t>(i) * 2 + c] = soft[c].Process((roll * turning + settle * 0.5) * gain);
         }
     }
@@ -128,7 +130,8 @@ std::vector<double> CSoundDesigner::SparkleBurst(int samples)
         const double n = Noise(i, 0, 213);
         thumpPhase += Tau * (70 + 60 * CStrictMath::Exp(-t / 0.03)) / Rate;
         double s = 0.8 * CStrictMath::Sin(thumpPhase) * CStrictMath::Exp(-t / 0.09);
-        s += 0.5 * hiss.Process(n) * CStrictMath::Exp(-t / 0.025) + 0.6 * crackle.Process(n) * CStrictMath::Exp(-t / 0.07);
+        s += 0.5 * hiss.Process(n) * CStrictMath::Exp(-t / 0.025)
+             + 0.6 * crackle.Process(n) * CStrictMath::Exp(-t / 0.07);
         s += 0.25 * swoosh.Process(Noise(i, 1, 213)) * std::min(1.0, t / 0.08) * CStrictMath::Exp(-t / 0.35);
         for (int k = 0; k < Sparkles; ++k) {
             const double onset = 0.02 + 1.25 * CStrictMath::Pow(CPeriodicNoise::Hash(k, 0, 2130), 1.6);
@@ -144,7 +147,8 @@ std::vector<double> CSoundDesigner::SparkleBurst(int samples)
         // Triangular dither of one 8-bit step keeps the quiet tail smooth; it
         // fades with the sound so the file still ends in true silence.
         const double dither = (CPeriodicNoise::Hash(i, 2, 213) - CPeriodicNoise::Hash(i, 3, 213)) / 127.0;
-        out[static_cast<std::size_t>(i)] = out[static_cast<std::size_t>(i)] * edge + dither * edge * CStrictMath::Exp(-i / Rate / 0.6);
+        out[static_cast<std::size_t>(i)] =
+            out[static_cast<std::size_t>(i)] * edge + dither * edge * CStrictMath::Exp(-i / Rate / 0.6);
     }
     return out;
 }

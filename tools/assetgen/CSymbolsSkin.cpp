@@ -51,22 +51,32 @@ QPainterPath Shape(int colour)
 {
     QPainterPath path;
     switch (colour) {
-    case 0:  // disc
+    case 0: // disc
         path.addEllipse(QPointF(0, 0), 0.8, 0.8);
         return path;
-    case 1:  // triangle, its weight low like a standing one
+    case 1: // triangle, its weight low like a standing one
         return Polygon({{0, -1.0}, {0.98, 0.72}, {-0.98, 0.72}});
-    case 2:  // square
+    case 2: // square
         path.addRect(QRectF(-0.72, -0.72, 1.44, 1.44));
         return path;
-    case 3:  // star
+    case 3: // star
         return Radial(10, 1.05, 0.46, 0.08);
-    case 4:  // cross
-        return Polygon({{-0.3, -0.95}, {0.3, -0.95}, {0.3, -0.3}, {0.95, -0.3}, {0.95, 0.3}, {0.3, 0.3},
-                        {0.3, 0.95}, {-0.3, 0.95}, {-0.3, 0.3}, {-0.95, 0.3}, {-0.95, -0.3}, {-0.3, -0.3}});
-    case 5:  // diamond
+    case 4: // cross
+        return Polygon({{-0.3, -0.95},
+                        {0.3, -0.95},
+                        {0.3, -0.3},
+                        {0.95, -0.3},
+                        {0.95, 0.3},
+                        {0.3, 0.3},
+                        {0.3, 0.95},
+                        {-0.3, 0.95},
+                        {-0.3, 0.3},
+                        {-0.95, 0.3},
+                        {-0.95, -0.3},
+                        {-0.3, -0.3}});
+    case 5: // diamond
         return Polygon({{0, -1.05}, {0.82, 0}, {0, 1.05}, {-0.82, 0}});
-    default:  // ring
+    default: // ring
         path.addEllipse(QPointF(0, 0), 0.92, 0.92);
         path.addEllipse(QPointF(0, 0), 0.48, 0.48);
         return path;
@@ -90,36 +100,46 @@ QImage Floor(int scale)
 {
     // Dark charcoal with a faint diagonal weave; nothing on it competes with the balls.
     const int size = SkinArt::BackgroundSize;
-    return CTexture::Relief(size, size, 1312, QColor(40, 43, 50), [](const CPeriodicNoise& noise, double x, double y) {
-        const double weave = CStrictMath::Sin(2 * std::numbers::pi * (x + y) / 12.0);
-        return 1.0 + 0.10 * (noise.Fractal(x, y, 3, 3, 3) - 0.5) + 0.05 * weave;
-    }, scale);
+    return CTexture::Relief(
+        size, size, 1312, QColor(40, 43, 50),
+        [](const CPeriodicNoise& noise, double x, double y) {
+            const double weave = CStrictMath::Sin(2 * std::numbers::pi * (x + y) / 12.0);
+            return 1.0 + 0.10 * (noise.Fractal(x, y, 3, 3, 3) - 0.5) + 0.05 * weave;
+        },
+        scale);
 }
 
 QImage Cell(int scale)
 {
     const int size = CBallCatalog::ImageSize;
-    QImage tile = CTexture::Relief(size, size, 1322, CellSlate, [](const CPeriodicNoise& noise, double x, double y) {
-        return 1.0 + 0.01 * (noise.Speckle(x, y, 1322) - 0.5);
-    }, scale);
+    QImage tile = CTexture::Relief(
+        size, size, 1322, CellSlate,
+        [](const CPeriodicNoise& noise, double x, double y) { return 1.0 + 0.01 * (noise.Speckle(x, y, 1322) - 0.5); },
+        scale);
     CTexture::PressIn(tile, 3 * scale, 0.45, 0.5);
     return tile;
 }
 
 QImage Dialog(int scale)
 {
-    return CTexture::Relief(SkinArt::DialogWidth, SkinArt::DialogHeight, 2002, QColor(232, 234, 238),
-                            [](const CPeriodicNoise& noise, double x, double y) {
-                                return 1.0 + 0.05 * (noise.Fractal(x, y, 4, 1, 3) - 0.5);
-                            }, scale);
+    return CTexture::Relief(
+        SkinArt::DialogWidth, SkinArt::DialogHeight, 2002, QColor(232, 234, 238),
+        [](const CPeriodicNoise& noise, double x, double y) {
+            return 1.0 + 0.05 * (noise.Fractal(x, y, 4, 1, 3) - 0.5);
+        },
+        scale);
 }
 
 } // namespace
 
 SkinArt CSymbolsSkin::Art(int scale)
 {
-    return {.FolderName = QStringLiteral("Symbols"), .Stage = {CellSlate, QColor(10, 12, 20), 0.5},
-            .Material = Glossy, .Emblem = Sign, .MainFrameBackground = Floor(scale), .FreeTile = Cell(scale),
+    return {.FolderName = QStringLiteral("Symbols"),
+            .Stage = {CellSlate, QColor(10, 12, 20), 0.5},
+            .Material = Glossy,
+            .Emblem = Sign,
+            .MainFrameBackground = Floor(scale),
+            .FreeTile = Cell(scale),
             .DialogBackground = Dialog(scale),
             .ColorsFile = QStringLiteral("; Symbols: bright yellow digits on black\n"
                                          "INFOFC 250 235 68\n"

@@ -144,8 +144,14 @@ void CTitleArt::PaintSplashBalls(QPainter& painter, int scale)
     };
     // Back to front, so nearer balls cover farther ones.
     static constexpr std::array<PlacedBall, 9> Balls{{
-        {92, 236, 30, 5}, {300, 238, 32, 1}, {168, 246, 38, 6}, {240, 252, 40, 3},
-        {52, 290, 58, 2}, {342, 300, 64, 4}, {134, 336, 84, 0}, {258, 350, 92, 2},
+        {92, 236, 30, 5},
+        {300, 238, 32, 1},
+        {168, 246, 38, 6},
+        {240, 252, 40, 3},
+        {52, 290, 58, 2},
+        {342, 300, 64, 4},
+        {134, 336, 84, 0},
+        {258, 350, 92, 2},
         {196, 372, 30, 1},
     }};
     for (const PlacedBall& b : Balls) {

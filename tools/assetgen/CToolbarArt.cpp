@@ -41,6 +41,8 @@ QRgb PaletteColor(char key)
     }
 }
 
+// The pictures are drawn one row of pixels a line.
+// clang-format off
 constexpr CPixelArt BlankPage{
     "................",
     "...kkkkkkkk.....",
@@ -148,9 +150,10 @@ constexpr CPixelArt QuestionMark{
     "......nnnn......",
     "................",
 };
+// clang-format on
 
-constexpr std::array<const CPixelArt*, 6> Buttons{
-    &BlankPage, &OpenFolder, &Diskette, &BackArrow, &Loudspeaker, &QuestionMark};
+constexpr std::array<const CPixelArt*, 6> Buttons{&BlankPage, &OpenFolder,  &Diskette,
+                                                  &BackArrow, &Loudspeaker, &QuestionMark};
 
 } // namespace
 
@@ -204,10 +207,9 @@ QPainterPath Polyline(std::initializer_list<QPointF> points, bool closed)
 QImage CToolbarArt::PaintedStrip(int scale)
 {
     using CPainting = void (*)(QPainter&);
-    constexpr std::array<CPainting, 6> Paintings{&PaintPage, &PaintFolder, &PaintDiskette,
-                                                &PaintBackArrow, &PaintLoudspeaker, &PaintQuestionMark};
-    QImage strip(ButtonWidth * static_cast<int>(Paintings.size()) * scale, ButtonHeight * scale,
-                 QImage::Format_RGB888);
+    constexpr std::array<CPainting, 6> Paintings{&PaintPage,      &PaintFolder,      &PaintDiskette,
+                                                 &PaintBackArrow, &PaintLoudspeaker, &PaintQuestionMark};
+    QImage strip(ButtonWidth * static_cast<int>(Paintings.size()) * scale, ButtonHeight * scale, QImage::Format_RGB888);
     strip.fill(Face);
     QPainter painter(&strip);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -243,8 +245,8 @@ void CToolbarArt::PaintFolder(QPainter& painter)
 {
     painter.setPen(Outline(Black));
     painter.setBrush(Olive);
-    painter.drawPath(Polyline({{0.5, 4.5}, {1.5, 3.5}, {4.5, 3.5}, {5.5, 4.5}, {13.5, 4.5}, {13.5, 12.5}, {0.5, 12.5}},
-                              true));
+    painter.drawPath(
+        Polyline({{0.5, 4.5}, {1.5, 3.5}, {4.5, 3.5}, {5.5, 4.5}, {13.5, 4.5}, {13.5, 12.5}, {0.5, 12.5}}, true));
     painter.setBrush(Yellow);
     painter.drawPath(Polyline({{3.5, 7.5}, {15.5, 7.5}, {12.5, 12.5}, {0.5, 12.5}}, true));
     painter.setPen(Outline(White, 0.75));

@@ -20,7 +20,8 @@ double Rings(const CVector3& n)
     const CVector3 axis = CVector3{0.35, 1.0, 0.25}.Normalized();
     const double along = n.Dot(axis);
     const double across = std::sqrt(std::max(0.0, 1.0 - along * along));
-    const double rings = across * 6.5 + 0.35 * CStrictMath::Sin(along * 9.0) + 0.15 * CStrictMath::Sin(along * 23.0 + n.x * 5);
+    const double rings =
+        across * 6.5 + 0.35 * CStrictMath::Sin(along * 9.0) + 0.15 * CStrictMath::Sin(along * 23.0 + n.x * 5);
     const double band = CStrictMath::Pow(0.5 + 0.5 * CStrictMath::Cos(rings * 2 * std::numbers::pi), 6);
     const double fibre = 0.04 * CStrictMath::Sin(along * 70.0 + 3 * CStrictMath::Sin(across * 11.0));
     return 0.97 - 0.32 * band + fibre;

@@ -29,8 +29,8 @@ constexpr int Scales = 2;
 const QColor SheetColor(44, 46, 52);
 const QColor CaptionColor(220, 222, 228);
 
-const char* const ColumnCaptions[CBallCatalog::ImageCount] = {
-    "rest", "b1", "b2", "b3", "b4", "b5", "r1", "r2", "r3", "r4", "r5", "next"};
+const char* const ColumnCaptions[CBallCatalog::ImageCount] = {"rest", "b1", "b2", "b3", "b4", "b5",
+                                                              "r1",   "r2", "r3", "r4", "r5", "next"};
 
 QFont CaptionFont(int pixelSize, bool bold)
 {
@@ -112,8 +112,8 @@ void CContactSheet::PaintBalls(QPainter& painter, int left, int top, const CSkin
     painter.setFont(CaptionFont(11, false));
     painter.setPen(CaptionColor);
     for (int image = 0; image < CBallCatalog::ImageCount; ++image)
-        painter.drawText(QRect(gridLeft + image * Pitch, top, Cell, ColumnCaptionHeight),
-                         Qt::AlignCenter, QString::fromLatin1(ColumnCaptions[image]));
+        painter.drawText(QRect(gridLeft + image * Pitch, top, Cell, ColumnCaptionHeight), Qt::AlignCenter,
+                         QString::fromLatin1(ColumnCaptions[image]));
     painter.fillRect(gridLeft - 1, gridTop - 1, CBallCatalog::ImageCount * Pitch + 1,
                      CBallCatalog::ColourCount * Pitch + 1, Qt::white);
     for (int colour = 0; colour < CBallCatalog::ColourCount; ++colour) {

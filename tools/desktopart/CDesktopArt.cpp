@@ -21,15 +21,8 @@ namespace {
 // A game well under way: colours by their initial (Red, Green, Blue, Yellow,
 // bRown, Violet, Turquoise), "+" a cell that a coming ball has reserved.
 constexpr std::array<const char*, kBoardSize> kBoard = {
-    "R . . G . . B . Y",
-    ". R . . . V . . .",
-    ". . R . T . + . .",
-    "Y . . R . . . G .",
-    ". B . . . W . . .",
-    ". . . V V V . T .",
-    "G . + . . . . . B",
-    ". . T . Y . W + .",
-    "V . . B . . . . R",
+    "R . . G . . B . Y", ". R . . . V . . .", ". . R . T . + . .", "Y . . R . . . G .", ". B . . . W . . .",
+    ". . . V V V . T .", "G . + . . . . . B", ". . T . Y . W + .", "V . . B . . . . R",
 };
 constexpr std::array<NextBall, 3> kComing = {{{3, 7, 2}, {7, 3, 0}, {8, 8, 6}}};
 
