@@ -46,7 +46,10 @@ void SetHandler(void (*handler)(int))
 timespec Span(std::chrono::nanoseconds span)
 {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span);
-    return {static_cast<time_t>(seconds.count()), static_cast<long>((span - seconds).count())};
+    timespec result = {};
+    result.tv_sec = seconds.count();
+    result.tv_nsec = (span - seconds).count();
+    return result;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ namespace {
 // "05,March, 2001": English month names whatever the user's locale.
 QString FormatRecordDate(int64_t seconds)
 {
-    const QDate date = QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).date();
+    const QDate date = QDateTime::fromSecsSinceEpoch(seconds).date();
     return QStringLiteral("%1,%2, %3")
         .arg(date.day(), 2, 10, QLatin1Char('0'))
         .arg(QLocale::c().monthName(date.month()))

@@ -22,7 +22,7 @@ public:
 
 int64_t CClock::Now() const
 {
-    return static_cast<int64_t>(std::time(nullptr));
+    return std::time(nullptr);
 }
 
 const CClock& CClock::System()

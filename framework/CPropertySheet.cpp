@@ -175,8 +175,9 @@ void CPropertySheet::LayOut()
     const int margin = units.width();
     const int gap = units.height();
     QSize pageSize;
+    // A page the sheet was given may be gone already.
     for (const CPropertyPage* page : Pages)
-        if (const DialogTemplate* pageTemplate = page->PageTemplate())
+        if (const DialogTemplate* pageTemplate = page ? page->PageTemplate() : nullptr)
             pageSize = pageSize.expandedTo(
                 MapDialogRect(QRect(0, 0, pageTemplate->Width, pageTemplate->Height), baseUnits).size());
     const int frame = Stack->frameWidth();

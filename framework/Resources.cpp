@@ -23,7 +23,7 @@ QString Unescape(QStringView text)
             continue;
         }
         const QChar next = text[++i];
-        result += next == QLatin1Char('n') ? QChar('\n') : next == QLatin1Char('t') ? QChar('\t') : next;
+        result += next == QLatin1Char('n') ? QLatin1Char('\n') : next == QLatin1Char('t') ? QLatin1Char('\t') : next;
     }
     return result;
 }

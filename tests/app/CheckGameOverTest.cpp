@@ -61,7 +61,7 @@ public:
 
 int64_t LocalTime(int year, int month, int day, int hour, int minute)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::LocalTime).toSecsSinceEpoch();
+    return QDateTime(QDate(year, month, day), QTime(hour, minute)).toSecsSinceEpoch();
 }
 
 class CheckGameOverTest : public testing::Test

@@ -173,7 +173,7 @@ TEST_F(CheckedFileTest, AReadOnlyFileIsRefusedAndStaysAsItWas)
 
 TEST_F(CheckedFileTest, StaleTemporariesOfOursGoAndNothingElse)
 {
-    enum class Kind { File, Link, Folder };
+    enum class Kind { File, Link, Directory };
     struct Case
     {
         const char* name;
@@ -194,7 +194,7 @@ TEST_F(CheckedFileTest, StaleTemporariesOfOursGoAndNothingElse)
         {".score.dat.zvtmp-Ab12Cde", Kind::File, 120, false},
         {".score.dat.zvtmp-Ab12Cd.old", Kind::File, 120, false},
         {".link.zvtmp-Ab12Cd", Kind::Link, 120, false},
-        {".folder.zvtmp-Ab12Cd", Kind::Folder, 120, false},
+        {".folder.zvtmp-Ab12Cd", Kind::Directory, 120, false},
     };
     const QDir dir(Folder.path());
     const QString kept = Put(QStringLiteral("kept"), "kept");

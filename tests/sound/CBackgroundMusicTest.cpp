@@ -296,7 +296,7 @@ TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
 INSTANTIATE_TEST_SUITE_P(Formats, EndOfPieceTest,
                          testing::Values(FormatCase{"Midi", true, MUS_WAV, 0.3125, 0.4167},
                                          FormatCase{"Wave", false, MUS_WAV, 0.32, 0.4}),
-                         [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FormatCase>& param) { return std::string(param.param.name); });
 
 TEST_F(BackgroundMusicTest, TheEndReadsTheMusicPathAgain)
 {

@@ -50,7 +50,8 @@ TEST(SoundFontSearchTest, TakesTheFirstPlaceThatHoldsAFont)
         ASSERT_TRUE(folder.isValid());
         const QDir root(folder.path());
         const auto at = [&root](const QString& relative) { return root.filePath(relative); };
-        for (const QString entry : row.present) {
+        for (const char* name : row.present) {
+            const QString entry = QString::fromLatin1(name);
             if (entry.endsWith(QLatin1Char('/'))) {
                 ASSERT_TRUE(root.mkpath(entry));
                 continue;

@@ -179,7 +179,7 @@ TEST_F(RenderedMidiTest, WhatCannotBeMadeIsRefused)
     const QString notAFont = folder.filePath(QStringLiteral("font.sf2"));
     ASSERT_TRUE(WriteFile(notAFont, "not a sound font"));
     EXPECT_FALSE(RenderMidiAsWave(midi, length, notAFont, 44100)) << "a sound font that doesn't load";
-    EXPECT_FALSE(RenderMidiAsWave(midi, length, SoundFont + ':' + notAFont, 44100)) << "one of several";
+    EXPECT_FALSE(RenderMidiAsWave(midi, length, SoundFont + QLatin1Char(':') + notAFont, 44100)) << "one of several";
     EXPECT_FALSE(RenderMidiAsWave(midi, length, QString(), 44100)) << "no sound font";
     EXPECT_FALSE(RenderMidiAsWave(midi, kLongestRenderedMidi + microseconds(1), SoundFont, 44100)) << "too long";
     EXPECT_FALSE(RenderMidiAsWave(midi, microseconds(0), SoundFont, 44100)) << "no length";

@@ -8,9 +8,27 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
+
+// A list of texts written as plain literals, or made from other texts.
+struct Text
+{
+    Text(const char* text) : Value(QString::fromUtf8(text)) {}
+    Text(QString text) : Value(std::move(text)) {}
+    QString Value;
+};
+using Texts = std::vector<Text>;
+
+QString Joined(const Texts& texts)
+{
+    QStringList values;
+    for (const Text& text : texts)
+        values << text.Value;
+    return values.join(QLatin1Char(' '));
+}
 
 // The system a run of tools/setup.sh meets: which tools its PATH holds and
 // what they answer. Every stand-in writes what it was asked to a log.
@@ -22,7 +40,7 @@ struct SystemCase
     bool sudo;
     int uid;
     // Packages dpkg reports missing.
-    QStringList missing;
+    Texts missing;
     bool aptGetFails = false;
     bool skipPackages = false;
     // tools/setup.sh --play: the game alone.
@@ -33,9 +51,9 @@ struct Expected
 {
     int exitStatus;
     // Lines the log must hold, in order, and texts that must not be in it.
-    QStringList calls;
-    QStringList notCalled;
-    QStringList errorParts;
+    Texts calls;
+    Texts notCalled;
+    Texts errorParts;
     bool quiet;
 };
 
@@ -58,7 +76,7 @@ protected:
     {
         QFile file(Bin.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(("#!/bin/bash\n" + body + "\n").toUtf8());
+        file.write((QStringLiteral("#!/bin/bash\n") + body + QLatin1Char('\n')).toUtf8());
         file.close();
         file.setPermissions(file.permissions() | QFile::ExeOwner);
     }
@@ -81,7 +99,7 @@ protected:
             Tool(QStringLiteral("dpkg-query"),
                  QStringLiteral("case \" %1 \" in *\" ${@: -1} \"*) echo -n 'unknown ok not-installed';; "
                                 "*) echo -n 'install ok installed';; esac")
-                     .arg(system.missing.join(QLatin1Char(' '))));
+                     .arg(Joined(system.missing)));
         if (system.aptGet)
             Tool(QStringLiteral("apt-get"), QStringLiteral("echo \"apt-get $DEBIAN_FRONTEND $*\"") + log
                                                 + (system.aptGetFails ? QStringLiteral("; exit 100") : QString()));
@@ -146,13 +164,14 @@ TEST_F(SetupScriptTest, InstallsWhatIsMissingOrSaysWhatToInstallByHand)
         {{"sudo installs the missing package, the setting passed through it", true, true, true, 1000, {"qt6-wayland"}},
          {0,
           {"sudo DEBIAN_FRONTEND=noninteractive apt-get update -qq", "apt-get noninteractive update -qq",
-           "sudo DEBIAN_FRONTEND=noninteractive apt-get " + wayland, "apt-get noninteractive " + wayland, kConfigure},
+           QStringLiteral("sudo DEBIAN_FRONTEND=noninteractive apt-get ") + wayland,
+           QStringLiteral("apt-get noninteractive ") + wayland, kConfigure},
           {},
           {},
           false}},
         {{"root installs without sudo", true, true, false, 0, {"qt6-wayland"}},
          {0,
-          {"apt-get noninteractive update -qq", "apt-get noninteractive " + wayland, kConfigure},
+          {"apt-get noninteractive update -qq", QStringLiteral("apt-get noninteractive ") + wayland, kConfigure},
           {"sudo"},
           {},
           false}},
@@ -170,12 +189,18 @@ TEST_F(SetupScriptTest, InstallsWhatIsMissingOrSaysWhatToInstallByHand)
           false,
           true},
          {0,
-          {"apt-get noninteractive " + wayland + "\n", kConfigureToPlay, "--target zuvaltrin"},
+          {QStringLiteral("apt-get noninteractive ") + wayland + QStringLiteral("\n"), kConfigureToPlay,
+           "--target zuvaltrin"},
           {"libgtest-dev", "lintian", "BUILD_TESTING=ON"},
           {},
           false}},
         {{"the tests install their own tools too", true, true, false, 0, {"libgtest-dev", "lintian"}},
-         {0, {"apt-get noninteractive " + kInstall + " libgtest-dev lintian\n", kConfigure}, {"--target"}, {}, false}},
+         {0,
+          {QStringLiteral("apt-get noninteractive ") + kInstall + QStringLiteral(" libgtest-dev lintian\n"),
+           kConfigure},
+          {"--target"},
+          {},
+          false}},
     };
     for (const SetupCase& row : cases) {
         SCOPED_TRACE(row.system.name);
@@ -188,20 +213,20 @@ TEST_F(SetupScriptTest, InstallsWhatIsMissingOrSaysWhatToInstallByHand)
         EXPECT_EQ(Script.exitCode(), row.expected.exitStatus);
         const QString output = QString::fromUtf8(Script.readAllStandardOutput());
         const QString errors = QString::fromUtf8(Script.readAllStandardError());
-        for (const QString& part : row.expected.errorParts)
-            EXPECT_TRUE(errors.contains(part)) << part.toStdString() << " in:\n" << errors.toStdString();
+        for (const Text& part : row.expected.errorParts)
+            EXPECT_TRUE(errors.contains(part.Value)) << part.Value.toStdString() << " in:\n" << errors.toStdString();
         if (row.expected.quiet) {
             EXPECT_EQ(output + errors, QString());
         }
         const QString log = Log();
         qsizetype from = 0;
-        for (const QString& call : row.expected.calls) {
-            const qsizetype at = log.indexOf(call, from);
-            EXPECT_GE(at, 0) << call.toStdString() << " in:\n" << log.toStdString();
-            from = at < 0 ? from : at + call.size();
+        for (const Text& call : row.expected.calls) {
+            const qsizetype at = log.indexOf(call.Value, from);
+            EXPECT_GE(at, 0) << call.Value.toStdString() << " in:\n" << log.toStdString();
+            from = at < 0 ? from : at + call.Value.size();
         }
-        for (const QString& absent : row.expected.notCalled)
-            EXPECT_FALSE(log.contains(absent)) << absent.toStdString() << " in:\n" << log.toStdString();
+        for (const Text& absent : row.expected.notCalled)
+            EXPECT_FALSE(log.contains(absent.Value)) << absent.Value.toStdString() << " in:\n" << log.toStdString();
     }
 }
 
