@@ -34,7 +34,7 @@ packages=(
 # validators, the end-to-end tools and the Debian package tools.
 if [ "$play" = 0 ]; then
   packages+=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format
     desktop-file-utils shared-mime-info appstream libxml2-utils groff-base
     xvfb xdotool x11-utils imagemagick sox twm pulseaudio pulseaudio-utils
     dpkg-dev debhelper fakeroot lintian
