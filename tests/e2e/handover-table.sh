@@ -137,14 +137,9 @@ case "$row" in
     holds_move "$work/A.zvg" || fail "A.zvg does not hold the move made in A"
     ;;
   save-as)
-    # Space on every cell, row by row from the top left: the first ball met
-    # is picked up and goes to the next free cell.
-    walk=(Up Up Up Up Up Up Up Up Left Left Left Left Left Left Left Left)
-    for r in 0 1 2 3 4 5 6 7 8; do
-      step=Right; [ $((r % 2)) = 1 ] && step=Left
-      for _ in 1 2 3 4 5 6 7 8; do walk+=(space "$step"); done
-      walk+=(space Down)
-    done
+    # The first ball the walk meets is picked up and goes to the next free
+    # cell.
+    read -ra walk < <(board_walk)
     focus "$main"; xdotool key --delay 0 Up "${walk[@]}"
     # The walk ends in the bottom right corner: once the frame moves left
     # from there, every key of the walk has been handled.
