@@ -434,7 +434,10 @@ bool CBackgroundMusic::StartPiece()
         stream.Owner = this;
         Piece = ++stream.Piece;
         stream.FramesPlayed = 0;
-        stream.FramesInPiece = Open->Length ? Open->Length->count() * stream.Rate / 1000000 : -1;
+        // In whole seconds and the rest, so no product overflows.
+        stream.FramesInPiece = Open->Length ? Open->Length->count() / 1000000 * stream.Rate
+                                                  + Open->Length->count() % 1000000 * stream.Rate / 1000000
+                                            : -1;
         stream.EndReported = false;
         stream.EndingReported = false;
         stream.LoopsItself = Open->LoopsItself;

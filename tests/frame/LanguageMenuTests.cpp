@@ -2,6 +2,7 @@
 // Copyright The Zuvaltrin authors
 
 #include "tests/frame/FrameFixture.h"
+#include "tests/support/Utf8Texts.h"
 
 #include "frame/CFrameToolBar.h"
 #include "frame/CommandActions.h"
@@ -25,7 +26,7 @@ struct LanguageCase
 {
     const char* name;
     int language;
-    QStringList titles;
+    std::vector<const char*> titles;
     std::vector<int> menuIds;
     std::vector<int> toolbarIds;
 };
@@ -67,7 +68,7 @@ protected:
     void ExpectLanguage(const LanguageCase& row)
     {
         const QMenuBar& menu = *Frame->menuBar();
-        EXPECT_EQ(Titles(menu), row.titles);
+        EXPECT_EQ(Titles(menu), Utf8Texts(row.titles));
         EXPECT_EQ(CommandIds(MenuItems(menu)), row.menuIds);
         EXPECT_EQ(ToolbarIds(*Frame->findChild<CFrameToolBar*>()), row.toolbarIds);
     }
@@ -91,7 +92,7 @@ TEST_F(LanguageMenuTest, HelpStandsLastAtTheRightEndOfTheMenuBar)
         const QMenuBar& menu = *Frame->menuBar();
         const std::vector<QMenu*> popups = Popups(menu);
         ASSERT_EQ(popups.size(), 4u);
-        EXPECT_EQ(popups.back()->title(), row.titles.back());
+        EXPECT_EQ(popups.back()->title(), QString::fromUtf8(row.titles.back()));
         EXPECT_EQ(menu.actions().back(), popups.back()->menuAction());
         const QRect help = menu.actionGeometry(popups.back()->menuAction());
         const QRect view = menu.actionGeometry(popups[2]->menuAction());
@@ -119,9 +120,9 @@ TEST_F(LanguageMenuTest, ItemsKeepTheirTextsAndShowTheirHintsAsShortcuts)
         const char* name;
         int language;
         int id;
-        QString text;
-        QString shortcut;
-        QString spoken;
+        const char* text;
+        const char* shortcut;
+        const char* spoken;
     };
     const std::vector<Row> rows = {
         {"German New", 2, 32802, "&New", "Ctrl+N", "New"},
@@ -136,8 +137,8 @@ TEST_F(LanguageMenuTest, ItemsKeepTheirTextsAndShowTheirHintsAsShortcuts)
         CreateFrame(row.language);
         QAction* item = FindMenuItem(*Frame->menuBar(), row.id);
         ASSERT_TRUE(item);
-        EXPECT_EQ(item->text(), row.text);
-        EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), row.shortcut);
+        EXPECT_EQ(item->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), QString::fromUtf8(row.shortcut));
         // What a screen reader hears: the name without the hint.
         QMenu* popup = nullptr;
         for (QAction* title : Frame->menuBar()->actions())
@@ -148,7 +149,7 @@ TEST_F(LanguageMenuTest, ItemsKeepTheirTextsAndShowTheirHintsAsShortcuts)
         ASSERT_TRUE(menu);
         QAccessibleInterface* spoken = menu->child(static_cast<int>(popup->actions().indexOf(item)));
         ASSERT_TRUE(spoken);
-        EXPECT_EQ(spoken->text(QAccessible::Name), row.spoken);
+        EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(row.spoken));
     }
 }
 
@@ -256,10 +257,10 @@ TEST_F(LanguageMenuTest, PromptAndTooltipComeFromTheCommandString)
 {
     CreateFrame(0);
     const QAction* newGame = Frame->findChild<CFrameToolBar*>()->actions().at(0);
-    EXPECT_EQ(newGame->statusTip(), "Создать новую игру.");
-    EXPECT_EQ(newGame->toolTip(), "Новая игра.");
+    EXPECT_EQ(newGame->statusTip(), QStringLiteral("Создать новую игру."));
+    EXPECT_EQ(newGame->toolTip(), QStringLiteral("Новая игра."));
     const QAction* toolbarToggle = FindMenuItem(*Frame->menuBar(), 32880);
-    EXPECT_EQ(toolbarToggle->statusTip(), "Показать\\Убрать панель инструментов.");
+    EXPECT_EQ(toolbarToggle->statusTip(), QStringLiteral("Показать\\Убрать панель инструментов."));
 }
 
 TEST_F(LanguageMenuTest, ToolbarButtonsTellScreenReadersTheirNames)
@@ -268,8 +269,8 @@ TEST_F(LanguageMenuTest, ToolbarButtonsTellScreenReadersTheirNames)
     {
         const char* name;
         int language;
-        QStringList names;
-        QString newGameDescription;
+        std::vector<const char*> names;
+        const char* newGameDescription;
     };
     const std::vector<Row> rows = {
         {"Russian",
@@ -299,10 +300,10 @@ TEST_F(LanguageMenuTest, ToolbarButtonsTellScreenReadersTheirNames)
             if (ActionCommandId(button) != 0)
                 names.append(
                     QAccessible::queryAccessibleInterface(toolbar.widgetForAction(button))->text(QAccessible::Name));
-        EXPECT_EQ(names, row.names);
+        EXPECT_EQ(names, Utf8Texts(row.names));
         QAccessibleInterface* newGame =
             QAccessible::queryAccessibleInterface(toolbar.widgetForAction(toolbar.actions().at(0)));
-        EXPECT_EQ(newGame->text(QAccessible::Description), row.newGameDescription);
+        EXPECT_EQ(newGame->text(QAccessible::Description), QString::fromUtf8(row.newGameDescription));
     }
 }
 
@@ -358,14 +359,14 @@ TEST_F(RecentFilesTest, PlaceholderIsGrayedWhileTheListIsEmpty)
     CreateFrame(1, {&App});
     Frame->UpdateCommandUI();
     ASSERT_NE(Item(57616), nullptr);
-    EXPECT_EQ(Item(57616)->text(), "Ранее созраненные игры");
+    EXPECT_EQ(Item(57616)->text(), QStringLiteral("Ранее созраненные игры"));
     EXPECT_FALSE(Item(57616)->isEnabled());
 }
 
 TEST_F(RecentFilesTest, EntriesTakeThePlaceholdersPlaceInEveryLanguage)
 {
     CreateFrame(1, {&App});
-    Frame->SetRecentFiles({"/games/first.zvg", "/games/fish & chips.zvg"});
+    Frame->SetRecentFiles(Utf8Texts({"/games/first.zvg", "/games/fish & chips.zvg"}));
     for (int language : {1, 0, 2}) {
         SCOPED_TRACE(language);
         Options.Language = language;
@@ -373,10 +374,10 @@ TEST_F(RecentFilesTest, EntriesTakeThePlaceholdersPlaceInEveryLanguage)
         const std::vector<int> ids = CommandIds(MenuItems(*Frame->menuBar()));
         EXPECT_EQ(std::vector<int>(ids.begin() + 4, ids.begin() + 7),
                   (std::vector<int>{57616, 57617, 32840 + language}));
-        EXPECT_EQ(Item(57616)->text(), "&1 /games/first.zvg");
-        EXPECT_EQ(Item(57617)->text(), "&2 /games/fish && chips.zvg");
-        EXPECT_EQ(Item(57616)->statusTip(), "Открыть ранее сохраненную игру");
-        EXPECT_EQ(Item(57617)->statusTip(), "Open this document");
+        EXPECT_EQ(Item(57616)->text(), QStringLiteral("&1 /games/first.zvg"));
+        EXPECT_EQ(Item(57617)->text(), QStringLiteral("&2 /games/fish && chips.zvg"));
+        EXPECT_EQ(Item(57616)->statusTip(), QStringLiteral("Открыть ранее сохраненную игру"));
+        EXPECT_EQ(Item(57617)->statusTip(), QStringLiteral("Open this document"));
         EXPECT_TRUE(Item(57617)->isEnabled());
     }
     Item(57617)->trigger();
@@ -386,7 +387,7 @@ TEST_F(RecentFilesTest, EntriesTakeThePlaceholdersPlaceInEveryLanguage)
 TEST_F(RecentFilesTest, EmptyingTheListBringsThePlaceholderBack)
 {
     CreateFrame(1, {&App});
-    Frame->SetRecentFiles({"/games/a.zvg", "/games/b.zvg"});
+    Frame->SetRecentFiles(Utf8Texts({"/games/a.zvg", "/games/b.zvg"}));
     Frame->SetRecentFiles({});
     Frame->UpdateCommandUI();
     EXPECT_EQ(CommandIds(MenuItems(*Frame->menuBar())).size(), 12u);
@@ -403,7 +404,7 @@ TEST_F(RecentFilesTest, TheMenuHoldsTenEntriesAtMost)
     Frame->SetRecentFiles(paths);
     EXPECT_EQ(CommandIds(MenuItems(*Frame->menuBar())).size(), 21u);
     ASSERT_NE(Item(57625), nullptr);
-    EXPECT_EQ(Item(57625)->text(), "1&0 /games/10.zvg");
+    EXPECT_EQ(Item(57625)->text(), QStringLiteral("1&0 /games/10.zvg"));
 }
 
 } // namespace

@@ -65,6 +65,42 @@ const QByteArray kEnd = Bytes({0x00, 0xFF, 0x2F, 0x00});
 // Twice as fast from where it stands on.
 const QByteArray kDoubleSpeed = Bytes({0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90});
 
+QByteArray Quantity(uint32_t value)
+{
+    QByteArray out(1, static_cast<char>(value & 0x7F));
+    while (value >>= 7)
+        out.prepend(static_cast<char>(0x80 | (value & 0x7F)));
+    return out;
+}
+
+// The track's end event `ticks` after its start.
+QByteArray EndAfter(uint32_t ticks)
+{
+    return Quantity(ticks) + Bytes({0xFF, 0x2F, 0x00});
+}
+
+// The slowest tempo there is, then `count` program changes in running
+// status, each the longest delta time after the last: at one tick a quarter
+// note, 2100 of them last longer than 64 bits of microseconds hold (the
+// fuzz corpus keeps this file, slowest-tempo-longest-deltas).
+QByteArray SlowestLongest(int count)
+{
+    QByteArray track = Bytes({0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0x00, 0xC0, 0x00});
+    for (int i = 0; i < count; ++i)
+        track += Quantity(0x0FFFFFFF) + Bytes({0x00});
+    return MidiFile(1, {track + kEnd});
+}
+
+// `count` note-ons of velocity `velocity` at the track's start, in running
+// status, then the end a quarter later.
+QByteArray Chord(int count, int velocity = 100)
+{
+    QByteArray track;
+    for (int i = 0; i < count; ++i)
+        track += i ? Bytes({0x00, 30 + i % 64, velocity}) : Bytes({0x00, 0x90, 30, velocity});
+    return track + EndAfter(96);
+}
+
 struct LengthCase
 {
     const char* name;
@@ -99,10 +135,52 @@ TEST(MidiPieceLengthTest, ThePieceLastsToItsLatestTrackEnd)
         {"an event cut short", MidiFile(96, {Bytes({0x00, 0x90, 60})}), std::nullopt},
         {"a data byte before any status", MidiFile(96, {Bytes({0x00, 60, 100}) + kEnd}), std::nullopt},
         {"a delta time that never ends", MidiFile(96, {Bytes({0x81, 0x81, 0x81, 0x81, 0x01})}), std::nullopt},
+        // At one tick a quarter note, a tick is half a second.
+        {"a day to the microsecond", MidiFile(1, {EndAfter(172800)}), std::chrono::hours(24)},
+        {"half a second longer than a day", MidiFile(1, {EndAfter(172801)}), std::nullopt},
+        {"one longest delta time at the slowest tempo: 142 years", SlowestLongest(1), std::nullopt},
+        {"longer than 64 bits of microseconds", SlowestLongest(2100), std::nullopt},
+        {"a tempo of zero", MidiFile(96, {Bytes({0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x00}) + kQuarterNote + kEnd}),
+         std::nullopt},
     };
     for (const LengthCase& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(MidiPieceLength(row.file), row.length);
+    }
+}
+
+struct NotesCase
+{
+    const char* name;
+    QByteArray file;
+    qint64 notes;
+    qint64 mostAtOnce;
+    bool refused;
+};
+
+TEST(MidiPieceLengthTest, CountsTheNotesTheSynthesiserWouldBeGiven)
+{
+    QByteArray spread = Bytes({0x00, 0x90, 60, 100});
+    for (qint64 i = 0; i < kMostMidiNotes; ++i)
+        spread += Bytes({0x01, 60, 100});
+    const std::vector<NotesCase> cases = {
+        {"one note", MidiFile(96, {kQuarterNote + kEnd}), 1, 1, false},
+        {"a chord of 64", MidiFile(96, {Chord(64)}), 64, 64, false},
+        {"velocity zero ends a note", MidiFile(96, {Chord(10, 0)}), 0, 0, false},
+        {"one instant in two tracks", MidiFile(96, {Chord(1500), Chord(1000)}), 2500, 2500, true},
+        {"as many at once as are given", MidiFile(96, {Chord(int(kMostMidiNotesAtOnce))}), kMostMidiNotesAtOnce,
+         kMostMidiNotesAtOnce, false},
+        {"one more than that", MidiFile(96, {Chord(int(kMostMidiNotesAtOnce) + 1)}), kMostMidiNotesAtOnce + 1,
+         kMostMidiNotesAtOnce + 1, true},
+        {"one note more than are given, one at a tick", MidiFile(96, {spread + kEnd}), kMostMidiNotes + 1, 1, true},
+    };
+    for (const NotesCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::optional<MidiPiece> piece = ReadMidiPiece(row.file);
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(piece->Notes, row.notes);
+        EXPECT_EQ(piece->MostNotesAtOnce, row.mostAtOnce);
+        EXPECT_EQ(!MidiPieceRefusal(*piece).isEmpty(), row.refused) << MidiPieceRefusal(*piece).toStdString();
     }
 }
 

@@ -52,8 +52,8 @@ TEST_F(ViewAccessibilityTest, TheFocusedCellIsToldInTheInterfaceLanguage)
         std::string name;
         int language;
         std::string keys; // U up, P press
-        QString board;
-        QString cell;
+        const char* board;
+        const char* cell;
     };
     const std::vector<Row> rows = {
         {"English, a ball", 1, "UUU", "Board", "row 3, column 5: red ball"},
@@ -73,9 +73,9 @@ TEST_F(ViewAccessibilityTest, TheFocusedCellIsToldInTheInterfaceLanguage)
         for (const char key : row.keys)
             rules.OnKeyDown(key == 'U' ? EBoardKey::Up : EBoardKey::Press);
         ASSERT_NE(Board(), nullptr);
-        EXPECT_EQ(Board()->text(QAccessible::Name), row.board);
-        EXPECT_EQ(FocusedCell(), row.cell);
-        EXPECT_EQ(Board()->text(QAccessible::Description), row.cell);
+        EXPECT_EQ(Board()->text(QAccessible::Name), QString::fromUtf8(row.board));
+        EXPECT_EQ(FocusedCell(), QString::fromUtf8(row.cell));
+        EXPECT_EQ(Board()->text(QAccessible::Description), QString::fromUtf8(row.cell));
         ASSERT_NE(Board()->focusChild(), nullptr);
         EXPECT_TRUE(Board()->focusChild()->state().focused);
         EXPECT_EQ(Board()->focusChild()->role(), QAccessible::Cell);
@@ -104,8 +104,8 @@ TEST_F(ViewAccessibilityTest, DisplaysTellTheirNameAndCurrentText)
     {
         std::string name;
         int language;
-        QString score;
-        QString time;
+        const char* score;
+        const char* time;
     };
     const std::vector<Row> rows = {
         {"Russian", 0, "Счёт", "Время игры"},
@@ -123,9 +123,9 @@ TEST_F(ViewAccessibilityTest, DisplaysTellTheirNameAndCurrentText)
             QAccessible::queryAccessibleInterface(const_cast<CDigitDisplay*>(&view.ScoreDisplay()));
         QAccessibleInterface* time =
             QAccessible::queryAccessibleInterface(const_cast<CDigitDisplay*>(&view.TimeDisplay()));
-        EXPECT_EQ(score->text(QAccessible::Name), row.score);
+        EXPECT_EQ(score->text(QAccessible::Name), QString::fromUtf8(row.score));
         EXPECT_EQ(score->text(QAccessible::Description), QStringLiteral("42"));
-        EXPECT_EQ(time->text(QAccessible::Name), row.time);
+        EXPECT_EQ(time->text(QAccessible::Name), QString::fromUtf8(row.time));
         EXPECT_EQ(time->text(QAccessible::Description), QStringLiteral("0:01:05"));
     }
 }
@@ -154,8 +154,8 @@ TEST_F(TurnNewsTest, ALineTellsTheRemovedBallsAndTheScoreUntilTheNextKey)
     {
         std::string name;
         int language;
-        QString selected;
-        QString news;
+        const char* selected;
+        const char* news;
     };
     const std::vector<Row> rows = {
         {"English", 1, "row 5, column 5: red ball, selected", "5 balls removed, score 5; row 1, column 5: free"},
@@ -173,10 +173,10 @@ TEST_F(TurnNewsTest, ALineTellsTheRemovedBallsAndTheScoreUntilTheNextKey)
         rules.HideCursor();
         // The first key shows the cursor on the centre, the second selects.
         Keys("PP");
-        EXPECT_EQ(FocusedCell(), row.selected);
+        EXPECT_EQ(FocusedCell(), QString::fromUtf8(row.selected));
         EXPECT_TRUE(CellAt(4, 4)->state().selected);
         Keys("UUUUP");
-        EXPECT_EQ(FocusedCell(), row.news);
+        EXPECT_EQ(FocusedCell(), QString::fromUtf8(row.news));
         EXPECT_FALSE(CellAt(4, 4)->state().selected) << "the ball left";
         Keys("L");
         EXPECT_FALSE(FocusedCell().contains(QLatin1Char(';'))) << FocusedCell().toStdString();
