@@ -180,8 +180,21 @@ TEST(MidiPieceLengthTest, CountsTheNotesTheSynthesiserWouldBeGiven)
         ASSERT_TRUE(piece);
         EXPECT_EQ(piece->Notes, row.notes);
         EXPECT_EQ(piece->MostNotesAtOnce, row.mostAtOnce);
-        EXPECT_EQ(!MidiPieceRefusal(*piece).isEmpty(), row.refused) << MidiPieceRefusal(*piece).toStdString();
+        EXPECT_EQ(!MidiPieceRefusal(row.file).isEmpty(), row.refused) << MidiPieceRefusal(row.file).toStdString();
     }
+}
+
+TEST(MidiPieceLengthTest, ADamagedFileIsRefusedForTheNotesBeforeTheDamage)
+{
+    QByteArray manyNotes = Bytes({0x00, 0x90, 60, 100});
+    for (qint64 i = 0; i < kMostMidiNotes + 10; ++i)
+        manyNotes += Bytes({0x01, 60, 100});
+    // Cut inside a note.
+    const QByteArray cut = MidiFile(96, {manyNotes + kEnd}).chopped(5);
+    EXPECT_FALSE(ReadMidiPiece(cut));
+    EXPECT_TRUE(MidiPieceRefusal(cut).contains(QLatin1String("notes"))) << "a piece cut after too many notes";
+    EXPECT_TRUE(MidiPieceRefusal(MidiFile(96, {Bytes({0x00, 0x90, 60})})).isEmpty()) << "a few notes, then cut";
+    EXPECT_TRUE(MidiPieceRefusal("RIFF\x04\0\0\0WAVE").isEmpty()) << "no MIDI file";
 }
 
 } // namespace
