@@ -66,47 +66,31 @@ private:
     int Saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray out;
-    for (const int byte : bytes)
-        out.append(static_cast<char>(byte));
-    return out;
-}
-
-QByteArray BigEndian(uint32_t value, int count)
-{
-    QByteArray out;
-    for (int i = count - 1; i >= 0; --i)
-        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-    return out;
-}
-
 // A format-0 file of one track at 96 ticks per quarter note.
 QByteArray OneTrack(const QByteArray& events)
 {
-    const QByteArray track = events + Bytes({0x00, 0xFF, 0x2F, 0x00});
-    return QByteArray("MThd") + BigEndian(6, 4) + BigEndian(0, 2) + BigEndian(1, 2) + BigEndian(96, 2) + "MTrk"
-           + BigEndian(static_cast<uint32_t>(track.size()), 4) + track;
+    const QByteArray track = events + ByteString({0x00, 0xFF, 0x2F, 0x00});
+    return QByteArray("MThd") + BigEndianBytes(6, 4) + BigEndianBytes(0, 2) + BigEndianBytes(1, 2)
+           + BigEndianBytes(96, 2) + "MTrk" + BigEndianBytes(static_cast<uint32_t>(track.size()), 4) + track;
 }
 
 // `count` notes, `apart` ticks after each other (0: all at one instant),
 // sounding a quarter note after the last.
 QByteArray Notes(qint64 count, int apart)
 {
-    QByteArray events = Bytes({0x00, 0x90, 40, 100});
+    QByteArray events = ByteString({0x00, 0x90, 40, 100});
     for (qint64 i = 1; i < count; ++i)
-        events += Bytes({apart, 40 + int(i % 48), 100});
-    return OneTrack(events + Bytes({0x60, 40, 0}));
+        events += ByteString({apart, 40 + int(i % 48), 100});
+    return OneTrack(events + ByteString({0x60, 40, 0}));
 }
 
 // The slowest tempo, then delta times of the longest kind: the piece plays
 // for millennia.
 QByteArray EndlessTempo()
 {
-    QByteArray events = Bytes({0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0x00, 0x90, 60, 100});
+    QByteArray events = ByteString({0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0x00, 0x90, 60, 100});
     for (int i = 0; i < 100; ++i)
-        events += Bytes({0xFF, 0xFF, 0xFF, 0x7F, 60, 100});
+        events += ByteString({0xFF, 0xFF, 0xFF, 0x7F, 60, 100});
     return OneTrack(events);
 }
 

@@ -68,6 +68,21 @@ QByteArray Pair16(uint32_t first, uint32_t second)
 
 } // namespace
 
+QByteArray ByteString(std::initializer_list<int> bytes)
+{
+    QByteArray out;
+    for (const int byte : bytes)
+        out.append(static_cast<char>(byte));
+    return out;
+}
+
+QByteArray BigEndianBytes(uint32_t value, int count)
+{
+    QByteArray out;
+    PutBig(out, value, count);
+    return out;
+}
+
 QByteArray ToneWave(int milliseconds, int frequency)
 {
     constexpr int kRate = 22050;

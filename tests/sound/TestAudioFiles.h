@@ -5,7 +5,16 @@
 
 #include <QByteArray>
 
+#include <cstdint>
+#include <initializer_list>
+
 class QString;
+
+// The bytes given, each 0 to 255.
+QByteArray ByteString(std::initializer_list<int> bytes);
+// `value` in its `count` lowest bytes, the highest first, as MIDI files
+// write numbers.
+QByteArray BigEndianBytes(uint32_t value, int count);
 
 // A mono 16-bit 22050 Hz WAVE file holding a sine tone.
 QByteArray ToneWave(int milliseconds, int frequency);
