@@ -7,6 +7,7 @@
 #include "sound/CRestingDevice.h"
 #include "sound/MidiPieceLength.h"
 #include "sound/RenderedMidi.h"
+#include "sound/SynthesiserMessages.h"
 
 #include "framework/BoundedRead.h"
 
@@ -360,6 +361,12 @@ bool CBackgroundMusic::Decode(Device& device)
 {
     if (!device.Read())
         return false;
+    // Neither made into samples nor played by the mixer: the synthesiser
+    // would take unbounded time and memory.
+    if (const QString refusal = MidiPieceRefusal(device.Bytes); !refusal.isEmpty()) {
+        qCWarning(lcSynthesiser, "%s: %s", qUtf8Printable(device.Path), qUtf8Printable(refusal));
+        return false;
+    }
     if (!device.StartRender(Mailbox, ++Renders) && !device.Load(TypeByExtension(device.Path)))
         return false;
     ++DecodeCount;

@@ -94,6 +94,9 @@ struct NoteCount
     qint64 Notes = 0;
     // The tick of every note-on, while there are at most kMostMidiNotes.
     std::vector<uint64_t> Ticks;
+    // Reading stops at the first note past kMostMidiNotes: the piece is
+    // refused whatever else it holds.
+    bool StopWhenTooMany = false;
 };
 
 // Walks the events of one track to its end-of-track event (or its last
@@ -134,6 +137,8 @@ std::optional<uint64_t> ReadTrack(CByteReader& in, TempoMap& tempos, NoteCount& 
             // A note-on of velocity zero is a note-off.
             if ((status & 0xF0) == 0x90 && last != 0 && ++notes.Notes <= kMostMidiNotes)
                 notes.Ticks.push_back(tick);
+            if (notes.StopWhenTooMany && notes.Notes > kMostMidiNotes)
+                return std::nullopt;
         }
         if (in.Failed())
             return std::nullopt;
@@ -200,9 +205,9 @@ qint64 MostAtOneTick(std::vector<uint64_t>& ticks)
     return most;
 }
 
-} // namespace
-
-std::optional<MidiPiece> ReadMidiPiece(const QByteArray& file)
+// The length of the piece; the notes are counted as far as the file can
+// be read.
+std::optional<std::chrono::microseconds> ReadPiece(const QByteArray& file, NoteCount& notes)
 {
     const auto [begin, end] = StandardFileRange(file);
     CByteReader in(file, begin, end);
@@ -217,7 +222,6 @@ std::optional<MidiPiece> ReadMidiPiece(const QByteArray& file)
         return std::nullopt;
 
     TempoMap tempos;
-    NoteCount notes;
     std::optional<uint64_t> endTick;
     while (!in.AtEnd()) {
         const bool track = in.Tag("MTrk");
@@ -235,7 +239,15 @@ std::optional<MidiPiece> ReadMidiPiece(const QByteArray& file)
     }
     if (!endTick)
         return std::nullopt;
-    const std::optional<std::chrono::microseconds> length = TimeAt(*endTick, tempos, division);
+    return TimeAt(*endTick, tempos, division);
+}
+
+} // namespace
+
+std::optional<MidiPiece> ReadMidiPiece(const QByteArray& file)
+{
+    NoteCount notes;
+    const std::optional<std::chrono::microseconds> length = ReadPiece(file, notes);
     if (!length)
         return std::nullopt;
     return MidiPiece{*length, notes.Notes, MostAtOneTick(notes.Ticks)};
@@ -243,19 +255,21 @@ std::optional<MidiPiece> ReadMidiPiece(const QByteArray& file)
 
 std::optional<std::chrono::microseconds> MidiPieceLength(const QByteArray& file)
 {
-    const std::optional<MidiPiece> piece = ReadMidiPiece(file);
-    return piece ? std::optional(piece->Length) : std::nullopt;
+    NoteCount notes;
+    return ReadPiece(file, notes);
 }
 
-QString MidiPieceRefusal(const MidiPiece& piece)
+QString MidiPieceRefusal(const QByteArray& file)
 {
-    if (piece.Notes > kMostMidiNotes)
-        return QStringLiteral("the piece has %1 notes, more than the %2 the synthesiser is given")
-            .arg(piece.Notes)
-            .arg(kMostMidiNotes);
-    if (piece.MostNotesAtOnce > kMostMidiNotesAtOnce)
+    NoteCount notes;
+    notes.StopWhenTooMany = true;
+    ReadPiece(file, notes);
+    if (notes.Notes > kMostMidiNotes)
+        return QStringLiteral("the piece has more than the %1 notes the synthesiser is given").arg(kMostMidiNotes);
+    const qint64 atOnce = MostAtOneTick(notes.Ticks);
+    if (atOnce > kMostMidiNotesAtOnce)
         return QStringLiteral("%1 notes of the piece start at one instant, more than the %2 the synthesiser is given")
-            .arg(piece.MostNotesAtOnce)
+            .arg(atOnce)
             .arg(kMostMidiNotesAtOnce);
     return QString();
 }

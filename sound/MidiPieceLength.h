@@ -20,8 +20,8 @@ inline constexpr std::chrono::hours kLongestTimedMidi{24};
 // minutes has tens of thousands. Beyond this (or beyond kMostMidiNotesAtOnce
 // starting at one tick), making it into samples, or playing it, would take
 // the synthesiser unbounded time and memory.
-inline constexpr qint64 kMostMidiNotes = 500000;
-inline constexpr qint64 kMostMidiNotesAtOnce = 2048;
+inline constexpr qint64 kMostMidiNotes = 200000;
+inline constexpr qint64 kMostMidiNotesAtOnce = 512;
 
 // What the reader learns of a Standard MIDI File.
 struct MidiPiece
@@ -41,6 +41,7 @@ struct MidiPiece
 std::optional<MidiPiece> ReadMidiPiece(const QByteArray& file);
 // The piece's length, as ReadMidiPiece reads it.
 std::optional<std::chrono::microseconds> MidiPieceLength(const QByteArray& file);
-// Why the piece isn't given to the synthesiser (too many notes, or too many
-// at one instant); empty when it may be.
-QString MidiPieceRefusal(const MidiPiece& piece);
+// Why the file isn't given to the synthesiser: its notes, in the whole piece
+// or up to where it is damaged, are too many or too many at one instant.
+// Empty when it may be, and for a file that isn't a MIDI file.
+QString MidiPieceRefusal(const QByteArray& file);

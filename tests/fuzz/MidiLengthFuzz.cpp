@@ -11,7 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::optional<MidiPiece> piece = ReadMidiPiece(FuzzBytes(data, size));
+    const QByteArray file = FuzzBytes(data, size);
+    const QString refusal = MidiPieceRefusal(file);
+    const std::optional<MidiPiece> piece = ReadMidiPiece(file);
     if (!piece)
         return 0;
     if (piece->Length.count() < 0 || piece->Length > kLongestTimedMidi || piece->Notes < 0
@@ -19,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     // The refusal names the reason whenever a bound is passed.
     const bool over = piece->Notes > kMostMidiNotes || piece->MostNotesAtOnce > kMostMidiNotesAtOnce;
-    if (MidiPieceRefusal(*piece).isEmpty() == over)
+    if (refusal.isEmpty() == over || MidiPieceLength(file) != piece->Length)
         std::abort();
     return 0;
 }

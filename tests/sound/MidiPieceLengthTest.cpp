@@ -2,6 +2,7 @@
 // Copyright The Zuvaltrin authors
 
 #include "sound/MidiPieceLength.h"
+#include "tests/sound/TestAudioFiles.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -15,32 +16,16 @@ namespace {
 
 using std::chrono::microseconds;
 
-QByteArray Bytes(std::initializer_list<int> bytes)
-{
-    QByteArray out;
-    for (const int byte : bytes)
-        out.append(static_cast<char>(byte));
-    return out;
-}
-
-QByteArray BigEndian(uint32_t value, int count)
-{
-    QByteArray out;
-    for (int i = count - 1; i >= 0; --i)
-        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-    return out;
-}
-
 QByteArray Chunk(const char* tag, const QByteArray& body)
 {
-    return QByteArray(tag) + BigEndian(static_cast<uint32_t>(body.size()), 4) + body;
+    return QByteArray(tag) + BigEndianBytes(static_cast<uint32_t>(body.size()), 4) + body;
 }
 
 // A format-1 file with `division` ticks per quarter note.
 QByteArray MidiFile(int division, const std::vector<QByteArray>& tracks)
 {
-    QByteArray file = Chunk("MThd", BigEndian(1, 2) + BigEndian(static_cast<uint32_t>(tracks.size()), 2)
-                                        + BigEndian(static_cast<uint32_t>(division), 2));
+    QByteArray file = Chunk("MThd", BigEndianBytes(1, 2) + BigEndianBytes(static_cast<uint32_t>(tracks.size()), 2)
+                                        + BigEndianBytes(static_cast<uint32_t>(division), 2));
     for (const QByteArray& track : tracks)
         file += Chunk("MTrk", track);
     return file;
@@ -60,10 +45,10 @@ QByteArray RiffMidi(const QByteArray& standardFile)
 }
 
 // 96 ticks of one note: a quarter note, half a second at the default tempo.
-const QByteArray kQuarterNote = Bytes({0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0});
-const QByteArray kEnd = Bytes({0x00, 0xFF, 0x2F, 0x00});
+const QByteArray kQuarterNote = ByteString({0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0});
+const QByteArray kEnd = ByteString({0x00, 0xFF, 0x2F, 0x00});
 // Twice as fast from where it stands on.
-const QByteArray kDoubleSpeed = Bytes({0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90});
+const QByteArray kDoubleSpeed = ByteString({0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90});
 
 QByteArray Quantity(uint32_t value)
 {
@@ -76,7 +61,7 @@ QByteArray Quantity(uint32_t value)
 // The track's end event `ticks` after its start.
 QByteArray EndAfter(uint32_t ticks)
 {
-    return Quantity(ticks) + Bytes({0xFF, 0x2F, 0x00});
+    return Quantity(ticks) + ByteString({0xFF, 0x2F, 0x00});
 }
 
 // The slowest tempo there is, then `count` program changes in running
@@ -85,9 +70,9 @@ QByteArray EndAfter(uint32_t ticks)
 // fuzz corpus keeps this file, slowest-tempo-longest-deltas).
 QByteArray SlowestLongest(int count)
 {
-    QByteArray track = Bytes({0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0x00, 0xC0, 0x00});
+    QByteArray track = ByteString({0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0x00, 0xC0, 0x00});
     for (int i = 0; i < count; ++i)
-        track += Quantity(0x0FFFFFFF) + Bytes({0x00});
+        track += Quantity(0x0FFFFFFF) + ByteString({0x00});
     return MidiFile(1, {track + kEnd});
 }
 
@@ -97,7 +82,7 @@ QByteArray Chord(int count, int velocity = 100)
 {
     QByteArray track;
     for (int i = 0; i < count; ++i)
-        track += i ? Bytes({0x00, 30 + i % 64, velocity}) : Bytes({0x00, 0x90, 30, velocity});
+        track += i ? ByteString({0x00, 30 + i % 64, velocity}) : ByteString({0x00, 0x90, 30, velocity});
     return track + EndAfter(96);
 }
 
@@ -112,7 +97,7 @@ TEST(MidiPieceLengthTest, ThePieceLastsToItsLatestTrackEnd)
 {
     const std::vector<LengthCase> cases = {
         {"one quarter at the default tempo", MidiFile(96, {kQuarterNote + kEnd}), microseconds(500000)},
-        {"the end event waits after the last note", MidiFile(96, {kQuarterNote + Bytes({0x30, 0xFF, 0x2F, 0x00})}),
+        {"the end event waits after the last note", MidiFile(96, {kQuarterNote + ByteString({0x30, 0xFF, 0x2F, 0x00})}),
          microseconds(750000)},
         {"a tempo change halves the rest", MidiFile(96, {kQuarterNote + kDoubleSpeed + kQuarterNote + kEnd}),
          microseconds(750000)},
@@ -121,8 +106,8 @@ TEST(MidiPieceLengthTest, ThePieceLastsToItsLatestTrackEnd)
         {"the longest track ends the piece", MidiFile(96, {kQuarterNote + kEnd, kQuarterNote + kQuarterNote + kEnd}),
          microseconds(1000000)},
         {"running status, system exclusive and text are stepped over",
-         MidiFile(96, {Bytes({0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x00, 0xFF, 0x01, 0x02, 'h',  'i',  0x00,
-                              0x90, 60,   100,  0x60, 60,   0,    0x00, 0xC0, 5,    0x60, 0xD0, 9})
+         MidiFile(96, {ByteString({0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x00, 0xFF, 0x01, 0x02, 'h',  'i',  0x00,
+                                   0x90, 60,   100,  0x60, 60,   0,    0x00, 0xC0, 5,    0x60, 0xD0, 9})
                        + kEnd}),
          microseconds(1000000)},
         {"a track without its end event ends with its last event", MidiFile(96, {kQuarterNote}), microseconds(500000)},
@@ -132,16 +117,16 @@ TEST(MidiPieceLengthTest, ThePieceLastsToItsLatestTrackEnd)
         {"a RIFF file of another kind", QByteArray("RIFF\x04\0\0\0WAVE", 12), std::nullopt},
         {"no track", MidiFile(96, {}), std::nullopt},
         {"time in SMPTE frames", MidiFile(0xE728, {kQuarterNote + kEnd}), std::nullopt},
-        {"an event cut short", MidiFile(96, {Bytes({0x00, 0x90, 60})}), std::nullopt},
-        {"a data byte before any status", MidiFile(96, {Bytes({0x00, 60, 100}) + kEnd}), std::nullopt},
-        {"a delta time that never ends", MidiFile(96, {Bytes({0x81, 0x81, 0x81, 0x81, 0x01})}), std::nullopt},
+        {"an event cut short", MidiFile(96, {ByteString({0x00, 0x90, 60})}), std::nullopt},
+        {"a data byte before any status", MidiFile(96, {ByteString({0x00, 60, 100}) + kEnd}), std::nullopt},
+        {"a delta time that never ends", MidiFile(96, {ByteString({0x81, 0x81, 0x81, 0x81, 0x01})}), std::nullopt},
         // At one tick a quarter note, a tick is half a second.
         {"a day to the microsecond", MidiFile(1, {EndAfter(172800)}), std::chrono::hours(24)},
         {"half a second longer than a day", MidiFile(1, {EndAfter(172801)}), std::nullopt},
         {"one longest delta time at the slowest tempo: 142 years", SlowestLongest(1), std::nullopt},
         {"longer than 64 bits of microseconds", SlowestLongest(2100), std::nullopt},
-        {"a tempo of zero", MidiFile(96, {Bytes({0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x00}) + kQuarterNote + kEnd}),
-         std::nullopt},
+        {"a tempo of zero",
+         MidiFile(96, {ByteString({0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x00}) + kQuarterNote + kEnd}), std::nullopt},
     };
     for (const LengthCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -160,9 +145,9 @@ struct NotesCase
 
 TEST(MidiPieceLengthTest, CountsTheNotesTheSynthesiserWouldBeGiven)
 {
-    QByteArray spread = Bytes({0x00, 0x90, 60, 100});
+    QByteArray spread = ByteString({0x00, 0x90, 60, 100});
     for (qint64 i = 0; i < kMostMidiNotes; ++i)
-        spread += Bytes({0x01, 60, 100});
+        spread += ByteString({0x01, 60, 100});
     const std::vector<NotesCase> cases = {
         {"one note", MidiFile(96, {kQuarterNote + kEnd}), 1, 1, false},
         {"a chord of 64", MidiFile(96, {Chord(64)}), 64, 64, false},
@@ -180,8 +165,21 @@ TEST(MidiPieceLengthTest, CountsTheNotesTheSynthesiserWouldBeGiven)
         ASSERT_TRUE(piece);
         EXPECT_EQ(piece->Notes, row.notes);
         EXPECT_EQ(piece->MostNotesAtOnce, row.mostAtOnce);
-        EXPECT_EQ(!MidiPieceRefusal(*piece).isEmpty(), row.refused) << MidiPieceRefusal(*piece).toStdString();
+        EXPECT_EQ(!MidiPieceRefusal(row.file).isEmpty(), row.refused) << MidiPieceRefusal(row.file).toStdString();
     }
+}
+
+TEST(MidiPieceLengthTest, ADamagedFileIsRefusedForTheNotesBeforeTheDamage)
+{
+    QByteArray manyNotes = ByteString({0x00, 0x90, 60, 100});
+    for (qint64 i = 0; i < kMostMidiNotes + 10; ++i)
+        manyNotes += ByteString({0x01, 60, 100});
+    // Cut inside a note.
+    const QByteArray cut = MidiFile(96, {manyNotes + kEnd}).chopped(5);
+    EXPECT_FALSE(ReadMidiPiece(cut));
+    EXPECT_TRUE(MidiPieceRefusal(cut).contains(QLatin1String("notes"))) << "a piece cut after too many notes";
+    EXPECT_TRUE(MidiPieceRefusal(MidiFile(96, {ByteString({0x00, 0x90, 60})})).isEmpty()) << "a few notes, then cut";
+    EXPECT_TRUE(MidiPieceRefusal("RIFF\x04\0\0\0WAVE").isEmpty()) << "no MIDI file";
 }
 
 } // namespace
