@@ -4,24 +4,32 @@
 #include "dialogs/CPlayerNameDialog.h"
 
 #include "dialogs/DialogButtons.h"
+#include "framework/Announce.h"
 #include "framework/DialogLayout.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 
-#include "framework/CodePage.h"
+#include "settings/CGamerRecord.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-CPlayerNameDialog::CPlayerNameDialog(QString& name, const QBrush* background, int language, QWidget* parent)
+CPlayerNameDialog::CPlayerNameDialog(QString& name, int score, const QBrush* background, int language, QWidget* parent)
     : CBackgroundDialog(DialogId::PlayerName, background, parent), Name(name),
-      Edit(qobject_cast<QLineEdit*>(GetDlgItem(*this, ControlId::PlayerNameEdit)))
+      Edit(qobject_cast<QLineEdit*>(GetDlgItem(*this, ControlId::PlayerNameEdit))),
+      FinalScore(LoadLanguageString(StringId::FinalScore, language).arg(score)),
+      Offered(CGamerRecord::StorableName(name))
 {
     AttachDialogButton(OkButton, *this, EDialogButton::Ok, language);
     AttachDialogButton(CancelButton, *this, EDialogButton::Cancel, language);
     // The prompt keeps its leading and trailing blanks.
-    qobject_cast<QLabel*>(GetDlgItem(*this, ControlId::PlayerNamePrompt))
-        ->setText(LoadString(ForLanguage(StringId::PlayerNamePrompt, language)));
+    const QString prompt = LoadString(ForLanguage(StringId::PlayerNamePrompt, language));
+    qobject_cast<QLabel*>(GetDlgItem(*this, ControlId::PlayerNamePrompt))->setText(prompt);
+    Edit->setAccessibleName(prompt.trimmed());
+    // The box has the focus as the dialog opens, so a screen reader that
+    // has no announcements reads the score with it.
+    Edit->setAccessibleDescription(FinalScore);
+    setAccessibleDescription(FinalScore);
     // Between the edit box and the buttons, in units of the dialog.
     Note = new QLabel(LoadString(ForLanguage(StringId::NameCharacterRefused, language)), this);
     Note->setGeometry(MapDialogRect(QRect(20, 41, 145, 8), DialogBaseUnits(font())));
@@ -39,27 +47,25 @@ CPlayerNameDialog::CPlayerNameDialog(QString& name, const QBrush* background, in
 void CPlayerNameDialog::KeepStorableCharacters()
 {
     const QString text = Edit->text();
-    if (FitsAnsi(text))
+    if (CGamerRecord::IsStorable(text))
         return;
-    QString kept;
-    const int typedAt = Edit->cursorPosition();
-    int cursor = typedAt;
-    for (int i = 0; i < text.size(); ++i) {
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        if (FitsAnsi(character))
-            kept += character;
-        else if (i < typedAt)
-            cursor -= length;
-        i += length - 1;
-    }
+    const QString kept = CGamerRecord::StorableName(text);
+    // The cursor stays after what was kept of the text before it.
+    const int cursor = static_cast<int>(CGamerRecord::StorableName(text.left(Edit->cursorPosition())).size());
     Edit->setText(kept);
     Edit->setCursorPosition(cursor);
     Note->show();
 }
 
+void CPlayerNameDialog::showEvent(QShowEvent* event)
+{
+    CBackgroundDialog::showEvent(event);
+    Announce(this, FinalScore);
+}
+
 void CPlayerNameDialog::accept()
 {
-    Name = Edit->text();
+    // Nothing storable left of what was typed or pasted: the name offered.
+    Name = Edit->text().isEmpty() && Note->isVisible() ? Offered : Edit->text();
     CBackgroundDialog::accept();
 }

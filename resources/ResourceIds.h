@@ -150,7 +150,6 @@ constexpr int ComingBallFields = 61376;     // + 3 × field (row, column, colour
 constexpr int NotRegularFile = 61385;
 constexpr int LargerThan = 61388; // %1 bytes
 constexpr int SettingsNotWritten = 61391;
-constexpr int SettingsCutShort = 61394;
 constexpr int SystemErrors = 61442;     // + 3 × the system's reason (SystemReason.cpp) + language
 constexpr int OtherSystemError = 61484; // %1: the system's name of the error
 // Said at exit on standard error: the file %1 and why %2.
@@ -191,6 +190,13 @@ constexpr int NoSoundFont = 61580;
 // The names of the game's two streams in a sound server's mixer, + language.
 constexpr int SoundStreamName = 61590;
 constexpr int MusicStreamName = 61593;
+// Said to a screen reader, + language.
+constexpr int BallsRemoved = 61700;    // %1 balls, %2 the score after them
+constexpr int BallsArrived = 61703;    // %1 balls
+constexpr int FinalScore = 61706;      // %1 the score of the game that ended
+constexpr int EmptyRecord = 61709;     // %1 the place in the table
+constexpr int RecordSummary = 61712;   // %1 place, %2 name, %3 score, %4 play time, %5 date
+constexpr int ChooseMusicFile = 61715; // the Sound page's button
 } // namespace StringId
 
 namespace MenuId {
