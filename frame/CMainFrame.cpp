@@ -24,8 +24,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "sound/CBackgroundMusic.h"
-#include "sound/AudioDevice.h"
-#include "sound/CRestingDevice.h"
+#include "sound/CAudio.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QAction>
@@ -89,14 +88,15 @@ QStringList LocalFiles(const QMimeData* data)
 
 } // namespace
 
-CMainFrame::CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CBackgroundMusic& music,
-                       CCommandRouter& router, CProfile& profile, QWidget* parent)
-    : QMainWindow(parent), Options(options), Document(document), Music(music), Router(router), Profile(profile),
-      Dialogs(std::make_unique<CDocumentDialogs>(this)),
+CMainFrame::CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CAudio& audio,
+                       CBackgroundMusic& music, CCommandRouter& router, CProfile& profile, QWidget* parent)
+    : QMainWindow(parent), Options(options), Document(document), Audio(audio), Music(music), Router(router),
+      Profile(profile), Dialogs(std::make_unique<CDocumentDialogs>(this)),
       MessageBoxes([this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); })
 {
     CSplashWindow::ShowSplash(this);
     BoardView = new CZuvaltrinView(document, options, skin, this);
+    BoardView->SetEventSounds(Audio);
     setCentralWidget(BoardView);
     // The board takes the keys from the start: the arrows, Space, Enter, Escape.
     BoardView->setFocus();
@@ -469,7 +469,7 @@ void CMainFrame::WakeSoundOnInput(const QObject* watched, QEvent::Type type)
     const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::KeyPress;
     const bool overBoard = type == QEvent::MouseMove && watched == BoardView;
     if ((pressed && watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == this) || overBoard)
-        SoundDevice().Wake();
+        Audio.WakeOnInput();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

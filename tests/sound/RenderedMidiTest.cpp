@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Zuvaltrin authors
 
-#include "sound/AudioDevice.h"
-#include "sound/CRestingDevice.h"
+#include "sound/CAudio.h"
+#include "sound/CRestingDevice_p.h"
 #include "sound/CSoundFontSearch.h"
 #include "sound/MidiPieceLength.h"
 #include "sound/RenderedMidi.h"
@@ -141,8 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Rates, RenderedLengthTest,
 
 TEST_F(RenderedMidiTest, APieceIsAsLoudAsTheMixersOwnSynthesiserPlaysIt)
 {
-    OpenAudio();
-    ASSERT_TRUE(MusicDevice().Wake());
+    CAudio audio;
+    audio.Open();
+    ASSERT_TRUE(audio.MusicDevice().Wake());
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
