@@ -7,17 +7,13 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
-#include <csignal>
-#include <ctime>
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-// The pipe the handler writes to: [0] read by the notifier, [1] written.
+// The handler can reach nothing but these. The pipe: [0] read by the
+// notifier, [1] written by the handler.
 int Pipe[2] = {-1, -1};
 // The last signal's number; 0 until one comes.
 volatile sig_atomic_t Pending = 0;
@@ -33,40 +29,34 @@ void OnSignal(int signal)
     errno = saved;
 }
 
-void SetHandler(void (*handler)(int))
-{
-    struct sigaction action = {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : kSignals)
-        ::sigaction(signal, &action, nullptr);
-}
-
-timespec Span(std::chrono::nanoseconds span)
-{
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span);
-    timespec result = {};
-    result.tv_sec = seconds.count();
-    result.tv_nsec = (span - seconds).count();
-    return result;
-}
-
 } // namespace
 
 CSignalExit::CSignalExit(QObject* parent) : QObject(parent)
 {
     Pending = 0;
     if (::pipe2(Pipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return; // the signals keep their default action
-    SetHandler(&OnSignal);
+        return; // the signals keep their action
+    struct sigaction action = {};
+    action.sa_handler = &OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        // Whoever started us ignored it on purpose (nohup, a job control
+        // shell's background job): it is not ours to end the run on.
+        if (::sigaction(kSignals[i], nullptr, &Previous[i]) != 0 || Previous[i].sa_handler == SIG_IGN)
+            continue;
+        Caught[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
+    }
 }
 
 CSignalExit::~CSignalExit()
 {
     if (Pipe[0] < 0)
         return;
-    SetHandler(SIG_DFL);
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        if (Caught[i])
+            ::sigaction(kSignals[i], &Previous[i], nullptr);
+    }
     Notifier.reset();
     ::close(Pipe[0]);
     ::close(Pipe[1]);
@@ -88,17 +78,9 @@ bool CSignalExit::Requested()
     return Pending != 0;
 }
 
-bool CSignalExit::SleepUntil(TimePoint moment) const
+int CSignalExit::SignalledDescriptor() const
 {
-    // The pipe is only looked at, not read: the main loop still gets the
-    // signal once the animation has given up.
-    pollfd watched{Pipe[0], POLLIN, 0};
-    for (TimePoint now = Now(); now < moment && !Requested(); now = Now()) {
-        const timespec left = Span(moment - now);
-        if (::ppoll(&watched, Pipe[0] < 0 ? 0 : 1, &left, nullptr) > 0)
-            return false;
-    }
-    return !Requested();
+    return Pipe[0];
 }
 
 void CSignalExit::OnPipeReadable()

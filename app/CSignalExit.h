@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "framework/CMonotonicClock.h"
-
 #include <QObject>
 
+#include <csignal>
+#include <iterator>
 #include <memory>
 
 class QSocketNotifier;
@@ -18,10 +18,9 @@ class QSocketNotifier;
 // a pipe; the rest happens on the user-interface thread when the pipe is
 // read.
 //
-// It is also the steady clock that the animations pause on: a pause ends
-// early once a signal asks the program to end, so a move in progress never
-// holds the end up.
-class CSignalExit : public QObject, public CMonotonicClock
+// A signal that was ignored when the program started (as under nohup) stays
+// ignored.
+class CSignalExit : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +28,7 @@ public:
     // Catches the signals at once, before Qt starts, so that one arriving
     // at any moment of the start is kept for the main loop.
     explicit CSignalExit(QObject* parent = nullptr);
-    // The signals get their default action back.
+    // The signals get back what they had before.
     ~CSignalExit() override;
     CSignalExit(const CSignalExit&) = delete;
     CSignalExit& operator=(const CSignalExit&) = delete;
@@ -38,9 +37,9 @@ public:
     void Watch();
     // Whether a signal has come since construction, read by the loop or not.
     static bool Requested();
-
-    // False when a signal cut the pause short (or had come before it).
-    bool SleepUntil(TimePoint moment) const override;
+    // Readable once a signal has come (until the main loop reads it); -1
+    // when no pipe could be made.
+    int SignalledDescriptor() const;
 
 signals:
     // A signal arrived; the event loops have been told to end.
@@ -49,5 +48,9 @@ signals:
 private:
     void OnPipeReadable();
 
+    static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+    // What each of kSignals had before, and whether we took it over.
+    struct sigaction Previous[std::size(kSignals)] = {};
+    bool Caught[std::size(kSignals)] = {};
     std::unique_ptr<QSocketNotifier> Notifier;
 };

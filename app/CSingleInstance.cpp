@@ -272,6 +272,10 @@ void CSingleInstance::OnReadable(QLocalSocket* socket)
     if (path)
         socket->write(kTaken, qint64(sizeof kTaken - 1));
     socket->disconnectFromServer();
+    // The request goes out once this handler has returned: a question's
+    // event loop run from here would close and delete the socket while it
+    // is still inside its own readyRead.
     if (path)
-        emit OpenRequested(*path);
+        QMetaObject::invokeMethod(
+            this, [this, taken = *path] { emit OpenRequested(taken); }, Qt::QueuedConnection);
 }

@@ -60,6 +60,9 @@ public:
 
 signals:
     // A later start's path, absolute, or empty for "come to the front".
+    // Sent from the event loop after that start's connection is answered,
+    // never from inside the connection's own handlers, so a slot may ask
+    // questions.
     void OpenRequested(const QString& path);
 
 private:

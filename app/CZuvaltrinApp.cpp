@@ -6,6 +6,7 @@
 #include "app/CGameEvents.h"
 #include "app/CRecentFileList.h"
 #include "app/CShellRegistration.h"
+#include "app/StandardError.h"
 #include "dialogs/CAboutDialog.h"
 #include "dialogs/CHelpDialog.h"
 #include "dialogs/COptionsSheet.h"
@@ -28,8 +29,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace {
 
@@ -54,7 +53,7 @@ CZuvaltrinApp::~CZuvaltrinApp()
         return;
     // The run is over: what could not be kept is said on the way out.
     for (const QString& failure : TheOptions.Save(*Profile))
-        std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
+        PrintOnStandardError(failure);
 }
 
 bool CZuvaltrinApp::InitInstance(const QString& path)
@@ -67,7 +66,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     QString failure;
     if (!registration.IsRegistered() && !registration.Register(&failure))
-        std::fprintf(stderr, "%s\n", LoadMessage(StringId::NotRegistered).arg(failure).toLocal8Bit().constData());
+        PrintOnStandardError(LoadMessage(StringId::NotRegistered).arg(failure));
     if (!(path.isEmpty() ? Template->OnFileNew() : Template->OpenDocumentFile(path)))
         return false;
     Frame->show();
@@ -96,8 +95,7 @@ void CZuvaltrinApp::LoadSettings()
     TheSkin.Load(TheOptions.SkinName);
     SetInterfaceLanguage(TheOptions.Language);
     if (TheOptions.ScoreFileUnread) {
-        const QString notice = LoadMessage(StringId::ScoreFileUnread).arg(ScoreFilePath(), *TheOptions.ScoreFileUnread);
-        std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
+        PrintOnStandardError(LoadMessage(StringId::ScoreFileUnread).arg(ScoreFilePath(), *TheOptions.ScoreFileUnread));
     }
 }
 
@@ -120,8 +118,7 @@ void CZuvaltrinApp::ReportMissingSoundFont() const
 {
     if (Audio.SoundFontPlaces().isEmpty() || !Audio.GeneralMidiSoundFont().isEmpty())
         return;
-    std::fprintf(stderr, "%s\n",
-                 LoadMessage(StringId::NoSoundFont).arg(Audio.SoundFontPlaces()).toLocal8Bit().constData());
+    PrintOnStandardError(LoadMessage(StringId::NoSoundFont).arg(Audio.SoundFontPlaces()));
 }
 
 void CZuvaltrinApp::CreateDocumentWindow()

@@ -3,9 +3,11 @@
 
 #include "app/CCommandLine.h"
 #include "app/CHandOverQueue.h"
+#include "app/CInterruptibleClock.h"
 #include "app/CSignalExit.h"
 #include "app/CSingleInstance.h"
 #include "app/CZuvaltrinApp.h"
+#include "app/StandardError.h"
 #include "framework/ImageResources.h"
 #include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
@@ -49,6 +51,8 @@ int main(int argc, char** argv)
     // First of all: a logout or kill at any moment ends the run with the
     // settings and scores saved.
     CSignalExit signalExit;
+    // The animations' pauses end early at such a signal.
+    const CInterruptibleClock pauseClock(signalExit);
 
     // The command line speaks the interface language, which the profile
     // holds (or, at a first start, the system's).
@@ -84,8 +88,7 @@ int main(int argc, char** argv)
     if (!instance.Claim()) {
         if (instance.HandOver(path))
             return 0;
-        const QString unreachable = LoadMessage(StringId::RunningGameUnreachable);
-        std::fprintf(stderr, "%s\n", unreachable.toLocal8Bit().constData());
+        PrintOnStandardError(LoadMessage(StringId::RunningGameUnreachable));
         return 1;
     }
 
@@ -96,7 +99,7 @@ int main(int argc, char** argv)
     // its devices close before the sounds they read are gone.
     CAudio audio;
     audio.Open();
-    CZuvaltrinApp app(audio, signalExit);
+    CZuvaltrinApp app(audio, pauseClock);
     if (!app.InitInstance(path))
         return 1;
     instance.Listen();

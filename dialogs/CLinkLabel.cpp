@@ -185,8 +185,8 @@ void CLinkLabel::OnClicked()
         return;
     Opening = true;
     OpenLink(TheTarget, Launcher, [label = QPointer<CLinkLabel>(this)](int result) {
-        if (label)
-            label->OnOpened(result);
+        if (CLinkLabel* opened = label.data())
+            opened->OnOpened(result);
     });
 }
 

@@ -14,7 +14,8 @@ class QMenu;
 
 // The menu bar of one interface language, built from its menu template.
 // Every item carries its command id; the File menu's recent-file block holds
-// the recent games 57616.. or, while there are none, the grayed placeholder.
+// the recent games CommandId::FirstRecentFile.. or, while there are none,
+// the grayed placeholder.
 class CLanguageMenu : public QMenuBar
 {
     Q_OBJECT

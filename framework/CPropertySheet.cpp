@@ -149,7 +149,7 @@ void CPropertySheet::OnTabChosen(int index)
     // The tabs stay on the page being left while it gives up its data: a
     // refusal shows its box over that page, and the page stays on top.
     SelectTabQuietly(Active);
-    if (GetActivePage() && !GetActivePage()->OnKillActive())
+    if (CPropertyPage* page = GetActivePage(); page && !page->OnKillActive())
         return;
     SelectTabQuietly(index);
     ShowPage(index);
@@ -199,7 +199,7 @@ void CPropertySheet::LayOut()
 
 void CPropertySheet::accept()
 {
-    if (GetActivePage() && !GetActivePage()->OnKillActive())
+    if (CPropertyPage* page = GetActivePage(); page && !page->OnKillActive())
         return;
     QDialog::accept();
 }

@@ -135,7 +135,7 @@ void CGameRules::OnInitialUpdate()
     if (Settings.OnSound)
         Events.RestartMusic();
     Board.ShowScore(Doc.Score);
-    Doc.StartTime = Doc.PlayClock().Now();
+    Doc.ResumePlayTime();
     Board.ShowPlayTime();
     // An opened game that holds neither a ball nor a reservation starts
     // afresh; the line rule never runs on the opening balls.

@@ -172,6 +172,11 @@ void CZuvaltrinDoc::BankPlayTime()
     StartTime = now;
 }
 
+void CZuvaltrinDoc::ResumePlayTime()
+{
+    StartTime = ThePlayClock.Now();
+}
+
 void CZuvaltrinDoc::Serialize(CArchive& archive)
 {
     if (archive.IsStoring())

@@ -39,6 +39,9 @@ public:
     int64_t CurrentPlayTime() const;
     // Adds the seconds since StartTime to PlayTime and restarts the count.
     void BankPlayTime();
+    // Starts a new stretch of play time now, adding nothing to PlayTime:
+    // the time since the last bank or resume is not played time.
+    void ResumePlayTime();
 
     int Cell(int gridRow, int gridCol) const { return Board[GridIndex(gridRow, gridCol)]; }
     int Cell(GridPoint cell) const { return Board[GridIndex(cell)]; }

@@ -10,6 +10,7 @@
 #include "sound/MidiPieceLength.h"
 #include "sound/RenderedMidi.h"
 #include "sound/SoundFontThreads_p.h"
+#include "sound/SynthesiserMessages.h"
 
 #include "framework/BoundedRead.h"
 
@@ -81,7 +82,15 @@ bool CMusicPiece::Read()
 
 bool CMusicPiece::Decode(unsigned render, std::function<void(std::optional<QByteArray>)> rendered)
 {
-    return Read() && (StartRender(render, std::move(rendered)) || Load(TypeByExtension(ThePath)));
+    if (!Read())
+        return false;
+    // Neither made into samples nor played by the mixer: the synthesiser
+    // would take unbounded time and memory.
+    if (const QString refusal = MidiPieceRefusal(Bytes); !refusal.isEmpty()) {
+        qCWarning(lcSynthesiser, "%s: %s", qUtf8Printable(ThePath), qUtf8Printable(refusal));
+        return false;
+    }
+    return StartRender(render, std::move(rendered)) || Load(TypeByExtension(ThePath));
 }
 
 // False when the file is to be decoded as it is.

@@ -18,8 +18,9 @@ public:
     // /usr/share/sounds/sf2 and /usr/share/soundfonts.
     static CSoundFontSearch System();
 
-    // The first place that holds a readable file: the variable's paths
-    // that exist, joined again with ':', or one file; empty when none does.
+    // The first place that holds a sound font the synthesiser loads (an
+    // empty, cut or damaged file is passed over): the variable's paths that
+    // hold one, joined again with ':', or one file; empty when none does.
     QString Find() const;
     // Every place looked at, for the message that none holds a sound font.
     QString Places() const;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,9 +88,21 @@ private:
 // Tick -> microseconds per quarter note, from every track.
 using TempoMap = std::map<uint64_t, uint32_t>;
 
+// What the tracks read so far hold besides their tempos.
+struct NoteCount
+{
+    qint64 Notes = 0;
+    // The tick of every note-on, while there are at most kMostMidiNotes.
+    std::vector<uint64_t> Ticks;
+    // Reading stops at the first note past kMostMidiNotes: the piece is
+    // refused whatever else it holds.
+    bool StopWhenTooMany = false;
+};
+
 // Walks the events of one track to its end-of-track event (or its last
-// event), collecting its tempo changes. Empty for a damaged track.
-std::optional<uint64_t> ReadTrack(CByteReader& in, TempoMap& tempos)
+// event), collecting its tempo changes and notes. Empty for a damaged
+// track or a tempo of zero.
+std::optional<uint64_t> ReadTrack(CByteReader& in, TempoMap& tempos, NoteCount& notes)
 {
     uint64_t tick = 0;
     uint8_t status = 0;
@@ -101,10 +114,14 @@ std::optional<uint64_t> ReadTrack(CByteReader& in, TempoMap& tempos)
             const uint32_t length = in.Quantity();
             if (type == 0x2F)
                 break;
-            if (type == 0x51 && length == 3)
-                tempos[tick] = in.BigEndian(3);
-            else
+            if (type == 0x51 && length == 3) {
+                const uint32_t tempo = in.BigEndian(3);
+                if (tempo == 0)
+                    return std::nullopt;
+                tempos[tick] = tempo;
+            } else {
                 in.Skip(length);
+            }
         } else if (byte == 0xF0 || byte == 0xF7) {
             in.Skip(in.Quantity());
         } else {
@@ -114,7 +131,14 @@ std::optional<uint64_t> ReadTrack(CByteReader& in, TempoMap& tempos)
             else if (status == 0)
                 return std::nullopt;
             const int dataBytes = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
-            in.Skip(byte & 0x80 ? dataBytes : dataBytes - 1);
+            uint8_t last = byte;
+            for (int left = byte & 0x80 ? dataBytes : dataBytes - 1; left > 0; --left)
+                last = in.Byte();
+            // A note-on of velocity zero is a note-off.
+            if ((status & 0xF0) == 0x90 && last != 0 && ++notes.Notes <= kMostMidiNotes)
+                notes.Ticks.push_back(tick);
+            if (notes.StopWhenTooMany && notes.Notes > kMostMidiNotes)
+                return std::nullopt;
         }
         if (in.Failed())
             return std::nullopt;
@@ -142,25 +166,48 @@ std::pair<qsizetype, qsizetype> StandardFileRange(const QByteArray& file)
     return {0, 0};
 }
 
-std::chrono::microseconds TimeAt(uint64_t endTick, const TempoMap& tempos, uint32_t division)
+// Empty when the piece lasts longer than kLongestTimedMidi. Ticks times
+// tempo sum up exactly in 64 bits for any piece that short, so every step
+// is checked.
+std::optional<std::chrono::microseconds> TimeAt(uint64_t endTick, const TempoMap& tempos, uint32_t division)
 {
-    double micros = 0;
+    constexpr uint64_t kLongest = std::chrono::microseconds(kLongestTimedMidi).count();
+    // Microseconds times ticks per quarter note.
+    uint64_t scaled = 0;
+    const auto add = [&scaled](uint64_t ticks, uint32_t tempo) {
+        uint64_t part = 0;
+        return !__builtin_mul_overflow(ticks, uint64_t{tempo}, &part) && !__builtin_add_overflow(scaled, part, &scaled);
+    };
     uint64_t tick = 0;
     uint32_t tempo = kDefaultTempo;
     for (const auto& [at, next] : tempos) {
         if (at >= endTick)
             break;
-        micros += double(at - tick) * tempo / division;
+        if (!add(at - tick, tempo))
+            return std::nullopt;
         tick = at;
         tempo = next;
     }
-    micros += double(endTick - tick) * tempo / division;
-    return std::chrono::microseconds(static_cast<long long>(micros));
+    if (!add(endTick - tick, tempo) || scaled / division > kLongest)
+        return std::nullopt;
+    return std::chrono::microseconds(static_cast<std::chrono::microseconds::rep>(scaled / division));
 }
 
-} // namespace
+qint64 MostAtOneTick(std::vector<uint64_t>& ticks)
+{
+    std::sort(ticks.begin(), ticks.end());
+    qint64 most = 0;
+    for (auto from = ticks.begin(); from != ticks.end();) {
+        const auto to = std::upper_bound(from, ticks.end(), *from);
+        most = std::max<qint64>(most, to - from);
+        from = to;
+    }
+    return most;
+}
 
-std::optional<std::chrono::microseconds> MidiPieceLength(const QByteArray& file)
+// The length of the piece; the notes are counted as far as the file can
+// be read.
+std::optional<std::chrono::microseconds> ReadPiece(const QByteArray& file, NoteCount& notes)
 {
     const auto [begin, end] = StandardFileRange(file);
     CByteReader in(file, begin, end);
@@ -183,7 +230,7 @@ std::optional<std::chrono::microseconds> MidiPieceLength(const QByteArray& file)
             return std::nullopt;
         if (track) {
             CByteReader events(file, in.Position(), std::min<qsizetype>(end, in.Position() + size));
-            const std::optional<uint64_t> trackEnd = ReadTrack(events, tempos);
+            const std::optional<uint64_t> trackEnd = ReadTrack(events, tempos, notes);
             if (!trackEnd)
                 return std::nullopt;
             endTick = std::max(endTick.value_or(0), *trackEnd);
@@ -193,4 +240,36 @@ std::optional<std::chrono::microseconds> MidiPieceLength(const QByteArray& file)
     if (!endTick)
         return std::nullopt;
     return TimeAt(*endTick, tempos, division);
+}
+
+} // namespace
+
+std::optional<MidiPiece> ReadMidiPiece(const QByteArray& file)
+{
+    NoteCount notes;
+    const std::optional<std::chrono::microseconds> length = ReadPiece(file, notes);
+    if (!length)
+        return std::nullopt;
+    return MidiPiece{*length, notes.Notes, MostAtOneTick(notes.Ticks)};
+}
+
+std::optional<std::chrono::microseconds> MidiPieceLength(const QByteArray& file)
+{
+    NoteCount notes;
+    return ReadPiece(file, notes);
+}
+
+QString MidiPieceRefusal(const QByteArray& file)
+{
+    NoteCount notes;
+    notes.StopWhenTooMany = true;
+    ReadPiece(file, notes);
+    if (notes.Notes > kMostMidiNotes)
+        return QStringLiteral("the piece has more than the %1 notes the synthesiser is given").arg(kMostMidiNotes);
+    const qint64 atOnce = MostAtOneTick(notes.Ticks);
+    if (atOnce > kMostMidiNotesAtOnce)
+        return QStringLiteral("%1 notes of the piece start at one instant, more than the %2 the synthesiser is given")
+            .arg(atOnce)
+            .arg(kMostMidiNotesAtOnce);
+    return QString();
 }

@@ -3,23 +3,26 @@
 
 #include "sound/RenderedMidi.h"
 
+#include "sound/MidiPieceLength.h"
+#include "sound/SynthesiserMessages.h"
+
 #include <QFile>
 #include <QStringList>
 
 #include <fluidsynth.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kChannels = 2;
 constexpr int kFrameBytes = kChannels * 2;
 constexpr int kHeaderBytes = 44;
-// The mixer's own synthesiser plays at this gain at full music volume.
-constexpr float kGain = 1.2F;
 // Frames synthesised at a time.
 constexpr int kBlockFrames = 4096;
 
@@ -56,6 +59,7 @@ struct CSynthesiser
 
     bool Start(const QByteArray& midi, const QString& soundFonts, int rate)
     {
+        RouteSynthesiserMessages();
         if (!Settings || fluid_settings_setnum(Settings.get(), "synth.sample-rate", rate) != FLUID_OK)
             return false;
         Synth.reset(new_fluid_synth(Settings.get()));
@@ -64,19 +68,46 @@ struct CSynthesiser
         for (const QString& font : soundFonts.split(QLatin1Char(':'), Qt::SkipEmptyParts))
             if (fluid_synth_sfload(Synth.get(), QFile::encodeName(font).constData(), 1) == FLUID_FAILED)
                 return false;
-        fluid_synth_set_gain(Synth.get(), kGain);
         Player.reset(new_fluid_player(Synth.get()));
         return Player && fluid_player_add_mem(Player.get(), midi.constData(), midi.size()) == FLUID_OK
                && fluid_player_play(Player.get()) == FLUID_OK;
     }
 };
 
+// The gain that brings the piece's level to kMusicRms, or as near as the
+// loudest sample allows below kMusicPeakCeiling; 1 for silence.
+float LevelGain(const std::vector<float>& samples)
+{
+    double squares = 0;
+    float peak = 0;
+    for (const float sample : samples) {
+        squares += double(sample) * sample;
+        peak = std::max(peak, std::abs(sample));
+    }
+    if (samples.empty() || peak <= 0)
+        return 1;
+    const double rms = std::sqrt(squares / double(samples.size()));
+    return float(std::min(kMusicRms / 32768.0 / rms, kMusicPeakCeiling / 32768.0 / peak));
+}
+
+void PutSamples(const std::vector<float>& samples, float gain, char* at)
+{
+    for (const float sample : samples) {
+        float scaled = sample * gain * 32768;
+        scaled = std::isnan(scaled) ? 0 : std::clamp(scaled, -32768.0F, 32767.0F);
+        const auto value = static_cast<int16_t>(std::lrint(scaled));
+        std::memcpy(at, &value, sizeof value);
+        at += sizeof value;
+    }
+}
+
 } // namespace
 
 std::optional<QByteArray> RenderMidiAsWave(const QByteArray& midi, std::chrono::microseconds length,
                                            const QString& soundFonts, int rate, const std::atomic<bool>* cancelled)
 {
-    if (length > kLongestRenderedMidi || length.count() <= 0 || rate <= 0 || soundFonts.isEmpty())
+    if (length > kLongestRenderedMidi || length.count() <= 0 || rate <= 0 || soundFonts.isEmpty()
+        || !MidiPieceRefusal(midi).isEmpty())
         return std::nullopt;
     if (cancelled && *cancelled)
         return std::nullopt;
@@ -84,17 +115,19 @@ std::optional<QByteArray> RenderMidiAsWave(const QByteArray& midi, std::chrono::
     if (!synthesiser.Start(midi, soundFonts, rate))
         return std::nullopt;
     const qsizetype frames = length.count() * rate / 1000000;
-    QByteArray wave(kHeaderBytes + frames * kFrameBytes, Qt::Uninitialized);
-    WriteWaveHeader(wave.data(), rate, static_cast<uint32_t>(frames * kFrameBytes));
-    char* samples = wave.data() + kHeaderBytes;
+    // Made at the synthesiser's own level, then brought to ours.
+    std::vector<float> samples(static_cast<size_t>(frames * kChannels));
     for (qsizetype done = 0; done < frames;) {
         if (cancelled && *cancelled)
             return std::nullopt;
         const int block = static_cast<int>(std::min<qsizetype>(kBlockFrames, frames - done));
-        char* at = samples + done * kFrameBytes;
-        if (fluid_synth_write_s16(synthesiser.Synth.get(), block, at, 0, kChannels, at, 1, kChannels) != FLUID_OK)
+        float* at = samples.data() + done * kChannels;
+        if (fluid_synth_write_float(synthesiser.Synth.get(), block, at, 0, kChannels, at, 1, kChannels) != FLUID_OK)
             return std::nullopt;
         done += block;
     }
+    QByteArray wave(kHeaderBytes + frames * kFrameBytes, Qt::Uninitialized);
+    WriteWaveHeader(wave.data(), rate, static_cast<uint32_t>(frames * kFrameBytes));
+    PutSamples(samples, LevelGain(samples), wave.data() + kHeaderBytes);
     return wave;
 }

@@ -3,6 +3,7 @@
 
 #include "app/CCommandLine.h"
 #include "app/CSingleInstance.h"
+#include "tests/support/Utf8Texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,39 +25,39 @@ using ERequest = CCommandLine::ERequest;
 struct ReadingCase
 {
     const char* name;
-    QStringList arguments;
+    std::vector<const char*> arguments;
     ERequest request;
-    QString path;
+    const char* path;
     const char* messagePart;
 };
 
 TEST(CommandLineTest, ReadsOneGameHelpVersionOrAMistake)
 {
     const std::vector<ReadingCase> cases = {
-        {"nothing: a new game", {}, ERequest::Play, QString(), ""},
+        {"nothing: a new game", {}, ERequest::Play, "", ""},
         {"a saved game", {"saved/a.zvg"}, ERequest::Play, "saved/a.zvg", ""},
-        {"--help", {"--help"}, ERequest::Help, QString(), "Usage: zuvaltrin [options] [game]"},
-        {"-h", {"-h"}, ERequest::Help, QString(), "-h, --help"},
-        {"--version", {"--version"}, ERequest::Version, QString(), "Zuvaltrin 1.02\nLicense GPL-3.0-or-later"},
-        {"-v", {"-v"}, ERequest::Version, QString(), "Zuvaltrin 1.02"},
-        {"help beside a game", {"a.zvg", "--help"}, ERequest::Help, QString(), "Usage:"},
-        {"help beside an option Qt would take", {"-style", "fusion", "--help"}, ERequest::Help, QString(), "Usage:"},
+        {"--help", {"--help"}, ERequest::Help, "", "Usage: zuvaltrin [options] [game]"},
+        {"-h", {"-h"}, ERequest::Help, "", "-h, --help"},
+        {"--version", {"--version"}, ERequest::Version, "", "Zuvaltrin 1.02\nLicense GPL-3.0-or-later"},
+        {"-v", {"-v"}, ERequest::Version, "", "Zuvaltrin 1.02"},
+        {"help beside a game", {"a.zvg", "--help"}, ERequest::Help, "", "Usage:"},
+        {"help beside an option Qt would take", {"-style", "fusion", "--help"}, ERequest::Help, "", "Usage:"},
         {"an unknown option",
          {"--bogus"},
          ERequest::Error,
-         QString(),
+         "",
          "zuvaltrin: Unknown option 'bogus'.\nTry 'zuvaltrin --help' for more information.\n"},
-        {"a dash-named game without --", {"-x.zvg"}, ERequest::Error, QString(), "Unknown option 'x.zvg'."},
-        {"two games", {"a.zvg", "b.zvg"}, ERequest::Error, QString(), "Only one saved game can be opened."},
+        {"a dash-named game without --", {"-x.zvg"}, ERequest::Error, "", "Unknown option 'x.zvg'."},
+        {"two games", {"a.zvg", "b.zvg"}, ERequest::Error, "", "Only one saved game can be opened."},
         {"-- then a dash-named game", {"--", "-x.zvg"}, ERequest::Play, "-x.zvg", ""},
         {"-- then a name like an option", {"--", "--help"}, ERequest::Play, "--help", ""},
         {"a game then --", {"a.zvg", "--"}, ERequest::Play, "a.zvg", ""},
     };
     for (const ReadingCase& row : cases) {
         SCOPED_TRACE(row.name);
-        const CCommandLine line(QStringList{QStringLiteral("/usr/games/zuvaltrin")} + row.arguments);
+        const CCommandLine line(QStringList{QStringLiteral("/usr/games/zuvaltrin")} + Utf8Texts(row.arguments));
         EXPECT_EQ(line.What(), row.request);
-        EXPECT_EQ(line.Path(), row.path);
+        EXPECT_EQ(line.Path(), QString::fromUtf8(row.path));
         EXPECT_TRUE(line.Message().contains(QString::fromUtf8(row.messagePart))) << line.Message().toStdString();
         EXPECT_EQ(line.ExitStatus(), row.request == ERequest::Error ? 2 : 0);
     }
@@ -65,7 +66,7 @@ TEST(CommandLineTest, ReadsOneGameHelpVersionOrAMistake)
 struct QtShareCase
 {
     const char* name;
-    QStringList arguments;
+    std::vector<const char*> arguments;
     int shown;
 };
 
@@ -78,7 +79,7 @@ TEST(CommandLineTest, QtSeesOnlyWhatComesBeforeTheEndOfOptions)
     };
     for (const QtShareCase& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(CCommandLine::QtArgumentCount(row.arguments), row.shown);
+        EXPECT_EQ(CCommandLine::QtArgumentCount(Utf8Texts(row.arguments)), row.shown);
     }
 }
 
@@ -128,7 +129,7 @@ protected:
 struct ProgramCase
 {
     const char* name;
-    QStringList arguments;
+    std::vector<const char*> arguments;
     int exitStatus;
     const char* output;
     const char* errors;
@@ -153,7 +154,7 @@ TEST_F(ProgramCommandLineTest, AnswersWithoutTouchingTheRunningGameUnlessAGameIs
     for (const ProgramCase& row : cases) {
         SCOPED_TRACE(row.name);
         requests.clear();
-        Run(row.arguments);
+        Run(Utf8Texts(row.arguments));
         EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(Program.exitCode(), row.exitStatus);
         const QString output = QString::fromLocal8Bit(Program.readAllStandardOutput());
@@ -174,7 +175,7 @@ struct LanguageCase
     const char* name;
     const char* lang;   // the system's locale
     int storedLanguage; // the profile's Language, -1 for a first start
-    QStringList arguments;
+    std::vector<const char*> arguments;
     const char* output; // a part of what the program says
 };
 
@@ -212,7 +213,7 @@ TEST_F(ProgramCommandLineTest, SpeaksTheProfilesLanguageOrAtAFirstStartTheSystem
         environment.insert(QStringLiteral("LANG"), QString::fromLatin1(row.lang));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         Program.setProcessEnvironment(environment);
-        Run(row.arguments);
+        Run(Utf8Texts(row.arguments));
         const QString said = QString::fromUtf8(Program.readAllStandardOutput() + Program.readAllStandardError());
         EXPECT_TRUE(said.contains(QString::fromUtf8(row.output))) << said.toStdString();
     }

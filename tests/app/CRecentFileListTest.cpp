@@ -3,6 +3,7 @@
 
 #include "app/CRecentFileList.h"
 #include "framework/CProfile.h"
+#include "tests/support/Utf8Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +51,11 @@ QStringList OldestFirst(int first, int last)
 TEST(RecentFileList, AddKeepsTheMostRecentFirstWithoutDuplicatesAndTenAtMost)
 {
     const std::vector<AddCase> cases = {
-        {"one file", {"/g/a.zvg"}, {"/g/a.zvg"}},
-        {"newest first", {"/g/a.zvg", "/g/b.zvg"}, {"/g/b.zvg", "/g/a.zvg"}},
-        {"a file used again moves to the front",
-         {"/g/a.zvg", "/g/b.zvg", "/g/c.zvg", "/g/a.zvg"},
-         {"/g/a.zvg", "/g/c.zvg", "/g/b.zvg"}},
-        {"the front file used again", {"/g/a.zvg", "/g/a.zvg"}, {"/g/a.zvg"}},
+        {"one file", Utf8Texts({"/g/a.zvg"}), Utf8Texts({"/g/a.zvg"})},
+        {"newest first", Utf8Texts({"/g/a.zvg", "/g/b.zvg"}), Utf8Texts({"/g/b.zvg", "/g/a.zvg"})},
+        {"a file used again moves to the front", Utf8Texts({"/g/a.zvg", "/g/b.zvg", "/g/c.zvg", "/g/a.zvg"}),
+         Utf8Texts({"/g/a.zvg", "/g/c.zvg", "/g/b.zvg"})},
+        {"the front file used again", Utf8Texts({"/g/a.zvg", "/g/a.zvg"}), Utf8Texts({"/g/a.zvg"})},
         {"the eleventh file drops the oldest", OldestFirst(1, 11), NewestFirst(2, 11)},
     };
     for (const AddCase& row : cases) {
@@ -86,7 +86,7 @@ TEST_F(RecentFileListTest, RemoveClosesTheGapAndLeavesNoStaleSlot)
     for (const QString& path : OldestFirst(1, 3))
         list.Add(path);
     list.Remove(QStringLiteral("/g/2.zvg"));
-    const QStringList expected{"/g/3.zvg", "/g/1.zvg"};
+    const QStringList expected = Utf8Texts({"/g/3.zvg", "/g/1.zvg"});
     EXPECT_EQ(list.Files(), expected);
     EXPECT_EQ(CRecentFileList(Profile, 10).Files(), expected);
 }
@@ -98,7 +98,7 @@ TEST_F(RecentFileListTest, ReadingSkipsBlankSlotsAndDuplicates)
     Profile.WriteProfileString(section, QStringLiteral("File2"), QString());
     Profile.WriteProfileString(section, QStringLiteral("File3"), QStringLiteral("/g/a.zvg"));
     Profile.WriteProfileString(section, QStringLiteral("File4"), QStringLiteral("/g/missing.zvg"));
-    EXPECT_EQ(CRecentFileList(Profile, 10).Files(), (QStringList{"/g/a.zvg", "/g/missing.zvg"}));
+    EXPECT_EQ(CRecentFileList(Profile, 10).Files(), Utf8Texts({"/g/a.zvg", "/g/missing.zvg"}));
 }
 
 } // namespace

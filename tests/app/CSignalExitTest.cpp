@@ -47,9 +47,6 @@ TEST(SignalExitTest, EachSignalEndsTheEventLoopsWithStatusZero)
         ASSERT_EQ(received.size(), 1);
         EXPECT_EQ(received.at(0).at(0).toInt(), signal);
     }
-    struct sigaction action = {};
-    ::sigaction(SIGTERM, nullptr, &action);
-    EXPECT_EQ(action.sa_handler, SIG_DFL) << "the default action is back once it is gone";
 }
 
 // As at the very start of the program: caught before anything reads it.
@@ -66,44 +63,41 @@ TEST(SignalExitTest, ASignalBeforeTheLoopRunsIsKeptForIt)
     EXPECT_EQ(received.size(), 1);
 }
 
-struct PauseCase
+void OurHandler(int) {}
+
+struct DispositionCase
 {
     const char* name;
-    // When the signal comes: never, before the pause, or from another
-    // thread while it runs.
-    enum { Never, Before, During } signal;
-    std::chrono::milliseconds pause;
-    bool toItsEnd;
+    // What the signal had when the program started.
+    void (*before)(int);
+    // Whether a signal of that kind then ends the run.
+    bool ends;
 };
 
-TEST(SignalExitTest, APauseEndsEarlyOnceASignalCame)
+// As under nohup, or with a handler of a library that came first.
+TEST(SignalExitTest, AnIgnoredSignalStaysIgnoredAndEachDispositionComesBack)
 {
-    const std::vector<PauseCase> cases = {
-        {"no signal: the whole pause", PauseCase::Never, 60ms, true},
-        {"a signal before it: no pause at all", PauseCase::Before, 10s, false},
-        {"a signal during it: it ends then", PauseCase::During, 10s, false},
+    const std::vector<DispositionCase> cases = {
+        {"the default action", SIG_DFL, true},
+        {"ignored", SIG_IGN, false},
+        {"a handler of someone else's", &OurHandler, true},
     };
-    for (const PauseCase& row : cases) {
+    for (const DispositionCase& row : cases) {
         SCOPED_TRACE(row.name);
-        CSignalExit exit;
-        if (row.signal == PauseCase::Before)
-            std::raise(SIGTERM);
-        // The moment of the signal is the case's input, not a wait.
-        std::thread sender([&row] {
-            if (row.signal == PauseCase::During) {
-                std::this_thread::sleep_for(50ms);
-                std::raise(SIGTERM);
-            }
-        });
-        const auto start = exit.Now();
-        EXPECT_EQ(exit.SleepUntil(start + row.pause), row.toItsEnd);
-        const auto slept = exit.Now() - start;
-        sender.join();
-        if (row.toItsEnd)
-            EXPECT_GE(slept, row.pause);
-        else
-            EXPECT_LT(slept, 5s);
+        struct sigaction before = {};
+        before.sa_handler = row.before;
+        sigemptyset(&before.sa_mask);
+        ASSERT_EQ(::sigaction(SIGHUP, &before, nullptr), 0);
+        {
+            CSignalExit exit;
+            std::raise(SIGHUP);
+            EXPECT_EQ(CSignalExit::Requested(), row.ends);
+        }
+        struct sigaction after = {};
+        ::sigaction(SIGHUP, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, row.before) << "what it had before is back";
     }
+    ::signal(SIGHUP, SIG_DFL);
 }
 
 // The player typed another name but never confirmed it when the program was

@@ -78,6 +78,22 @@ struct HandOverCase
     QString received;
 };
 
+// A slot that asks a question runs an event loop of its own, in which the
+// answered connection closes and goes away.
+TEST_F(SingleInstanceTest, ARequestMayRunAnEventLoopUntilItsConnectionIsGone)
+{
+    ASSERT_TRUE(StartRunning());
+    bool connectionGone = false;
+    QObject::connect(&Running, &CSingleInstance::OpenRequested, &Running, [this, &connectionGone] {
+        connectionGone = QTest::qWaitFor([this] { return Running.findChildren<QLocalSocket*>().isEmpty(); }, 3000);
+    });
+    QSignalSpy requests(&Running, &CSingleInstance::OpenRequested);
+    EXPECT_TRUE(HandOverFromLaterStart(QStringLiteral("/games/a.zvg")));
+    ASSERT_TRUE(requests.size() == 1 || requests.wait(2000));
+    EXPECT_TRUE(connectionGone);
+    EXPECT_TRUE(HandOverFromLaterStart(QStringLiteral("/games/b.zvg"))) << "and the game still listens";
+}
+
 TEST_F(SingleInstanceTest, TheRunningGameReceivesTheLaterStartsPath)
 {
     ASSERT_TRUE(StartRunning());

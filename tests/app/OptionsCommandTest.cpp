@@ -10,6 +10,7 @@
 #include "resources/ResourceIds.h"
 #include "sound/CAudio.h"
 #include "tests/sound/TestAudioFiles.h"
+#include "tests/support/Utf8Texts.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QAction>
@@ -119,7 +120,7 @@ TEST_F(OptionsCommandTest, TheSheetOpensOverTheBoardViewInTheInterfaceLanguage)
     });
     App.OnOptions();
     EXPECT_EQ(parent, &App.View());
-    EXPECT_EQ(caption, "Параметры Zuvaltrin");
+    EXPECT_EQ(caption, QStringLiteral("Параметры Zuvaltrin"));
 }
 
 TEST_F(OptionsCommandTest, CancelChangesNeitherMenuNorSkinNorTrayIcon)
@@ -142,7 +143,7 @@ TEST_F(OptionsCommandTest, ChoosingDeutschGivesTheEnglishMenuAndLanguageEnglish)
 {
     App.Options().Language = Language::Russian;
     App.Frame().SwitchLanguage();
-    ASSERT_EQ(MenuTitles(*App.Frame().menuBar()), QStringList({"&Файл", "&Игра", "&Вид", "&Помощь"}));
+    ASSERT_EQ(MenuTitles(*App.Frame().menuBar()), Utf8Texts({"&Файл", "&Игра", "&Вид", "&Помощь"}));
     QTimer::singleShot(0, [&] {
         auto* sheet = qobject_cast<COptionsSheet*>(QApplication::activeModalWidget());
         ASSERT_NE(sheet, nullptr);
@@ -152,7 +153,7 @@ TEST_F(OptionsCommandTest, ChoosingDeutschGivesTheEnglishMenuAndLanguageEnglish)
     });
     App.OnOptions();
     EXPECT_EQ(App.Options().Language, Language::English);
-    EXPECT_EQ(MenuTitles(*App.Frame().menuBar()), QStringList({"&File", "&Game", "&View", "&Help"}));
+    EXPECT_EQ(MenuTitles(*App.Frame().menuBar()), Utf8Texts({"&File", "&Game", "&View", "&Help"}));
 }
 
 TEST_F(OptionsCommandTest, OkReloadsTheSkinAndRepaintsTheBoardEvenWhenItStayed)

@@ -143,7 +143,7 @@ TEST(CDigitDisplay, CharactersLightTheirSegmentsOverADimEight)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(1, row.character));
-        PaintedDisplay painted(QString(QChar(row.character)), 30, 30);
+        PaintedDisplay painted(QString(QLatin1Char(row.character)), 30, 30);
         const std::vector<QPoint> midpoints = SegmentMidpoints(0, 1, 10);
         for (int s = 0; s < 7; ++s) {
             const bool lit = row.segments.find(char('a' + s)) != std::string::npos;

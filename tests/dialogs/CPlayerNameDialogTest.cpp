@@ -112,9 +112,9 @@ TEST(CPlayerNameDialogTest, PictureButtonsTellScreenReadersWhatTheyDo)
     {
         const char* name;
         int language;
-        QString ok;
-        QString cancel;
-        QString cancelDescription;
+        const char* ok;
+        const char* cancel;
+        const char* cancelDescription;
     };
     const std::vector<Row> rows = {
         {"Russian", Language::Russian, "ОК", "Отмена", "Закрыть окно без изменений"},
@@ -128,10 +128,10 @@ TEST(CPlayerNameDialogTest, PictureButtonsTellScreenReadersWhatTheyDo)
         QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(&Button(dialog, ControlId::Ok));
         QAccessibleInterface* cancel = QAccessible::queryAccessibleInterface(&Button(dialog, ControlId::Cancel));
         ASSERT_TRUE(ok && cancel);
-        EXPECT_EQ(ok->text(QAccessible::Name), row.ok);
+        EXPECT_EQ(ok->text(QAccessible::Name), QString::fromUtf8(row.ok));
         EXPECT_FALSE(ok->text(QAccessible::Description).isEmpty());
-        EXPECT_EQ(cancel->text(QAccessible::Name), row.cancel);
-        EXPECT_EQ(cancel->text(QAccessible::Description), row.cancelDescription);
+        EXPECT_EQ(cancel->text(QAccessible::Name), QString::fromUtf8(row.cancel));
+        EXPECT_EQ(cancel->text(QAccessible::Description), QString::fromUtf8(row.cancelDescription));
         EXPECT_EQ(cancel->role(), QAccessible::Button);
     }
 }
@@ -155,15 +155,15 @@ TEST(CPlayerNameDialogTest, OnlyCharactersTheTableCanStoreAreEntered)
     {
         const char* name;
         QByteArray codePage;
-        QString offered;
-        QString typed;
-        QString entered;
+        const char* offered;
+        const char* typed;
+        const char* entered;
         bool note;
     };
     const std::vector<Case> cases = {
         {"Cyrillic on a Western code page", "WINDOWS-1252", "", "Петя", "", true},
         {"mixed text keeps the rest", "WINDOWS-1252", "", "Zoë Пе 1", "Zoë  1", true},
-        {"a sign beyond the plane", "WINDOWS-1252", "", QStringLiteral("A\U0001F600B"), "AB", true},
+        {"a sign beyond the plane", "WINDOWS-1252", "", "A\U0001F600B", "AB", true},
         {"an offered name is trimmed too", "WINDOWS-1252", "Петя Bo", "", "Bo", true},
         {"Cyrillic on a Cyrillic code page", "WINDOWS-1251", "", "Петя", "Петя", false},
         {"Latin on either", "WINDOWS-1251", "", "Mira", "Mira", false},
@@ -172,14 +172,15 @@ TEST(CPlayerNameDialogTest, OnlyCharactersTheTableCanStoreAreEntered)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         SetAnsiCodePage(row.codePage);
-        QString name = row.offered;
+        QString name = QString::fromUtf8(row.offered);
         CPlayerNameDialog dialog(name, nullptr, Language::English);
         dialog.show();
-        if (!row.typed.isEmpty()) {
+        const QString typed = QString::fromUtf8(row.typed);
+        if (!typed.isEmpty()) {
             dialog.NameEdit().clear();
-            Type(dialog.NameEdit(), row.typed);
+            Type(dialog.NameEdit(), typed);
         }
-        EXPECT_EQ(dialog.NameEdit().text().trimmed(), row.entered.trimmed());
+        EXPECT_EQ(dialog.NameEdit().text().trimmed(), QString::fromUtf8(row.entered).trimmed());
         EXPECT_EQ(dialog.RefusalNote().isVisible(), row.note);
         dialog.accept();
         EXPECT_EQ(ToAnsi(name), ToAnsi(dialog.NameEdit().text())) << "stored as entered";

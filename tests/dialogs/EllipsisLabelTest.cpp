@@ -35,11 +35,11 @@ TEST_F(EllipsisLabelTest, ALongPathLosesTheEndOfItsFoldersAndKeepsTheFileName)
     Label.SetWindowText(kLongPath);
     const QString shown = Label.ShownText();
     EXPECT_EQ(Label.WindowText(), kLongPath);
-    EXPECT_TRUE(shown.startsWith("/home/")) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(".../popcorn.mid")) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(".../popcorn.mid"))) << shown.toStdString();
     EXPECT_LE(Width(shown), Label.width());
     // As much of the folders as fits: one more letter would not.
-    const QString longer = kLongPath.left(shown.indexOf("...") + 1) + "..." + "/popcorn.mid";
+    const QString longer = kLongPath.left(shown.indexOf(QStringLiteral("...")) + 1) + QStringLiteral(".../popcorn.mid");
     EXPECT_GT(Width(longer), Label.width());
 }
 
@@ -50,25 +50,26 @@ TEST_F(EllipsisLabelTest, TextsAreShortenedOnlyWhenTheyDoNotFit)
         const char* name;
         bool path;
         QString text;
-        QString shownStart;
-        QString shownEnd;
+        const char* shownStart;
+        const char* shownEnd;
     };
     const QString longName = QStringLiteral("/m/") + QString(60, QLatin1Char('x')) + QStringLiteral(".mid");
     const std::vector<ShortenCase> cases = {
-        {"a path that fits", true, "c:\\popcorn.mid", "c:\\popcorn.mid", "c:\\popcorn.mid"},
-        {"backslashes separate too", true, "c:\\Games\\Music\\Nineteen-seventies\\Synthesizers\\Old\\popcorn.mid",
-         "c:\\", "...\\popcorn.mid"},
+        {"a path that fits", true, QStringLiteral("c:\\popcorn.mid"), "c:\\popcorn.mid", "c:\\popcorn.mid"},
+        {"backslashes separate too", true,
+         QStringLiteral("c:\\Games\\Music\\Nineteen-seventies\\Synthesizers\\Old\\popcorn.mid"), "c:\\",
+         "...\\popcorn.mid"},
         {"a file name too long for the label", true, longName, "...", "..."},
         {"the end is cut without path shortening", false, kLongPath, "/home/player/", "..."},
-        {"ampersands are text", false, "Rock & Roll.mid", "Rock & Roll.mid", "Rock & Roll.mid"},
+        {"ampersands are text", false, QStringLiteral("Rock & Roll.mid"), "Rock & Roll.mid", "Rock & Roll.mid"},
     };
     for (const ShortenCase& row : cases) {
         SCOPED_TRACE(row.name);
         Label.SetPathEllipsis(row.path);
         Label.SetWindowText(row.text);
         const QString shown = Label.ShownText();
-        EXPECT_TRUE(shown.startsWith(row.shownStart)) << shown.toStdString();
-        EXPECT_TRUE(shown.endsWith(row.shownEnd)) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(row.shownStart))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QString::fromUtf8(row.shownEnd))) << shown.toStdString();
         EXPECT_LE(Width(shown), Label.width());
     }
 }

@@ -11,6 +11,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "tests/dialogs/FirstRunOptions.h"
+#include "tests/support/Utf8Texts.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -56,10 +57,10 @@ class ViewPageTest : public PageTest
 {
 protected:
     // A page over a new Skins folder holding `folders`.
-    std::unique_ptr<CViewPage> OpenPage(const QStringList& folders)
+    std::unique_ptr<CViewPage> OpenPage(const std::vector<const char*>& folders)
     {
         const QString skins = Skins.filePath(QString::number(++SkinsFolders));
-        for (const QString& folder : folders)
+        for (const QString& folder : Utf8Texts(folders))
             EXPECT_TRUE(QDir(skins).mkpath(folder));
         auto page = std::make_unique<CViewPage>(Options, QStringList{skins});
         page->Create();
@@ -76,8 +77,8 @@ TEST_F(ViewPageTest, SkinListIsSortedWithoutRegardToLetterCase)
     struct ListCase
     {
         const char* name;
-        QStringList folders;
-        QStringList entries;
+        std::vector<const char*> folders;
+        std::vector<const char*> entries;
     };
     const std::vector<ListCase> cases = {
         {"two folders", {"Zen", "Aqua"}, {"Aqua", "Default. /Classic/", "Zen"}},
@@ -87,7 +88,7 @@ TEST_F(ViewPageTest, SkinListIsSortedWithoutRegardToLetterCase)
     for (const ListCase& row : cases) {
         SCOPED_TRACE(row.name);
         const auto page = OpenPage(row.folders);
-        EXPECT_EQ(Entries(*page->SkinList()), row.entries);
+        EXPECT_EQ(Entries(*page->SkinList()), Utf8Texts(row.entries));
     }
 }
 
@@ -118,7 +119,7 @@ TEST_F(ViewPageTest, SkinNameChoosesTheEntryAndConfirmingStoresIt)
     struct SkinCase
     {
         const char* name;
-        QStringList folders;
+        std::vector<const char*> folders;
         const char* skinName;
         const char* selected;
         const char* stored;
@@ -134,9 +135,9 @@ TEST_F(ViewPageTest, SkinNameChoosesTheEntryAndConfirmingStoresIt)
         SCOPED_TRACE(row.name);
         Options.SkinName = QString::fromUtf8(row.skinName);
         const auto page = OpenPage(row.folders);
-        EXPECT_EQ(page->SkinList()->currentText(), row.selected);
+        EXPECT_EQ(page->SkinList()->currentText(), QString::fromUtf8(row.selected));
         ASSERT_TRUE(page->OnKillActive());
-        EXPECT_EQ(Options.SkinName, row.stored);
+        EXPECT_EQ(Options.SkinName, QString::fromUtf8(row.stored));
     }
 }
 
@@ -148,11 +149,11 @@ TEST_F(ViewPageTest, ChoosingAnEntryStoresItsFolderOrNothingForTheBuiltInSkin)
 
     list.setCurrentText(QStringLiteral("Default. /Classic/"));
     ASSERT_TRUE(page->OnKillActive());
-    EXPECT_EQ(Options.SkinName, "");
+    EXPECT_EQ(Options.SkinName, QStringLiteral(""));
 
     list.setCurrentText(QStringLiteral("Zen"));
     ASSERT_TRUE(page->OnKillActive());
-    EXPECT_EQ(Options.SkinName, "Zen");
+    EXPECT_EQ(Options.SkinName, QStringLiteral("Zen"));
 }
 
 TEST_F(ViewPageTest, CheckBoxesShowAndStoreTheirSettings)
@@ -191,7 +192,7 @@ TEST_F(ViewPageTest, DelaysFromZeroTo2000AreStored)
     };
     const std::vector<DelayCase> cases = {{"0", 0}, {"2000", 2000}, {"75", 75}, {" 15 ", 15}};
     const auto page = OpenPage({});
-    EXPECT_EQ(Item<QLineEdit>(*page, ControlId::SleepMove).text(), "40");
+    EXPECT_EQ(Item<QLineEdit>(*page, ControlId::SleepMove).text(), QStringLiteral("40"));
     for (const DelayCase& row : cases) {
         SCOPED_TRACE(row.text);
         for (int id : {ControlId::SleepMove, ControlId::SleepJump, ControlId::SleepBorn, ControlId::SleepExplosion})
@@ -232,7 +233,7 @@ TEST_F(ViewPageTest, ARefusedDelayKeepsThePageAndChangesNoSetting)
 
         EXPECT_FALSE(page->OnKillActive());
         EXPECT_EQ(Messages, QStringList({CDataExchange::RangeMessage(0, 2000)}));
-        EXPECT_TRUE(Messages.value(0).contains("0") && Messages.value(0).contains("2000"));
+        EXPECT_TRUE(Messages.value(0).contains(QLatin1Char('0')) && Messages.value(0).contains(QStringLiteral("2000")));
         EXPECT_EQ(page->focusWidget(), &refused);
         EXPECT_EQ(Options.SkinName, before.SkinName);
         // The boxes before the refused one are stored, the rest not.
@@ -333,8 +334,8 @@ TEST_F(SoundPageTest, BoxesAndTheMusicFileShowTheSettings)
                                                         {ControlId::PlayMusic, 0}};
     for (const auto& [id, ticked] : boxes)
         EXPECT_EQ(Item<QCheckBox>(Page, id).isChecked(), ticked != 0) << id;
-    EXPECT_EQ(Page.MusicFile(), "c:\\popcorn.mid");
-    EXPECT_EQ(Page.FileLabel().WindowText(), "c:\\popcorn.mid");
+    EXPECT_EQ(Page.MusicFile(), QStringLiteral("c:\\popcorn.mid"));
+    EXPECT_EQ(Page.FileLabel().WindowText(), QStringLiteral("c:\\popcorn.mid"));
     EXPECT_EQ(GetDlgItem(Page, ControlId::MusicFileLabel), &Page.FileLabel());
 }
 
@@ -366,23 +367,23 @@ TEST_F(SoundPageTest, SavingStoresTheBoxesAndTheMusicFile)
     EXPECT_EQ(Options.SoundRemove, 0);
     EXPECT_EQ(Options.SoundMove, 0);
     EXPECT_EQ(Options.OnMusic, 1);
-    EXPECT_EQ(Options.BackgroundMusic, "/home/player/Music/tune.mid");
+    EXPECT_EQ(Options.BackgroundMusic, QStringLiteral("/home/player/Music/tune.mid"));
 }
 
 TEST_F(SoundPageTest, TheChooserChangesOnlyThePagesCopyAndCancelChangesNothing)
 {
     Page.Answer = QStringLiteral("/home/player/Music/tune.mid");
     QTest::mouseClick(GetDlgItem(Page, ControlId::BrowseMusic), Qt::LeftButton, {}, QPoint(45, 15));
-    EXPECT_EQ(Page.Asked, QStringList({"c:\\popcorn.mid"}));
-    EXPECT_EQ(Page.MusicFile(), "/home/player/Music/tune.mid");
-    EXPECT_EQ(Page.FileLabel().WindowText(), "/home/player/Music/tune.mid");
-    EXPECT_EQ(Options.BackgroundMusic, "c:\\popcorn.mid");
+    EXPECT_EQ(Page.Asked, Utf8Texts({"c:\\popcorn.mid"}));
+    EXPECT_EQ(Page.MusicFile(), QStringLiteral("/home/player/Music/tune.mid"));
+    EXPECT_EQ(Page.FileLabel().WindowText(), QStringLiteral("/home/player/Music/tune.mid"));
+    EXPECT_EQ(Options.BackgroundMusic, QStringLiteral("c:\\popcorn.mid"));
 
     Page.Answer.clear();
     Page.OnBrowse();
-    EXPECT_EQ(Page.Asked.value(1), "/home/player/Music/tune.mid");
-    EXPECT_EQ(Page.MusicFile(), "/home/player/Music/tune.mid");
-    EXPECT_EQ(Page.FileLabel().WindowText(), "/home/player/Music/tune.mid");
+    EXPECT_EQ(Page.Asked.value(1), QStringLiteral("/home/player/Music/tune.mid"));
+    EXPECT_EQ(Page.MusicFile(), QStringLiteral("/home/player/Music/tune.mid"));
+    EXPECT_EQ(Page.FileLabel().WindowText(), QStringLiteral("/home/player/Music/tune.mid"));
 }
 
 TEST_F(SoundPageTest, TheBrowseButtonIsTheFilePicture)
@@ -397,7 +398,7 @@ TEST(SoundPageFilterTest, TheMusicFilterGivesThreeChoices)
 {
     EXPECT_EQ(CSoundPage::FileFilters(
                   QStringLiteral("MIDI Files (*.mid)|*.mid|RMI Files (*.rmi)|*.rmi|All files (*.*)|*.*||")),
-              QStringList({"MIDI Files (*.mid)", "RMI Files (*.rmi)", "All files (*)"}));
+              Utf8Texts({"MIDI Files (*.mid)", "RMI Files (*.rmi)", "All files (*)"}));
 }
 
 class LanguagePageTest : public PageTest
@@ -410,13 +411,13 @@ TEST_F(LanguagePageTest, ListsTheThreeLanguagesWithTheirFlags)
     CLanguagePage page(Options);
     page.Create();
     const QComboBox& list = *page.LanguageList();
-    EXPECT_EQ(Entries(list), QStringList({"Russian", "English", "Deutsch"}));
+    EXPECT_EQ(Entries(list), Utf8Texts({"Russian", "English", "Deutsch"}));
     for (int i = 0; i < list.count(); ++i) {
         EXPECT_FALSE(list.itemIcon(i).isNull()) << i;
         EXPECT_EQ(list.itemData(i).toInt(), i);
     }
     EXPECT_EQ(list.currentIndex(), 0);
-    EXPECT_EQ(page.Caption(), "Language");
+    EXPECT_EQ(page.Caption(), QStringLiteral("Language"));
 }
 
 TEST_F(LanguagePageTest, TheChoiceIsStoredAndDeutschBecomesEnglish)

@@ -12,6 +12,7 @@
 #include "skins/CSkin.h"
 #include "tests/dialogs/FirstRunOptions.h"
 #include "tests/support/RunSheet.h"
+#include "tests/support/Utf8Texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,7 +107,7 @@ TEST_F(OptionsSheetTest, CaptionAndTabsFollowTheLanguage)
         const char* name;
         int language;
         const char* caption;
-        QStringList tabs;
+        std::vector<const char*> tabs;
     };
     const std::vector<LanguageCase> cases = {
         {"Russian", Language::Russian, "Параметры Zuvaltrin", {"Вид", "Звук", "Language"}},
@@ -125,8 +126,8 @@ TEST_F(OptionsSheetTest, CaptionAndTabsFollowTheLanguage)
                 tabs << bar.tabText(i);
             EXPECT_EQ(sheet.GetActiveIndex(), 0);
         });
-        EXPECT_EQ(caption, row.caption);
-        EXPECT_EQ(tabs, row.tabs);
+        EXPECT_EQ(caption, QString::fromUtf8(row.caption));
+        EXPECT_EQ(tabs, Utf8Texts(row.tabs));
     }
 }
 
@@ -137,7 +138,7 @@ TEST_F(OptionsSheetTest, OkKeepsTheEditsOfEveryPage)
         QTest::mouseClick(GetDlgItem(sheet, ControlId::Ok), Qt::LeftButton, {}, QPoint(37, 15));
     });
     EXPECT_EQ(result, ControlId::Ok);
-    EXPECT_EQ(Options.SkinName, "Zen");
+    EXPECT_EQ(Options.SkinName, QStringLiteral("Zen"));
     EXPECT_EQ(Options.IconOnTray, 0);
     EXPECT_EQ(Options.SleepMove, 500u);
     EXPECT_EQ(Options.OnMusic, 1);
@@ -226,7 +227,7 @@ TEST_F(OptionsSheetTest, ButtonsArePicturesOfOkCancelAndHelp)
         pushButtons = static_cast<int>(sheet.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size());
     });
     EXPECT_EQ(sizes, std::vector<QSize>(3, QSize(75, 30)));
-    EXPECT_EQ(texts, QStringList({"", "", ""}));
+    EXPECT_EQ(texts, Utf8Texts({"", "", ""}));
     EXPECT_EQ(pushButtons, 3);
 }
 

@@ -3,6 +3,7 @@
 
 #include "framework/CPropertyPage.h"
 #include "framework/CPropertySheet.h"
+#include "tests/support/Utf8Texts.h"
 
 #include "dialogs/DialogTemplates.h"
 #include "framework/DialogLayout.h"
@@ -106,7 +107,7 @@ TEST_F(PropertySheetTest, TabsShowTheCaptionsOfThePagesTemplates)
         for (int i = 0; i < Tabs().count(); ++i)
             captions << Tabs().tabText(i);
     });
-    EXPECT_EQ(captions, QStringList({"View", "Sound and Music", "Language"}));
+    EXPECT_EQ(captions, Utf8Texts({"View", "Sound and Music", "Language"}));
 }
 
 TEST_F(PropertySheetTest, LeavingAPageSavesItAndSetsUpTheNextOnce)
@@ -189,7 +190,7 @@ TEST_F(PropertySheetTest, ButtonsAreOkCancelAndHelpWithoutApply)
             texts << button->text();
         QTest::mouseClick(GetDlgItem(sheet, ControlId::Help), Qt::LeftButton);
     });
-    EXPECT_EQ(texts, QStringList({"OK", "Cancel", "Help"}));
+    EXPECT_EQ(texts, Utf8Texts({"OK", "Cancel", "Help"}));
     EXPECT_EQ(Sheet->HelpRequests, 1);
 }
 

@@ -168,6 +168,19 @@ board_keys_seen() {
 }
 cell_differs() { [ "$(cell_picture "$1" "$2")" != "$3" ]; }
 
+# Prints the keys of one walk over all 81 cells from the top left corner,
+# row by row, Space on each; the edges stop the cursor on its way to that
+# corner. It ends in the bottom right corner.
+board_walk() {
+  local walk=(Up Up Up Up Up Up Up Up Left Left Left Left Left Left Left Left) row step
+  for row in 0 1 2 3 4 5 6 7 8; do
+    step=Right; [ $((row % 2)) = 1 ] && step=Left
+    for _ in 1 2 3 4 5 6 7 8; do walk+=(space "$step"); done
+    walk+=(space Down)
+  done
+  echo "${walk[@]}"
+}
+
 # A checksum of the pixels of window $1 as the screen shows it.
 window_picture() { import -window "$1" rgb:- | md5sum; }
 window_differs() { [ "$(window_picture "$1")" != "$2" ]; }

@@ -28,14 +28,7 @@ balls() {
   od -An -v -t d4 -j 29 -N 484 "$1" | tr -s ' ' '\n' | awk 'NF && $1 >= 0 && $1 <= 6 { n++ } END { print n + 0 }'
 }
 
-# One walk over all 81 cells from the top left corner, Space on each; the
-# edges stop the cursor on its way to that corner.
-walk=(Up Up Up Up Up Up Up Up Left Left Left Left Left Left Left Left)
-for row in 0 1 2 3 4 5 6 7 8; do
-  step=Right; [ $((row % 2)) = 1 ] && step=Left
-  for _ in 1 2 3 4 5 6 7 8; do walk+=(space "$step"); done
-  walk+=(space Down)
-done
+read -ra walk < <(board_walk)
 
 focus "$main"; xdotool key ctrl+s
 answer_file_dialog "Save As" "$work/played"

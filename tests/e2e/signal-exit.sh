@@ -3,7 +3,8 @@
 # Copyright The Zuvaltrin authors
 
 # SIGTERM, SIGINT and SIGHUP end the real program as a logout does: at once,
-# with status 0, the settings and the table of best results written. So does
+# with status 0, the settings and the table of best results written; under
+# nohup SIGHUP is left ignored. So does
 # a SIGTERM at any moment of the start, in the middle of a slow walk (the
 # walk is given up) and while the name dialog of a finished game is open
 # (the result goes in under the name the dialog offered).
@@ -31,9 +32,11 @@ expect_clean_end() {
   [ "$(stat -c %s "$work/score.dat" 2>/dev/null || echo 0)" -ge 330 ] || fail "$1: score.dat was not written"
 }
 
+# A script's background job starts with SIGINT ignored, which the game
+# keeps; env gives it the default back, as a terminal's job has it.
 for signal in TERM INT HUP; do
   rm -f "$ini" "$work/score.dat"
-  "$program" >"$root/program.log" 2>&1 &
+  env --default-signal=INT "$program" >"$root/program.log" 2>&1 &
   app_pid=$!
   main=$(wait_for_game "Zuvaltrin game")
   # Once the board takes keys the game is up and idle, as at a logout.
@@ -42,6 +45,20 @@ for signal in TERM INT HUP; do
   kill -"$signal" "$app_pid"
   expect_clean_end "SIG$signal"
 done
+
+# Under nohup SIGHUP stays ignored: the game plays on, and SIGTERM still
+# ends it cleanly.
+rm -f "$ini" "$work/score.dat"
+nohup "$program" >"$root/program.log" 2>&1 &
+app_pid=$!
+main=$(wait_for_game "Zuvaltrin game")
+board_keys_seen "the game never took keys under nohup" 8 4 $(printf 'Down %.0s' {1..8})
+ignored=$(awk '/^SigIgn:/ { print $2 }' "/proc/$app_pid/status")
+(( 0x$ignored & 0x1 )) || fail "the game took SIGHUP over from nohup"
+kill -HUP "$app_pid"
+board_keys_seen "the game did not play on after SIGHUP under nohup" 8 4 Left
+kill -TERM "$app_pid"
+expect_clean_end "SIGTERM under nohup"
 
 # The start: from the moment the program catches SIGTERM (its first act)
 # through Qt's start, the settings, the window and the splash. The delays

@@ -2,6 +2,7 @@
 // Copyright The Zuvaltrin authors
 
 #include "frame/CDocumentDialogs.h"
+#include "tests/support/Utf8Texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,7 +46,7 @@ TEST(DocumentDialogsTest, SaveChangesQuestionOffersSaveDiscardAndCancel)
         QString shown;
         AnswerWith(row.button, &shown);
         EXPECT_EQ(dialogs.AskSaveChanges(QStringLiteral("Zuvaltrin game")), row.choice);
-        EXPECT_EQ(shown, "Save changes to Zuvaltrin game?");
+        EXPECT_EQ(shown, QStringLiteral("Save changes to Zuvaltrin game?"));
     }
 }
 
@@ -79,8 +80,8 @@ TEST(DocumentDialogsTest, SaveAsAddsTheGameExtensionWhenNoneIsTyped)
     QTemporaryDir folder;
     const QString base = folder.path() + QStringLiteral("/");
     const std::vector<PathCase> cases = {
-        {"no extension", base + "Zuvaltrin game", base + "Zuvaltrin game.zvg"},
-        {"own extension", base + "saved.zvg", base + "saved.zvg"},
+        {"no extension", base + QStringLiteral("Zuvaltrin game"), base + QStringLiteral("Zuvaltrin game.zvg")},
+        {"own extension", base + QStringLiteral("saved.zvg"), base + QStringLiteral("saved.zvg")},
         {"cancelled", QString(), QString()},
     };
     CDocumentDialogs dialogs(nullptr);
@@ -90,8 +91,8 @@ TEST(DocumentDialogsTest, SaveAsAddsTheGameExtensionWhenNoneIsTyped)
         QString suffix;
         ChooseFile(row.typed, &filters, &suffix);
         EXPECT_EQ(dialogs.AskSavePath(QStringLiteral("Zuvaltrin game")), row.expected);
-        EXPECT_EQ(filters, (QStringList{"ZuvaGAME (*.zvg)", "All Files (*)"}));
-        EXPECT_EQ(suffix, "zvg");
+        EXPECT_EQ(filters, Utf8Texts({"ZuvaGAME (*.zvg)", "All Files (*)"}));
+        EXPECT_EQ(suffix, QStringLiteral("zvg"));
     }
 }
 

@@ -2,6 +2,7 @@
 // Copyright The Zuvaltrin authors
 
 #include "tests/frame/FrameFixture.h"
+#include "tests/support/Utf8Texts.h"
 
 #include "frame/CFrameStatusBar.h"
 #include "frame/CFrameToolBar.h"
@@ -65,9 +66,9 @@ TEST_F(FrameWindowTest, WindowHasTheFixedSizeAndTheDocumentsCaption)
     CreateFrame(1);
     EXPECT_EQ(Frame->minimumSize(), QSize(700, 650));
     EXPECT_EQ(Frame->maximumSize(), QSize(700, 650));
-    EXPECT_EQ(Frame->windowTitle(), "Zuvaltrin game - Zuvaltrin");
+    EXPECT_EQ(Frame->windowTitle(), QStringLiteral("Zuvaltrin game - Zuvaltrin"));
     Document.SetPathName(QStringLiteral("/games/saved.zvg"));
-    EXPECT_EQ(Frame->windowTitle(), "saved.zvg - Zuvaltrin");
+    EXPECT_EQ(Frame->windowTitle(), QStringLiteral("saved.zvg - Zuvaltrin"));
 }
 
 // The frame's caption and message boxes end with it: the document and the
@@ -357,7 +358,7 @@ TEST_F(FrameWindowTest, LeftOrRightPressOnTheTrayIconBringsTheWindowBack)
         ASSERT_TRUE(Frame->isHidden());
         auto* tray = Frame->findChild<QSystemTrayIcon*>();
         ASSERT_NE(tray, nullptr);
-        EXPECT_EQ(tray->toolTip(), "Zuvaltrin v 1.02");
+        EXPECT_EQ(tray->toolTip(), QStringLiteral("Zuvaltrin v 1.02"));
         Clock.Seconds += 600;
         emit tray->activated(row.reason);
         EXPECT_EQ(Frame->isVisible(), row.restores);
@@ -405,13 +406,14 @@ TEST_F(FrameWindowTest, ClosingSavesBarsRemovesTheIconThenAsks)
         Options.IconOnTray = 1;
         CreateFrame(1);
         ShowActive();
-        Profile.WriteProfileString("ToolBars", "State", QString());
+        Profile.WriteProfileString(QStringLiteral("ToolBars"), QStringLiteral("State"), QString());
         FakePrompts prompts;
         prompts.Answer = row.answer;
         bool barsSaved = false;
         bool iconGone = false;
         prompts.OnAsk = [&] {
-            barsSaved = !Profile.GetProfileString("ToolBars", "State", QString()).isEmpty();
+            barsSaved =
+                !Profile.GetProfileString(QStringLiteral("ToolBars"), QStringLiteral("State"), QString()).isEmpty();
             iconGone = !Frame->HasTrayIcon();
         };
         Document.SetPrompts(&prompts);
@@ -499,19 +501,19 @@ struct DropCase
 {
     const char* name;
     QList<QUrl> urls;
-    QStringList announced; // empty: the drag is refused
+    std::vector<const char*> announced; // empty: the drag is refused
 };
 
 TEST_F(FrameWindowTest, DroppedLocalFilesAreAnnounced)
 {
     const std::vector<DropCase> cases = {
         {"local files",
-         {QUrl::fromLocalFile("/games/a.zvg"), QUrl::fromLocalFile("/games/b.zvg")},
+         {QUrl::fromLocalFile(QStringLiteral("/games/a.zvg")), QUrl::fromLocalFile(QStringLiteral("/games/b.zvg"))},
          {"/games/a.zvg", "/games/b.zvg"}},
         {"web addresses are left out",
-         {QUrl("https://example.org/c.zvg"), QUrl::fromLocalFile("/games/d.zvg")},
+         {QUrl(QStringLiteral("https://example.org/c.zvg")), QUrl::fromLocalFile(QStringLiteral("/games/d.zvg"))},
          {"/games/d.zvg"}},
-        {"no local file", {QUrl("https://example.org/c.zvg")}, {}},
+        {"no local file", {QUrl(QStringLiteral("https://example.org/c.zvg"))}, {}},
     };
     CreateFrame(1);
     ShowActive();
@@ -522,13 +524,13 @@ TEST_F(FrameWindowTest, DroppedLocalFilesAreAnnounced)
         data.setUrls(row.urls);
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Frame.get(), &enter);
-        EXPECT_EQ(enter.isAccepted(), !row.announced.isEmpty());
+        EXPECT_EQ(enter.isAccepted(), !row.announced.empty());
         if (!enter.isAccepted())
             continue;
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Frame.get(), &drop);
         ASSERT_EQ(dropped.size(), 1);
-        EXPECT_EQ(dropped.at(0).at(0).toStringList(), row.announced);
+        EXPECT_EQ(dropped.at(0).at(0).toStringList(), Utf8Texts(row.announced));
     }
 }
 

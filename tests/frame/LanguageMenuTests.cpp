@@ -2,6 +2,7 @@
 // Copyright The Zuvaltrin authors
 
 #include "tests/frame/FrameFixture.h"
+#include "tests/support/Utf8Texts.h"
 
 #include "frame/CFrameToolBar.h"
 #include "frame/CommandActions.h"
@@ -25,7 +26,7 @@ struct LanguageCase
 {
     const char* name;
     int language;
-    QStringList titles;
+    std::vector<const char*> titles;
     std::vector<int> menuIds;
     std::vector<int> toolbarIds;
 };
@@ -67,7 +68,7 @@ protected:
     void ExpectLanguage(const LanguageCase& row)
     {
         const QMenuBar& menu = *Frame->menuBar();
-        EXPECT_EQ(Titles(menu), row.titles);
+        EXPECT_EQ(Titles(menu), Utf8Texts(row.titles));
         EXPECT_EQ(CommandIds(MenuItems(menu)), row.menuIds);
         EXPECT_EQ(ToolbarIds(*Frame->findChild<CFrameToolBar*>()), row.toolbarIds);
     }
@@ -91,7 +92,7 @@ TEST_F(LanguageMenuTest, HelpStandsLastAtTheRightEndOfTheMenuBar)
         const QMenuBar& menu = *Frame->menuBar();
         const std::vector<QMenu*> popups = Popups(menu);
         ASSERT_EQ(popups.size(), 4u);
-        EXPECT_EQ(popups.back()->title(), row.titles.back());
+        EXPECT_EQ(popups.back()->title(), QString::fromUtf8(row.titles.back()));
         EXPECT_EQ(menu.actions().back(), popups.back()->menuAction());
         const QRect help = menu.actionGeometry(popups.back()->menuAction());
         const QRect view = menu.actionGeometry(popups[2]->menuAction());
@@ -116,12 +117,12 @@ TEST_F(LanguageMenuTest, ItemsKeepTheirTextsAndShortcutHints)
 {
     CreateFrame(2);
     const QMenuBar& menu = *Frame->menuBar();
-    EXPECT_EQ(FindMenuItem(menu, 32802)->text(), "&New\tCtrl+N");
-    EXPECT_EQ(FindMenuItem(menu, 32862)->text(), "Einstellungen");
-    EXPECT_EQ(FindMenuItem(menu, 32882)->text(), "&Toolbal");
-    EXPECT_EQ(FindMenuItem(menu, 32901)->text(), "&Uber Zuvaltrin...");
+    EXPECT_EQ(FindMenuItem(menu, 32802)->text(), QStringLiteral("&New\tCtrl+N"));
+    EXPECT_EQ(FindMenuItem(menu, 32862)->text(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(FindMenuItem(menu, 32882)->text(), QStringLiteral("&Toolbal"));
+    EXPECT_EQ(FindMenuItem(menu, 32901)->text(), QStringLiteral("&Uber Zuvaltrin..."));
     CreateFrame(0);
-    EXPECT_EQ(FindMenuItem(*Frame->menuBar(), 32850)->text(), "&Шаг назад\tCtrl+Z");
+    EXPECT_EQ(FindMenuItem(*Frame->menuBar(), 32850)->text(), QStringLiteral("&Шаг назад\tCtrl+Z"));
 }
 
 // Only the sound toggle and About, which borrows the English id, have
@@ -228,10 +229,10 @@ TEST_F(LanguageMenuTest, PromptAndTooltipComeFromTheCommandString)
 {
     CreateFrame(0);
     const QAction* newGame = Frame->findChild<CFrameToolBar*>()->actions().at(0);
-    EXPECT_EQ(newGame->statusTip(), "Создать новую игру.");
-    EXPECT_EQ(newGame->toolTip(), "Новая игра.");
+    EXPECT_EQ(newGame->statusTip(), QStringLiteral("Создать новую игру."));
+    EXPECT_EQ(newGame->toolTip(), QStringLiteral("Новая игра."));
     const QAction* toolbarToggle = FindMenuItem(*Frame->menuBar(), 32880);
-    EXPECT_EQ(toolbarToggle->statusTip(), "Показать\\Убрать панель инструментов.");
+    EXPECT_EQ(toolbarToggle->statusTip(), QStringLiteral("Показать\\Убрать панель инструментов."));
 }
 
 TEST_F(LanguageMenuTest, ToolbarButtonsTellScreenReadersTheirNames)
@@ -240,8 +241,8 @@ TEST_F(LanguageMenuTest, ToolbarButtonsTellScreenReadersTheirNames)
     {
         const char* name;
         int language;
-        QStringList names;
-        QString newGameDescription;
+        std::vector<const char*> names;
+        const char* newGameDescription;
     };
     const std::vector<Row> rows = {
         {"Russian",
@@ -271,10 +272,10 @@ TEST_F(LanguageMenuTest, ToolbarButtonsTellScreenReadersTheirNames)
             if (ActionCommandId(button) != 0)
                 names.append(
                     QAccessible::queryAccessibleInterface(toolbar.widgetForAction(button))->text(QAccessible::Name));
-        EXPECT_EQ(names, row.names);
+        EXPECT_EQ(names, Utf8Texts(row.names));
         QAccessibleInterface* newGame =
             QAccessible::queryAccessibleInterface(toolbar.widgetForAction(toolbar.actions().at(0)));
-        EXPECT_EQ(newGame->text(QAccessible::Description), row.newGameDescription);
+        EXPECT_EQ(newGame->text(QAccessible::Description), QString::fromUtf8(row.newGameDescription));
     }
 }
 
@@ -330,14 +331,14 @@ TEST_F(RecentFilesTest, PlaceholderIsGrayedWhileTheListIsEmpty)
     CreateFrame(1, {&App});
     Frame->UpdateCommandUI();
     ASSERT_NE(Item(57616), nullptr);
-    EXPECT_EQ(Item(57616)->text(), "Ранее созраненные игры");
+    EXPECT_EQ(Item(57616)->text(), QStringLiteral("Ранее созраненные игры"));
     EXPECT_FALSE(Item(57616)->isEnabled());
 }
 
 TEST_F(RecentFilesTest, EntriesTakeThePlaceholdersPlaceInEveryLanguage)
 {
     CreateFrame(1, {&App});
-    Frame->SetRecentFiles({"/games/first.zvg", "/games/fish & chips.zvg"});
+    Frame->SetRecentFiles(Utf8Texts({"/games/first.zvg", "/games/fish & chips.zvg"}));
     for (int language : {1, 0, 2}) {
         SCOPED_TRACE(language);
         Options.Language = language;
@@ -345,10 +346,10 @@ TEST_F(RecentFilesTest, EntriesTakeThePlaceholdersPlaceInEveryLanguage)
         const std::vector<int> ids = CommandIds(MenuItems(*Frame->menuBar()));
         EXPECT_EQ(std::vector<int>(ids.begin() + 4, ids.begin() + 7),
                   (std::vector<int>{57616, 57617, 32840 + language}));
-        EXPECT_EQ(Item(57616)->text(), "&1 /games/first.zvg");
-        EXPECT_EQ(Item(57617)->text(), "&2 /games/fish && chips.zvg");
-        EXPECT_EQ(Item(57616)->statusTip(), "Открыть ранее сохраненную игру");
-        EXPECT_EQ(Item(57617)->statusTip(), "Open this document");
+        EXPECT_EQ(Item(57616)->text(), QStringLiteral("&1 /games/first.zvg"));
+        EXPECT_EQ(Item(57617)->text(), QStringLiteral("&2 /games/fish && chips.zvg"));
+        EXPECT_EQ(Item(57616)->statusTip(), QStringLiteral("Открыть ранее сохраненную игру"));
+        EXPECT_EQ(Item(57617)->statusTip(), QStringLiteral("Open this document"));
         EXPECT_TRUE(Item(57617)->isEnabled());
     }
     Item(57617)->trigger();
@@ -358,7 +359,7 @@ TEST_F(RecentFilesTest, EntriesTakeThePlaceholdersPlaceInEveryLanguage)
 TEST_F(RecentFilesTest, EmptyingTheListBringsThePlaceholderBack)
 {
     CreateFrame(1, {&App});
-    Frame->SetRecentFiles({"/games/a.zvg", "/games/b.zvg"});
+    Frame->SetRecentFiles(Utf8Texts({"/games/a.zvg", "/games/b.zvg"}));
     Frame->SetRecentFiles({});
     Frame->UpdateCommandUI();
     EXPECT_EQ(CommandIds(MenuItems(*Frame->menuBar())).size(), 12u);
@@ -375,7 +376,7 @@ TEST_F(RecentFilesTest, TheMenuHoldsTenEntriesAtMost)
     Frame->SetRecentFiles(paths);
     EXPECT_EQ(CommandIds(MenuItems(*Frame->menuBar())).size(), 21u);
     ASSERT_NE(Item(57625), nullptr);
-    EXPECT_EQ(Item(57625)->text(), "1&0 /games/10.zvg");
+    EXPECT_EQ(Item(57625)->text(), QStringLiteral("1&0 /games/10.zvg"));
 }
 
 } // namespace

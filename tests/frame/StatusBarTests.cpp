@@ -3,6 +3,7 @@
 
 #include "frame/CFrameStatusBar.h"
 #include "frame/KeyLocks.h"
+#include "tests/support/Utf8Texts.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,7 +16,7 @@ struct LockCase
 {
     const char* name;
     KeyLocks locks;
-    QStringList texts;
+    std::vector<const char*> texts;
 };
 
 // The idle pane, then Caps, Num and Scroll Lock.
@@ -39,7 +40,7 @@ TEST(FrameStatusBarTest, IndicatorsShowTheirTextWhileTheLockIsOn)
     for (const LockCase& row : cases) {
         SCOPED_TRACE(row.name);
         bar.ShowKeyLocks(row.locks);
-        EXPECT_EQ(PaneTexts(bar), row.texts);
+        EXPECT_EQ(PaneTexts(bar), Utf8Texts(row.texts));
     }
 }
 
@@ -61,7 +62,7 @@ TEST(FrameStatusBarTest, APromptCoversTheIdleTextUntilNoItemIsUnderThePointer)
         bar.ShowPrompt(row.prompt);
         EXPECT_EQ(PaneTexts(bar).at(0), row.prompt);
         bar.ShowIdle();
-        EXPECT_EQ(PaneTexts(bar).at(0), "Жду приказа. ");
+        EXPECT_EQ(PaneTexts(bar).at(0), QStringLiteral("Жду приказа. "));
     }
 }
 

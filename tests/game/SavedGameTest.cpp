@@ -241,7 +241,7 @@ struct Refusal
 {
     std::string name;
     std::function<void(QByteArray&)> spoil;
-    QString reason;
+    const char* reason;
 };
 
 std::vector<Refusal> Refusals()
@@ -304,7 +304,7 @@ TEST_F(SavedGameTest, AMalformedFileIsRefusedAndTheRunningGameGoesOn)
         EXPECT_EQ(Recorder.Take(), std::vector<std::string>{}) << "no timer stopped, nothing drawn";
         ASSERT_EQ(Messages.size(), 1);
         EXPECT_TRUE(Messages[0].contains(path)) << Messages[0].toStdString();
-        EXPECT_TRUE(Messages[0].contains(row.reason)) << Messages[0].toStdString();
+        EXPECT_TRUE(Messages[0].contains(QString::fromUtf8(row.reason))) << Messages[0].toStdString();
         EXPECT_TRUE(Doc.GetPathName().isEmpty());
     }
 }

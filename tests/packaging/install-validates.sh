@@ -64,6 +64,15 @@ remarks=$(grep -E '^[EWIP]: ' <<<"$tree" | grep -v '^P: [^ ]* cid-contains-upper
   || fail "the content rating is not none throughout"
 [ "$(xmllint --xpath 'count(/component/name[@xml:lang] | /component/summary[@xml:lang])' "$metainfo")" -eq 4 ] \
   || fail "the name and the summary are not translated into Russian and German"
+for lang in ru de; do
+  [ "$(xmllint --xpath "count(/component/description/p[@xml:lang='$lang'])" "$metainfo")" -eq 2 ] \
+    || fail "the description is not in $lang"
+done
+[ "$(xmllint --xpath 'string(/component/developer/name | /component/developer_name)' "$metainfo")" = "The Zuvaltrin authors" ] \
+  || fail "the metainfo names no developer"
+[ "$(xmllint --xpath 'count(/component/supports/control)' "$metainfo")" -eq 2 ] \
+  && [ "$(xmllint --xpath 'concat(/component/supports/control[1], ",", /component/supports/control[2])' "$metainfo")" \
+    = "keyboard,pointing" ] || fail "the metainfo does not declare keyboard and pointing controls"
 [ "$(xmllint --xpath 'count(//releases/release)' "$metainfo")" -eq "$(grep -c '^## .* — [0-9]*-[0-9]*-[0-9]*$' "$news")" ] \
   || fail "the metainfo's releases are not those of NEWS.md"
 

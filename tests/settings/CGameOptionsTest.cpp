@@ -5,6 +5,7 @@
 
 #include "framework/CProfile.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/Utf8Texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
 
 // Every field, texts and numbers alike, by its profile value name.
-std::vector<std::pair<QString, QVariant>> Fields(const CGameOptions& o)
+std::vector<std::pair<std::string, QVariant>> Fields(const CGameOptions& o)
 {
     return {
         {"BackgroundMusic", o.BackgroundMusic},
@@ -87,7 +89,7 @@ protected:
 
 TEST_F(CGameOptionsTest, FirstRunHasTheDefaults)
 {
-    const std::vector<std::pair<QString, QVariant>> expected = {
+    const std::vector<std::pair<std::string, QVariant>> expected = {
         {"BackgroundMusic", QStringLiteral("c:\\popcorn.mid")},
         {"GamerName", QString()},
         {"SkinName", QString()},
@@ -111,7 +113,7 @@ TEST_F(CGameOptionsTest, FirstRunHasTheDefaults)
     const auto actual = Fields(options);
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(expected[i].first.toStdString());
+        SCOPED_TRACE(expected[i].first);
         EXPECT_EQ(actual[i], expected[i]);
     }
     EXPECT_EQ(QStringLiteral("c:\\popcorn.mid").size(), 14);
@@ -154,10 +156,11 @@ TEST_F(CGameOptionsTest, ProfileHoldsAllEighteenValuesUnderTheirNames)
 {
     Saved(Loaded());
 
-    const std::set<QString> expected = {"BackgroundMusic", "GamerName",  "SkinName",     "OnSound",     "OnMusic",
-                                        "ShowMove",        "Mute",       "SoundSelect",  "SoundRemove", "SoundMove",
-                                        "BOSSKEY ;)",      "IconOnTray", "ShowNextStep", "SleepMove",   "SleepJump",
-                                        "SleepExplosion",  "SleepBorn",  "Language"};
+    const QStringList names =
+        Utf8Texts({"BackgroundMusic", "GamerName", "SkinName", "OnSound", "OnMusic", "ShowMove", "Mute", "SoundSelect",
+                   "SoundRemove", "SoundMove", "BOSSKEY ;)", "IconOnTray", "ShowNextStep", "SleepMove", "SleepJump",
+                   "SleepExplosion", "SleepBorn", "Language"});
+    const std::set<QString> expected(names.begin(), names.end());
     QSettings ini(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zuvaltrin2001"),
                   QStringLiteral("Zuvaltrin"));
     ini.beginGroup(QStringLiteral("Setup"));

@@ -2,11 +2,14 @@
 // Copyright The Zuvaltrin authors
 
 #include "skins/SkinCatalogue.h"
+#include "tests/support/Utf8Texts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -14,10 +17,10 @@ class SkinCatalogueTest : public testing::Test
 {
 protected:
     // A Skins folder `name` holding the folders `skins`.
-    QString SkinsFolder(const QString& name, const QStringList& skins)
+    QString SkinsFolder(const QString& name, const std::vector<const char*>& skins)
     {
         const QString folder = Root.filePath(name);
-        for (const QString& skin : skins)
+        for (const QString& skin : Utf8Texts(skins))
             EXPECT_TRUE(QDir(folder).mkpath(skin));
         return folder;
     }
@@ -34,14 +37,14 @@ TEST_F(SkinCatalogueTest, EveryFolderIsASkinAndFilesAreNot)
 
     QStringList names = SkinFolderNames({skins});
     names.sort();
-    EXPECT_EQ(names, QStringList({"Aqua", "Night Sky", "Zen"}));
+    EXPECT_EQ(names, Utf8Texts({"Aqua", "Night Sky", "Zen"}));
 }
 
 TEST_F(SkinCatalogueTest, BothSkinsFoldersCountAndASkinInBothOnce)
 {
     const QString beside = SkinsFolder(QStringLiteral("beside"), {"Aqua"});
     const QString installed = SkinsFolder(QStringLiteral("installed"), {"Aqua", "Neon"});
-    EXPECT_EQ(SkinFolderNames({beside, installed}), QStringList({"Aqua", "Neon"}));
+    EXPECT_EQ(SkinFolderNames({beside, installed}), Utf8Texts({"Aqua", "Neon"}));
 }
 
 TEST_F(SkinCatalogueTest, NoSkinsFolderMeansNoSkins)

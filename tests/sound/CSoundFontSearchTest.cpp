@@ -14,7 +14,8 @@
 namespace {
 
 // Paths inside the test's folder: "env/a.sf2", "fixed/one.sf2"; a trailing
-// "/" is a folder.
+// "/" is a folder. A path after "empty:", "cut:" or "damaged:" holds a
+// sound font spoilt that way; any other holds a whole one.
 struct SearchCase
 {
     const char* name;
@@ -43,6 +44,20 @@ TEST(SoundFontSearchTest, TakesTheFirstPlaceThatHoldsAFont)
         {"a folder of other files only", {"share/readme.txt", "fonts/"}, nullptr, ""},
         {"a folder named like a font is no font", {"share/dir.sf2/", "fonts/y.sf2"}, nullptr, "fonts/y.sf2"},
         {"a fixed path that is a folder", {"fixed/one.sf2/", "share/a.sf2"}, nullptr, "share/a.sf2"},
+        {"an empty fixed file", {"empty:fixed/one.sf2", "fixed/two.sf2"}, nullptr, "fixed/two.sf2"},
+        {"a cut fixed file", {"cut:fixed/one.sf2", "share/a.sf2"}, nullptr, "share/a.sf2"},
+        {"a damaged file in a folder", {"damaged:share/a.sf2", "share/b.sf2"}, nullptr, "share/b.sf2"},
+        {"the variable's damaged file is left out", {"env/a.sf2", "cut:env/b.sf2"}, "env/a.sf2:env/b.sf2", "env/a.sf2"},
+        {"nothing but spoilt fonts", {"empty:fixed/one.sf2", "cut:fixed/two.sf2", "damaged:fonts/z.sf2"}, nullptr, ""},
+    };
+    const QByteArray font = TinySoundFont();
+    // A font cut in its presets, and one whose presets were overwritten.
+    QByteArray damaged = font;
+    damaged.replace(damaged.indexOf("pdta"), 4, "xxxx");
+    const std::vector<std::pair<QString, QByteArray>> spoilt = {
+        {QStringLiteral("empty:"), QByteArray()},
+        {QStringLiteral("cut:"), font.left(font.size() - 60)},
+        {QStringLiteral("damaged:"), damaged},
     };
     for (const SearchCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -51,13 +66,19 @@ TEST(SoundFontSearchTest, TakesTheFirstPlaceThatHoldsAFont)
         const QDir root(folder.path());
         const auto at = [&root](const QString& relative) { return root.filePath(relative); };
         for (const char* name : row.present) {
-            const QString entry = QString::fromLatin1(name);
+            QString entry = QString::fromLatin1(name);
             if (entry.endsWith(QLatin1Char('/'))) {
                 ASSERT_TRUE(root.mkpath(entry));
                 continue;
             }
+            QByteArray bytes = font;
+            for (const auto& [prefix, spoiltBytes] : spoilt)
+                if (entry.startsWith(prefix)) {
+                    entry.remove(0, prefix.size());
+                    bytes = spoiltBytes;
+                }
             ASSERT_TRUE(root.mkpath(QFileInfo(at(entry)).path()));
-            ASSERT_TRUE(WriteFile(at(entry), "sfbk"));
+            ASSERT_TRUE(WriteFile(at(entry), bytes));
         }
         QStringList variable;
         if (row.variable)

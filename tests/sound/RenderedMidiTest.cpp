@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Zuvaltrin authors
 
-#include "sound/CAudio.h"
-#include "sound/CRestingDevice_p.h"
 #include "sound/CSoundFontSearch.h"
 #include "sound/MidiPieceLength.h"
 #include "sound/RenderedMidi.h"
 #include "tests/sound/TestAudioFiles.h"
 
 #include <QTemporaryDir>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -52,46 +48,6 @@ int Peak(const QByteArray& wave, int rate, double fromSeconds, double toSeconds)
     const qsizetype to = std::min<qsizetype>(static_cast<qsizetype>(toSeconds * rate) * 2, count);
     return Peak(samples + from, to - from);
 }
-
-// Keeps what the mixer sends to the device.
-class MixerOutput
-{
-public:
-    MixerOutput() { Mix_SetPostMix(&MixerOutput::Mixed, this); }
-    ~MixerOutput() { Mix_SetPostMix(nullptr, nullptr); }
-
-    // Waits until `count` samples have been mixed; false after ten seconds.
-    bool WaitFor(qsizetype count)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Samples() < count && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return Samples() >= count;
-    }
-    // Mixed so far.
-    std::vector<int16_t> Heard()
-    {
-        std::lock_guard lock(Lock);
-        return Kept;
-    }
-
-private:
-    static void SDLCALL Mixed(void* self, Uint8* stream, int bytes)
-    {
-        auto* output = static_cast<MixerOutput*>(self);
-        const auto* samples = reinterpret_cast<const int16_t*>(stream);
-        std::lock_guard lock(output->Lock);
-        output->Kept.insert(output->Kept.end(), samples, samples + bytes / 2);
-    }
-    qsizetype Samples()
-    {
-        std::lock_guard lock(Lock);
-        return static_cast<qsizetype>(Kept.size());
-    }
-
-    std::mutex Lock;
-    std::vector<int16_t> Kept;
-};
 
 class RenderedMidiTest : public testing::Test
 {
@@ -139,36 +95,46 @@ TEST_P(RenderedLengthTest, APieceIsAWaveOfItsLengthThatSounds)
 INSTANTIATE_TEST_SUITE_P(Rates, RenderedLengthTest,
                          testing::Values(RateCase{44100, 3}, RateCase{48000, 8}, RateCase{22050, 1}));
 
-TEST_F(RenderedMidiTest, APieceIsAsLoudAsTheMixersOwnSynthesiserPlaysIt)
+double Decibels(double level)
 {
-    CAudio audio;
-    audio.Open();
-    ASSERT_TRUE(audio.MusicDevice().Wake());
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
-    ASSERT_EQ(format, AUDIO_S16SYS);
-    const QByteArray midi = PianoMidi(8);
-    const std::optional<QByteArray> wave = RenderMidiAsWave(midi, *MidiPieceLength(midi), SoundFont, rate);
-    ASSERT_TRUE(wave);
-    const qsizetype samples = (wave->size() - kHeaderBytes) / 2;
+    return 20 * std::log10(level / 32768);
+}
 
-    MixerOutput output;
-    Mix_Music* music =
-        Mix_LoadMUSType_RW(SDL_RWFromConstMem(midi.constData(), static_cast<int>(midi.size())), MUS_MID, SDL_TRUE);
-    ASSERT_TRUE(music);
-    ASSERT_EQ(Mix_PlayMusic(music, 1), 0);
-    // The piece, and the silence the device had mixed before it started.
-    const bool heard = output.WaitFor(samples + rate * channels / 2);
-    Mix_FreeMusic(music);
-    ASSERT_TRUE(heard);
+struct LevelCase
+{
+    const char* name;
+    QByteArray midi;
+    // Which of the two the piece is brought to; the other stays below its
+    // own bound.
+    bool atRms;
+};
 
-    const std::vector<int16_t> played = output.Heard();
-    const int ownPeak = Peak(played.data(), static_cast<qsizetype>(played.size()));
-    const int renderedPeak = Peak(*wave, rate, 0, samples);
-    EXPECT_GT(ownPeak, 1000);
-    EXPECT_NEAR(renderedPeak, ownPeak, ownPeak / 20) << "within 5 %, about 0.4 dB";
+TEST_F(RenderedMidiTest, APieceIsMadeAtOurOwnLevel)
+{
+    const std::vector<LevelCase> cases = {
+        {"the scale of eight notes, brought to its mean level", PianoMidi(8), true},
+        {"one note in a long silence, as loud as its peak allows", PianoMidi(1, 960), false},
+    };
+    for (const LevelCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::optional<QByteArray> wave = RenderMidiAsWave(row.midi, *MidiPieceLength(row.midi), SoundFont, 44100);
+        ASSERT_TRUE(wave);
+        const auto* samples = reinterpret_cast<const int16_t*>(wave->constData() + kHeaderBytes);
+        const qsizetype count = (wave->size() - kHeaderBytes) / 2;
+        double squares = 0;
+        for (qsizetype i = 0; i < count; ++i)
+            squares += double(samples[i]) * samples[i];
+        const double rms = Decibels(std::sqrt(squares / double(count)));
+        const double peak = Decibels(Peak(samples, count));
+        std::printf("%s: peak %.2f dB, RMS %.2f dB below full scale\n", row.name, peak, rms);
+        if (row.atRms) {
+            EXPECT_NEAR(rms, Decibels(kMusicRms), 0.5);
+            EXPECT_LT(peak, Decibels(kMusicPeakCeiling) + 0.01);
+        } else {
+            EXPECT_NEAR(peak, Decibels(kMusicPeakCeiling), 0.5);
+            EXPECT_LT(rms, Decibels(kMusicRms) - 0.5);
+        }
+    }
 }
 
 TEST_F(RenderedMidiTest, WhatCannotBeMadeIsRefused)

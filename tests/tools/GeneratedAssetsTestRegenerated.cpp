@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -38,10 +40,56 @@ QByteArray Contents(const QString& path)
 QString FirstDifference(const QByteArray& a, const QByteArray& b)
 {
     const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    return QStringLiteral("byte %1 of %2 / %3").arg(at.first - a.begin()).arg(a.size()).arg(b.size());
+    return QStringLiteral("differs at byte %1 of %2 / %3").arg(at.first - a.begin()).arg(a.size()).arg(b.size());
 }
 
-// Every file that is not byte for byte the same in both trees, by name,
+QString Colour(QRgb pixel)
+{
+    return QStringLiteral("#%1").arg(pixel, 8, 16, QLatin1Char('0'));
+}
+
+// PNG files are compared as decoded pixels: zlib's compression of the same
+// picture differs between systems. Empty when both show the same picture.
+QString FirstPixelDifference(const QByteArray& a, const QByteArray& b)
+{
+    QImage before;
+    QImage after;
+    if (!before.loadFromData(a, "PNG") || !after.loadFromData(b, "PNG"))
+        return QStringLiteral("does not decode as a PNG picture");
+    if (before.size() != after.size()) {
+        return QStringLiteral("differs in size %1x%2 / %3x%4")
+            .arg(before.width())
+            .arg(before.height())
+            .arg(after.width())
+            .arg(after.height());
+    }
+    before.convertTo(QImage::Format_ARGB32);
+    after.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                return QStringLiteral("differs at pixel (%1, %2): %3 / %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(Colour(before.pixel(x, y)), Colour(after.pixel(x, y)));
+            }
+        }
+    }
+    return {};
+}
+
+// Empty when the two files are the same to the player: the same pixels for a
+// PNG file, the same bytes for what our own writers make (BMP, WAV, SVG).
+QString FirstDifferenceOf(const QString& name, const QByteArray& a, const QByteArray& b)
+{
+    if (a == b)
+        return {};
+    if (name.endsWith(QStringLiteral(".png")))
+        return FirstPixelDifference(a, b);
+    return FirstDifference(a, b);
+}
+
+// Every file that is not the same in both trees, by name,
 // with what is wrong with it, in name order.
 QStringList Differences(const QDir& committed, const QDir& generated)
 {
@@ -58,10 +106,10 @@ QStringList Differences(const QDir& committed, const QDir& generated)
             differences << name + QStringLiteral(": generated, not committed");
             continue;
         }
-        const QByteArray before = Contents(committed.filePath(name));
-        const QByteArray after = Contents(generated.filePath(name));
-        if (before != after)
-            differences << name + QStringLiteral(": differs at ") + FirstDifference(before, after);
+        const QString difference =
+            FirstDifferenceOf(name, Contents(committed.filePath(name)), Contents(generated.filePath(name)));
+        if (!difference.isEmpty())
+            differences << name + QStringLiteral(": ") + difference;
     }
     return differences;
 }
@@ -114,20 +162,53 @@ struct TreeChange
     QString expected;
 };
 
-// The comparison names the one file that differs, whatever way it differs.
+// A small picture as PNG bytes at the given zlib level (0 stores, 9 packs
+// hardest), with one pixel changed where asked.
+QByteArray Png(int level, QPoint changed = {-1, -1}, int width = 6)
+{
+    QImage image(width, 4, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(40 * x, 60 * y, 200));
+    }
+    if (image.valid(changed))
+        image.setPixel(changed, qRgb(40 * changed.x(), 60 * changed.y(), 201));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // Qt's quality runs opposite to zlib's level.
+    image.save(&buffer, "PNG", 100 - 11 * level);
+    return bytes;
+}
+
+// The comparison names the one file that differs, whatever way it differs:
+// pictures by their pixels, our own files by their bytes.
 TEST(GeneratedAssets, ComparisonNamesTheFileThatDiffers)
 {
     const QByteArray picture("BM picture", 10);
     QByteArray flipped = picture;
     flipped[7] = static_cast<char>(flipped[7] ^ 1);
+    const QString skinPicture = QStringLiteral("Skins/Oak/Red1.bmp");
     const QString ball = QStringLiteral("bitmap/133.png");
+    const QByteArray packed = Png(9);
+    const QByteArray stored = Png(0);
+    ASSERT_NE(packed, stored);
     const std::vector<TreeChange> rows = {
-        {"the same bytes", true, ball, picture, {}},
-        {"one bit of one byte", true, ball, flipped, ball + QStringLiteral(": differs at byte 7 of 10 / 10")},
-        {"one byte more", false, ball, picture + 'x', ball + QStringLiteral(": differs at byte 10 of 10 / 11")},
+        {"the same bytes", true, skinPicture, picture, {}},
+        {"one bit of one byte", true, skinPicture, flipped,
+         skinPicture + QStringLiteral(": differs at byte 7 of 10 / 10")},
+        {"one byte more", false, skinPicture, picture + 'x',
+         skinPicture + QStringLiteral(": differs at byte 10 of 10 / 11")},
+        {"a picture compressed otherwise", false, ball, stored, {}},
+        {"one pixel of a picture", false, ball, Png(9, {4, 3}),
+         ball + QStringLiteral(": differs at pixel (4, 3): #ffa0b4c8 / #ffa0b4c9")},
+        {"a picture of another size", false, ball, Png(9, {-1, -1}, 7),
+         ball + QStringLiteral(": differs in size 6x4 / 7x4")},
+        {"a picture that does not decode", true, ball, picture,
+         ball + QStringLiteral(": does not decode as a PNG picture")},
         {"a stale file", true, QStringLiteral("Skins/Neon/Red1.bmp"), picture,
          QStringLiteral("Skins/Neon/Red1.bmp: committed, no longer generated")},
-        {"a new file", false, QStringLiteral("icon/128-16.png"), picture,
+        {"a new file", false, QStringLiteral("icon/128-16.png"), packed,
          QStringLiteral("icon/128-16.png: generated, not committed")},
     };
     for (const TreeChange& row : rows) {
@@ -135,7 +216,8 @@ TEST(GeneratedAssets, ComparisonNamesTheFileThatDiffers)
         QTemporaryDir committed;
         QTemporaryDir generated;
         for (const QTemporaryDir* tree : {&committed, &generated}) {
-            ASSERT_TRUE(Write(tree->filePath(ball), picture));
+            ASSERT_TRUE(Write(tree->filePath(skinPicture), picture));
+            ASSERT_TRUE(Write(tree->filePath(ball), packed));
             ASSERT_TRUE(Write(tree->filePath(QStringLiteral("wave/208.wav")), "RIFF"));
         }
         ASSERT_TRUE(Write((row.inCommitted ? committed : generated).filePath(row.file), row.bytes));

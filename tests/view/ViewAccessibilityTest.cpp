@@ -51,8 +51,8 @@ TEST_F(ViewAccessibilityTest, TheFocusedCellIsToldInTheInterfaceLanguage)
         std::string name;
         int language;
         std::string keys; // U up, P press
-        QString board;
-        QString cell;
+        const char* board;
+        const char* cell;
     };
     const std::vector<Row> rows = {
         {"English, a ball", 1, "UUU", "Board", "row 3, column 5: red ball"},
@@ -72,9 +72,9 @@ TEST_F(ViewAccessibilityTest, TheFocusedCellIsToldInTheInterfaceLanguage)
         for (const char key : row.keys)
             rules.OnKeyDown(key == 'U' ? EBoardKey::Up : EBoardKey::Press);
         ASSERT_NE(Board(), nullptr);
-        EXPECT_EQ(Board()->text(QAccessible::Name), row.board);
-        EXPECT_EQ(FocusedCell(), row.cell);
-        EXPECT_EQ(Board()->text(QAccessible::Description), row.cell);
+        EXPECT_EQ(Board()->text(QAccessible::Name), QString::fromUtf8(row.board));
+        EXPECT_EQ(FocusedCell(), QString::fromUtf8(row.cell));
+        EXPECT_EQ(Board()->text(QAccessible::Description), QString::fromUtf8(row.cell));
         ASSERT_NE(Board()->focusChild(), nullptr);
         EXPECT_TRUE(Board()->focusChild()->state().focused);
         EXPECT_EQ(Board()->focusChild()->role(), QAccessible::Cell);
@@ -103,8 +103,8 @@ TEST_F(ViewAccessibilityTest, DisplaysTellTheirNameAndCurrentText)
     {
         std::string name;
         int language;
-        QString score;
-        QString time;
+        const char* score;
+        const char* time;
     };
     const std::vector<Row> rows = {
         {"Russian", 0, "Счёт", "Время игры"},
@@ -122,9 +122,9 @@ TEST_F(ViewAccessibilityTest, DisplaysTellTheirNameAndCurrentText)
             QAccessible::queryAccessibleInterface(const_cast<CDigitDisplay*>(&view.ScoreDisplay()));
         QAccessibleInterface* time =
             QAccessible::queryAccessibleInterface(const_cast<CDigitDisplay*>(&view.TimeDisplay()));
-        EXPECT_EQ(score->text(QAccessible::Name), row.score);
+        EXPECT_EQ(score->text(QAccessible::Name), QString::fromUtf8(row.score));
         EXPECT_EQ(score->text(QAccessible::Description), QStringLiteral("42"));
-        EXPECT_EQ(time->text(QAccessible::Name), row.time);
+        EXPECT_EQ(time->text(QAccessible::Name), QString::fromUtf8(row.time));
         EXPECT_EQ(time->text(QAccessible::Description), QStringLiteral("0:01:05"));
     }
 }
