@@ -70,7 +70,7 @@ void CheckGameOver(CZuvaltrinDoc& document, CGameOptions& options, CGameEndPromp
     if (document.CountFieldCells(CELL_EMPTY) > 0)
         return;
     QString name = options.GamerName;
-    if (prompts.AskPlayerName(name)) {
+    if (prompts.AskPlayerName(name, document.Score)) {
         options.GamerName = name;
         if (EnterResult(document, options, gameTime))
             TellIfResultNotKept(options);

@@ -11,7 +11,7 @@
 #include <numeric>
 
 CBestPlayersModel::CBestPlayersModel(const CGameOptions& options, int language, QObject* parent)
-    : QAbstractTableModel(parent), Options(options), Slots(CGameOptions::kRecordCount)
+    : QAbstractTableModel(parent), Options(options), SpokenLanguage(language), Slots(CGameOptions::kRecordCount)
 {
     for (const int base :
          {StringId::PlayerColumn, StringId::ScoreColumn, StringId::DateColumn, StringId::GameTimeColumn})
@@ -43,9 +43,29 @@ QString CBestPlayersModel::Text(const CGamerRecord& record, int column) const
     }
 }
 
+// A screen reader hears a row from its first cell: the place and then the
+// whole entry, or that the place is still empty; the other cells of an
+// empty row say nothing.
+QString CBestPlayersModel::SpokenText(int row, int column) const
+{
+    const CGamerRecord& record = Options.Records[Slots[row]];
+    const bool empty = record == CGamerRecord{};
+    if (column != Player)
+        return empty ? QStringLiteral(" ") : Text(record, column).trimmed();
+    const QString place = QString::number(row + 1);
+    if (empty)
+        return LoadLanguageString(StringId::EmptyRecord, SpokenLanguage).arg(place);
+    return LoadLanguageString(StringId::RecordSummary, SpokenLanguage)
+        .arg(place, record.Name, Text(record, Score).trimmed(), record.GameTime.trimmed(), record.Date);
+}
+
 QVariant CBestPlayersModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid())
+        return {};
+    if (role == Qt::AccessibleTextRole)
+        return SpokenText(index.row(), index.column());
+    if (role != Qt::DisplayRole)
         return {};
     return Text(Options.Records[Slots[index.row()]], index.column());
 }

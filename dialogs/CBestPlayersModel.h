@@ -34,8 +34,10 @@ public:
 
 private:
     QString Text(const CGamerRecord& record, int column) const;
+    QString SpokenText(int row, int column) const;
 
     const CGameOptions& Options;
+    int SpokenLanguage;
     std::vector<int> Slots;
     QStringList Headers;
 };

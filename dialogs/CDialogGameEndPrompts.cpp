@@ -8,9 +8,9 @@
 #include "settings/CGameOptions.h"
 #include "skins/CSkin.h"
 
-bool CDialogGameEndPrompts::AskPlayerName(QString& name)
+bool CDialogGameEndPrompts::AskPlayerName(QString& name, int score)
 {
-    CPlayerNameDialog dialog(name, &Skin.DialogBrush, Options.Language);
+    CPlayerNameDialog dialog(name, score, &Skin.DialogBrush, Options.Language);
     if (dialog.exec() == QDialog::Accepted)
         return true;
     // A dialog still open was not answered but ended with the program (a

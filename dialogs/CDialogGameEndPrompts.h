@@ -17,7 +17,7 @@ class CDialogGameEndPrompts : public CGameEndPrompts
 public:
     CDialogGameEndPrompts(const CGameOptions& options, const CSkin& skin) : Options(options), Skin(skin) {}
 
-    bool AskPlayerName(QString& name) override;
+    bool AskPlayerName(QString& name, int score) override;
     void ShowBestPlayers() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "dialogs/CPlayerNameDialog.h"
 
 #include "dialogs/DialogButtons.h"
+#include "framework/Announce.h"
 #include "framework/DialogLayout.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
@@ -13,15 +14,21 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CPlayerNameDialog::CPlayerNameDialog(QString& name, const QBrush* background, int language, QWidget* parent)
+CPlayerNameDialog::CPlayerNameDialog(QString& name, int score, const QBrush* background, int language, QWidget* parent)
     : CBackgroundDialog(DialogId::PlayerName, background, parent), Name(name),
-      Edit(qobject_cast<QLineEdit*>(GetDlgItem(*this, ControlId::PlayerNameEdit)))
+      Edit(qobject_cast<QLineEdit*>(GetDlgItem(*this, ControlId::PlayerNameEdit))),
+      FinalScore(LoadLanguageString(StringId::FinalScore, language).arg(score))
 {
     AttachDialogButton(OkButton, *this, EDialogButton::Ok, language);
     AttachDialogButton(CancelButton, *this, EDialogButton::Cancel, language);
     // The prompt keeps its leading and trailing blanks.
-    qobject_cast<QLabel*>(GetDlgItem(*this, ControlId::PlayerNamePrompt))
-        ->setText(LoadString(ForLanguage(StringId::PlayerNamePrompt, language)));
+    const QString prompt = LoadString(ForLanguage(StringId::PlayerNamePrompt, language));
+    qobject_cast<QLabel*>(GetDlgItem(*this, ControlId::PlayerNamePrompt))->setText(prompt);
+    Edit->setAccessibleName(prompt.trimmed());
+    // The box has the focus as the dialog opens, so a screen reader that
+    // has no announcements reads the score with it.
+    Edit->setAccessibleDescription(FinalScore);
+    setAccessibleDescription(FinalScore);
     // Between the edit box and the buttons, in units of the dialog.
     Note = new QLabel(LoadString(ForLanguage(StringId::NameCharacterRefused, language)), this);
     Note->setGeometry(MapDialogRect(QRect(20, 41, 145, 8), DialogBaseUnits(font())));
@@ -56,6 +63,12 @@ void CPlayerNameDialog::KeepStorableCharacters()
     Edit->setText(kept);
     Edit->setCursorPosition(cursor);
     Note->show();
+}
+
+void CPlayerNameDialog::showEvent(QShowEvent* event)
+{
+    CBackgroundDialog::showEvent(event);
+    Announce(this, FinalScore);
 }
 
 void CPlayerNameDialog::accept()

@@ -14,17 +14,22 @@ class QString;
 // starts with `name` and, on OK only, is copied back into it; any name is
 // accepted, an empty one too, but only in characters that the table's code
 // page can store: any other is left out, and a note under the box says so.
+// A screen reader hears the game's final score as the dialog opens, and the
+// edit box is named by its prompt.
 class CPlayerNameDialog : public CBackgroundDialog
 {
     Q_OBJECT
 
 public:
-    CPlayerNameDialog(QString& name, const QBrush* background, int language, QWidget* parent = nullptr);
+    CPlayerNameDialog(QString& name, int score, const QBrush* background, int language, QWidget* parent = nullptr);
 
     QLineEdit& NameEdit() const { return *Edit; }
     const QLabel& RefusalNote() const { return *Note; }
 
     void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void KeepStorableCharacters();
@@ -34,4 +39,5 @@ private:
     CSkinButton CancelButton;
     QLineEdit* Edit;
     QLabel* Note;
+    QString FinalScore;
 };

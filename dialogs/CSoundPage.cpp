@@ -50,6 +50,7 @@ void CSoundPage::OnInitDialog()
     if (SubclassDlgItem(BrowseButton, *this, ControlId::BrowseMusic)) {
         BrowseButton.SetBitmaps(BitmapId::BrowseNormal, BitmapId::BrowsePushed, BitmapId::BrowsePushed,
                                 BitmapId::BrowseNormal, BitmapId::BrowseMask, 0, 1, 1);
+        BrowseButton.setAccessibleName(LoadLanguageString(StringId::ChooseMusicFile, Options.Language));
         connect(&BrowseButton, &QAbstractButton::clicked, this, &CSoundPage::OnBrowse);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QKeySequence>
 #include <QMenu>
 #include <QProxyStyle>
 
@@ -72,7 +73,16 @@ void CLanguageMenu::AddItem(QMenu* popup, const MenuItemTemplate& item)
         PlaceholderItem = item;
         return;
     }
-    QAction* action = popup->addAction(QString::fromUtf8(item.Text));
+    // The key hint after the tab is the item's shortcut, so a screen reader
+    // names the item without it and tells the keys apart. The frame's own
+    // accelerators do the work: the shortcut acts only inside the open menu.
+    const QString text = QString::fromUtf8(item.Text);
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    QAction* action = popup->addAction(text.left(tab));
+    if (tab >= 0) {
+        action->setShortcut(QKeySequence(text.mid(tab + 1), QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
     SetActionCommandId(action, item.Id);
     SetCommandPrompt(action, item.Id);
 }

@@ -265,6 +265,7 @@ void CGameRules::MoveSelectedTo(BoardPoint target)
     int32_t& from = Doc.CellAt(ToGrid(source));
     const int slot = ReservedSlotAt(ToGrid(target));
     PlayIfAllowed(Settings.SoundMove, SoundId::Move);
+    Turn = {};
     to = from;
     from = CELL_EMPTY;
     if (!Settings.ShowMove) {
@@ -410,6 +411,7 @@ bool CGameRules::RemoveLines()
         const auto removed = static_cast<int>(std::count_if(std::begin(Doc.RemoveMarks), std::end(Doc.RemoveMarks),
                                                             [](int32_t mark) { return mark != 0; }));
         Doc.Score = static_cast<int32_t>(std::min(kHighestScore, int64_t{Doc.Score} + removed * (removed - 4)));
+        Turn.Removed += removed;
         Board.ShowScore(Doc.Score);
     }
     Board.EndWaitCursor();
@@ -450,6 +452,7 @@ void CGameRules::BringInNextBalls(int count)
                 Board.DrawCell(cell, ball.Color, image);
             } else {
                 Doc.CellAt(ball.Cell()) = ball.Color;
+                ++Turn.Arrived;
                 Board.DrawCell(cell, ball.Color, BallImage::Resting);
             }
             if (!Pause(Settings.SleepBorn))
@@ -479,14 +482,19 @@ void CGameRules::EndTurn(int slot, bool removed)
         KeepReservation(slot, removed);
         DrawNextBalls(kNextBallCount);
     }
-    if (removed || Halted)
+    if (Halted)
         return;
+    if (removed) {
+        Board.ShowTurnOutcome(Turn);
+        return;
+    }
     BringInNextBalls(kNextBallCount);
     if (Halted)
         return;
     RemoveLines();
     if (Halted)
         return;
+    Board.ShowTurnOutcome(Turn);
     for (int next = 0; next < kNextBallCount; ++next)
         if (!PlaceRandomBall(next)) {
             Events.CheckGameOver();

@@ -6,6 +6,7 @@
 #include "framework/CView.h"
 #include "game/BoardPoint.h"
 #include "game/CBoardCursor.h"
+#include "game/TurnOutcome.h"
 
 #include <cstdint>
 #include <vector>
@@ -96,4 +97,6 @@ private:
     int ClockTimer = 0;
     bool Halted = false;
     CBoardCursor TheCursor;
+    // The move being played, from the ball leaving its cell.
+    TurnOutcome Turn;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct BoardPoint;
+struct TurnOutcome;
 
 // What the rules need from the window that shows the game. Every drawing
 // reaches the screen at once, so an animation is seen frame by frame while
@@ -24,6 +25,9 @@ public:
     virtual void ShowPlayTime() = 0;
     // Repaints the whole board from the document.
     virtual void RepaintAll() = 0;
+    // A move has ended (before a full board ends the game); the score
+    // already shows its lines.
+    virtual void ShowTurnOutcome(const TurnOutcome& outcome) = 0;
 
     // Blocks for `milliseconds`; input that arrives meanwhile waits its turn.
     // False when the pause was cut short because the program is ending: the

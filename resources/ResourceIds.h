@@ -191,6 +191,13 @@ constexpr int NoSoundFont = 61580;
 // The names of the game's two streams in a sound server's mixer, + language.
 constexpr int SoundStreamName = 61590;
 constexpr int MusicStreamName = 61593;
+// Said to a screen reader, + language.
+constexpr int BallsRemoved = 61700;    // %1 balls, %2 the score after them
+constexpr int BallsArrived = 61703;    // %1 balls
+constexpr int FinalScore = 61706;      // %1 the score of the game that ended
+constexpr int EmptyRecord = 61709;     // %1 the place in the table
+constexpr int RecordSummary = 61712;   // %1 place, %2 name, %3 score, %4 play time, %5 date
+constexpr int ChooseMusicFile = 61715; // the Sound page's button
 } // namespace StringId
 
 namespace MenuId {

@@ -10,7 +10,8 @@ class CGameEndPrompts
 {
 public:
     virtual ~CGameEndPrompts() = default;
-    // Offers `name` for editing; true when confirmed (then `name` holds it).
-    virtual bool AskPlayerName(QString& name) = 0;
+    // Offers `name` for editing after a game that ended with `score`; true
+    // when confirmed (then `name` holds it).
+    virtual bool AskPlayerName(QString& name, int score) = 0;
     virtual void ShowBestPlayers() = 0;
 };

@@ -278,6 +278,12 @@ bool CAudio::OpenSoundDevice()
 {
     if (!StartSubsystem())
         return false;
+    WarmUp =
+        WarmUpForAll.value_or(NeedsWarmUp(SDL_GetCurrentAudioDriver()) ? kServerWarmUp : std::chrono::milliseconds(0));
+    // What is lost is the stream's first buffers: under load the device may
+    // have taken fewer of them than the time says.
+    TheEventStream->Opened(static_cast<qsizetype>(WarmUp.count()) * kEventSoundRate / 1000 * kEventSoundChannels
+                           * static_cast<qsizetype>(sizeof(Sint16)));
     bool opened = false;
     if (!OneDevice) {
         opened = OpenOwnSoundDevice();
@@ -290,8 +296,6 @@ bool CAudio::OpenSoundDevice()
         StopSubsystem();
         return false;
     }
-    WarmUp =
-        WarmUpForAll.value_or(NeedsWarmUp(SDL_GetCurrentAudioDriver()) ? kServerWarmUp : std::chrono::milliseconds(0));
     return true;
 }
 

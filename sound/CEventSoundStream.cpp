@@ -10,7 +10,9 @@ template <typename Use>
 qsizetype CEventSoundStream::TakeNext(int bytes, Use use)
 {
     std::lock_guard lock(Lock);
-    if (!Samples || (Played == 0 && std::chrono::steady_clock::now() < From))
+    const bool warm = Taken >= WarmUpBytes && std::chrono::steady_clock::now() >= From;
+    Taken = std::min(Taken + bytes, WarmUpBytes);
+    if (!Samples || (Played == 0 && !warm))
         return 0;
     const qsizetype count = std::min<qsizetype>(bytes, Samples->size() - Played);
     use(Samples->constData() + Played, count);
@@ -26,6 +28,13 @@ void CEventSoundStream::Start(const QByteArray* samples, std::chrono::steady_clo
     Samples = samples;
     From = from;
     Played = 0;
+}
+
+void CEventSoundStream::Opened(qsizetype warmUpBytes)
+{
+    std::lock_guard lock(Lock);
+    WarmUpBytes = warmUpBytes;
+    Taken = 0;
 }
 
 void CEventSoundStream::Stop()

@@ -28,6 +28,9 @@ public:
     void Start(const QByteArray* samples,
                std::chrono::steady_clock::time_point from = std::chrono::steady_clock::time_point());
     void Stop();
+    // A device starts to play the stream: a sound waits until the device has
+    // taken `warmUpBytes` of it, silence or not, as well as until its time.
+    void Opened(qsizetype warmUpBytes);
     // The samples playing or held back; null while the device plays silence.
     const QByteArray* Playing() const;
     // Whether the device has taken any of them yet.
@@ -50,4 +53,7 @@ private:
     const QByteArray* Samples = nullptr;
     std::chrono::steady_clock::time_point From;
     qsizetype Played = 0;
+    qsizetype WarmUpBytes = 0;
+    // What the device has taken since it opened, up to WarmUpBytes.
+    qsizetype Taken = 0;
 };

@@ -10,7 +10,14 @@
 #include "view/CCellAccessible.h"
 #include "view/CZuvaltrinView.h"
 
-CBoardAccessible::CBoardAccessible(CZuvaltrinView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
+CBoardAccessible::CBoardAccessible(CZuvaltrinView* view) : QAccessibleWidget(view, QAccessible::Pane)
+{
+    for (int index = 0; index < kBoardCells; ++index) {
+        const BoardPoint cell{index / kBoardSize, index % kBoardSize};
+        ToldNames[index] = view->CellDescription(cell);
+        ToldSelected[index] = view->HoldsSelection(cell);
+    }
+}
 
 QAccessibleInterface* CBoardAccessible::Factory(const QString&, QObject* object)
 {
@@ -25,6 +32,40 @@ void CBoardAccessible::AnnounceCursor(CZuvaltrinView* view)
     auto* board = dynamic_cast<CBoardAccessible*>(QAccessible::queryAccessibleInterface(view));
     if (QAccessibleInterface* cell = board ? board->CursorCell() : nullptr) {
         QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CBoardAccessible::TellChanges(CZuvaltrinView* view, std::optional<BoardPoint> cell)
+{
+    if (!QAccessible::isActive())
+        return;
+    auto* board = dynamic_cast<CBoardAccessible*>(QAccessible::queryAccessibleInterface(view));
+    if (!board)
+        return;
+    if (cell) {
+        board->TellChange(*cell);
+        return;
+    }
+    for (int index = 0; index < kBoardCells; ++index)
+        board->TellChange({index / kBoardSize, index % kBoardSize});
+}
+
+void CBoardAccessible::TellChange(BoardPoint cell)
+{
+    const int index = BoardIndex(cell);
+    QString name = View()->CellDescription(cell);
+    if (name != ToldNames[index]) {
+        ToldNames[index] = std::move(name);
+        QAccessibleEvent event(Cell(cell), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    const bool selected = View()->HoldsSelection(cell);
+    if (selected != ToldSelected[index]) {
+        ToldSelected[index] = selected;
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(Cell(cell), changed);
         QAccessible::updateAccessibility(&event);
     }
 }

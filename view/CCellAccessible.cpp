@@ -79,5 +79,6 @@ QAccessible::State CCellAccessible::state() const
     QAccessible::State state;
     state.focusable = true;
     state.focused = View && View->hasFocus() && View->CursorCell() == Cell;
+    state.selected = View && View->HoldsSelection(Cell);
     return state;
 }

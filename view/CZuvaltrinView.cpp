@@ -3,6 +3,7 @@
 
 #include "view/CZuvaltrinView.h"
 
+#include "framework/Announce.h"
 #include "framework/CMonotonicClock.h"
 #include "framework/ImageResources.h"
 #include "framework/Resources.h"
@@ -12,12 +13,14 @@
 #include "game/CZuvaltrinDoc.h"
 #include "game/FormatPlayTime.h"
 #include "game/NextBall.h"
+#include "game/TurnOutcome.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "skins/CSkin.h"
 #include "sound/IEventSounds.h"
 #include "view/CBoardAccessible.h"
 #include "view/CellDescription.h"
+#include "view/TurnAnnouncement.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -136,7 +139,36 @@ void CZuvaltrinView::NameDisplays()
 
 QString CZuvaltrinView::CellDescription(BoardPoint cell) const
 {
-    return ::CellDescription(Document, Options.ShowNextStep, KnownLanguage(Options.Language), cell);
+    const QString contents = ::CellDescription(Document, Options.ShowNextStep, KnownLanguage(Options.Language), cell);
+    if (TurnNews.isEmpty() || CursorCell() != cell)
+        return contents;
+    return TurnNews + QStringLiteral("; ") + contents;
+}
+
+bool CZuvaltrinView::HoldsSelection(BoardPoint cell) const
+{
+    return Document.Selected && Document.Selection() == cell;
+}
+
+void CZuvaltrinView::ShowTurnOutcome(const TurnOutcome& outcome)
+{
+    const QString news = TurnAnnouncement(outcome, Document.Score, KnownLanguage(Options.Language));
+    if (news.isEmpty() || Announce(this, news))
+        return;
+    TurnNews = news;
+    // Said now: a full board ends the game before the move's key returns.
+    if (const std::optional<BoardPoint> cursor = CursorCell())
+        CBoardAccessible::TellChanges(this, *cursor);
+}
+
+void CZuvaltrinView::BeginInput()
+{
+    TurnNews.clear();
+}
+
+void CZuvaltrinView::EndInput()
+{
+    CBoardAccessible::TellChanges(this);
 }
 
 std::optional<BoardPoint> CZuvaltrinView::CursorCell() const
@@ -252,6 +284,7 @@ void CZuvaltrinView::DrawCell(BoardPoint cell, int code, int image)
         DrawBoard();
     PaintCell(cell, code, image);
     Flush(CellRect(cell));
+    CBoardAccessible::TellChanges(this, cell);
 }
 
 void CZuvaltrinView::DrawFreeTile(BoardPoint cell)
@@ -271,8 +304,11 @@ void CZuvaltrinView::ShowPlayTime()
 
 void CZuvaltrinView::RepaintAll()
 {
+    // A new, opened or taken-back game: the last move's news is over.
+    TurnNews.clear();
     DrawBoard();
     repaint();
+    CBoardAccessible::TellChanges(this);
 }
 
 bool CZuvaltrinView::Sleep(uint32_t milliseconds)
@@ -405,7 +441,9 @@ void CZuvaltrinView::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Keys wait in the queue while an animation runs, as clicks do.
+    BeginInput();
     Rules->OnKeyDown(*key);
+    EndInput();
     CBoardAccessible::AnnounceCursor(this);
 }
 
@@ -419,6 +457,9 @@ void CZuvaltrinView::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton || !Rules)
         return;
-    if (const std::optional<BoardPoint> cell = HitTest(event->position().toPoint()))
+    if (const std::optional<BoardPoint> cell = HitTest(event->position().toPoint())) {
+        BeginInput();
         Rules->OnLButtonDown(*cell);
+        EndInput();
+    }
 }

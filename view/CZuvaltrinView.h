@@ -57,8 +57,11 @@ public:
     // The board cell under `point`; none in a gap or off the board.
     std::optional<BoardPoint> HitTest(const QPoint& point) const;
     QRect CellRect(BoardPoint cell) const;
-    // What `cell` holds, in the interface language, for screen readers.
+    // What `cell` holds, in the interface language, for screen readers;
+    // the keyboard's cell begins with the news of the last move where no
+    // announcement carries it.
     QString CellDescription(BoardPoint cell) const;
+    bool HoldsSelection(BoardPoint cell) const;
     // Names the displays in the interface language for screen readers.
     void NameDisplays();
     const CGameOptions& GameOptions() const { return Options; }
@@ -83,6 +86,7 @@ public:
     void ShowScore(int score) override;
     void ShowPlayTime() override;
     void RepaintAll() override;
+    void ShowTurnOutcome(const TurnOutcome& outcome) override;
     bool Sleep(uint32_t milliseconds) override;
     void PlayWaveResource(int id) override;
     void BeginWaitCursor() override;
@@ -107,6 +111,10 @@ private:
     void RecolorDisplays();
     void OnUndo();
     void OnClockTick();
+    // A key or a click begins: the news of the last move is old.
+    void BeginInput();
+    // The rules have answered it: listeners hear what changed.
+    void EndInput();
 
     QPoint BoardOrigin() const;
     // An image of `size` points at the screen's resolution.
@@ -140,4 +148,7 @@ private:
     std::map<int, uint32_t> TimerPeriods;
     std::set<int> PausedTimers;
     IEventSounds* Sounds = nullptr;
+    // The last move's news, told by the keyboard's cell until the next key
+    // or click, where the Qt in use has no announcements.
+    QString TurnNews;
 };

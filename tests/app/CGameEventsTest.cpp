@@ -32,7 +32,7 @@ public:
 class ConfirmingPrompts : public CGameEndPrompts
 {
 public:
-    bool AskPlayerName(QString&) override { return true; }
+    bool AskPlayerName(QString&, int) override { return true; }
     void ShowBestPlayers() override { ++Shown; }
     int Shown = 0;
 };

@@ -40,10 +40,11 @@ const Board kOneFree = {
 class FakePrompts : public CGameEndPrompts
 {
 public:
-    bool AskPlayerName(QString& name) override
+    bool AskPlayerName(QString& name, int score) override
     {
         ++Asked;
         Offered = name;
+        OfferedScore = score;
         if (Confirm)
             name = Typed;
         else
@@ -55,6 +56,7 @@ public:
     bool Confirm = true;
     QString Typed = QStringLiteral("Anna");
     QString Offered;
+    int OfferedScore = -1;
     int Asked = 0;
     int Shown = 0;
 };
@@ -163,6 +165,7 @@ TEST_F(CheckGameOverTest, EntryHoldsNameScoreDateAndPlayingTime)
     Document.StartTime = PlayClock.Seconds - 7;
     EXPECT_TRUE(EndGame(77));
     EXPECT_EQ(Prompts.Offered, QStringLiteral("Bo"));
+    EXPECT_EQ(Prompts.OfferedScore, 77) << "the dialog tells the final score";
     EXPECT_EQ(Options.GamerName, QStringLiteral("Anna"));
     const CGamerRecord& entry = Options.Records[0];
     EXPECT_EQ(entry.Name, QStringLiteral("Anna"));

@@ -38,18 +38,24 @@ TEST(CPlayerNameDialogTest, PromptByLanguageKeepsItsBlanksAndFits)
         const char* name;
         int language;
         QString prompt;
+        QString finalScore;
     };
     const std::vector<Case> cases = {
-        {"Russian", Language::Russian, QStringLiteral(" Введите имя игрока. ")},
-        {"English", Language::English, QStringLiteral(" Gamer name: ")},
-        {"German", Language::German, QStringLiteral(" Gamer name: ")},
+        {"Russian", Language::Russian, QStringLiteral(" Введите имя игрока. "),
+         QStringLiteral("Игра окончена, итоговый счёт 120")},
+        {"English", Language::English, QStringLiteral(" Gamer name: "), QStringLiteral("Game over, final score 120")},
+        {"German", Language::German, QStringLiteral(" Gamer name: "), QStringLiteral("Game over, final score 120")},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         QString name;
-        CPlayerNameDialog dialog(name, nullptr, row.language);
+        CPlayerNameDialog dialog(name, 120, nullptr, row.language);
         const QLabel& prompt = Prompt(dialog);
         EXPECT_EQ(prompt.text(), row.prompt);
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(&dialog.NameEdit());
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(QAccessible::Name), row.prompt.trimmed()) << "the box is named by its prompt";
+        EXPECT_EQ(edit->text(QAccessible::Description), row.finalScore);
         EXPECT_LE(prompt.fontMetrics().horizontalAdvance(prompt.text()), prompt.width());
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zuvaltrin"));
     }
@@ -71,7 +77,7 @@ TEST(CPlayerNameDialogTest, OkCopiesTheEditBoxCancelLeavesTheName)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         QString name = QStringLiteral("Bo");
-        CPlayerNameDialog dialog(name, nullptr, Language::English);
+        CPlayerNameDialog dialog(name, 0, nullptr, Language::English);
         EXPECT_EQ(dialog.NameEdit().text(), QStringLiteral("Bo")) << "offers the name";
         dialog.show();
         dialog.NameEdit().setText(QStringLiteral("Mira"));
@@ -85,7 +91,7 @@ TEST(CPlayerNameDialogTest, OkCopiesTheEditBoxCancelLeavesTheName)
 TEST(CPlayerNameDialogTest, AnEmptyNameIsAccepted)
 {
     QString name = QStringLiteral("Bo");
-    CPlayerNameDialog dialog(name, nullptr, Language::English);
+    CPlayerNameDialog dialog(name, 0, nullptr, Language::English);
     dialog.NameEdit().clear();
     dialog.accept();
     EXPECT_EQ(name, QString());
@@ -94,7 +100,7 @@ TEST(CPlayerNameDialogTest, AnEmptyNameIsAccepted)
 TEST(CPlayerNameDialogTest, PictureButtonsSitWhereTheTemplatePutsThem)
 {
     QString name;
-    CPlayerNameDialog dialog(name, nullptr, Language::English);
+    CPlayerNameDialog dialog(name, 0, nullptr, Language::English);
     const QSize base = DialogBaseUnits(dialog.font());
     for (const auto& [id, x] : {std::pair{ControlId::Ok, 33}, std::pair{ControlId::Cancel, 103}}) {
         SCOPED_TRACE(id);
@@ -124,7 +130,7 @@ TEST(CPlayerNameDialogTest, PictureButtonsTellScreenReadersWhatTheyDo)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QString name;
-        CPlayerNameDialog dialog(name, nullptr, row.language);
+        CPlayerNameDialog dialog(name, 0, nullptr, row.language);
         QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(&Button(dialog, ControlId::Ok));
         QAccessibleInterface* cancel = QAccessible::queryAccessibleInterface(&Button(dialog, ControlId::Cancel));
         ASSERT_TRUE(ok && cancel);
@@ -173,7 +179,7 @@ TEST(CPlayerNameDialogTest, OnlyCharactersTheTableCanStoreAreEntered)
         SCOPED_TRACE(row.name);
         SetAnsiCodePage(row.codePage);
         QString name = QString::fromUtf8(row.offered);
-        CPlayerNameDialog dialog(name, nullptr, Language::English);
+        CPlayerNameDialog dialog(name, 0, nullptr, Language::English);
         dialog.show();
         const QString typed = QString::fromUtf8(row.typed);
         if (!typed.isEmpty()) {
@@ -194,7 +200,7 @@ TEST(CPlayerNameDialogTest, ARefusalKeepsTheCursorWhereTheTypingWas)
     const QByteArray saved = AnsiCodePage();
     SetAnsiCodePage("WINDOWS-1252");
     QString name = QStringLiteral("Bob");
-    CPlayerNameDialog dialog(name, nullptr, Language::English);
+    CPlayerNameDialog dialog(name, 0, nullptr, Language::English);
     dialog.NameEdit().setCursorPosition(1);
     dialog.NameEdit().insert(QStringLiteral("Пx"));
     EXPECT_EQ(dialog.NameEdit().text(), QStringLiteral("Bxob"));
@@ -212,7 +218,7 @@ TEST(CPlayerNameDialogTest, TheNoteSpeaksTheInterfaceLanguageAndFitsBetweenBoxAn
     for (const auto& [language, text] : cases) {
         SCOPED_TRACE(language);
         QString name;
-        CPlayerNameDialog dialog(name, nullptr, language);
+        CPlayerNameDialog dialog(name, 0, nullptr, language);
         const QLabel& note = dialog.RefusalNote();
         EXPECT_EQ(note.text(), text);
         EXPECT_LE(note.fontMetrics().horizontalAdvance(note.text()), note.width());

@@ -9,4 +9,4 @@ here=$(dirname "$(realpath "$0")")
 source "$here/e2e-lib.sh" "$1" "$2"
 command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
-dbus-run-session -- /usr/bin/python3 "$here/accessibility.py" "$program" || fail "the accessibility tree falls short"
+dbus-run-session -- /usr/bin/python3 "$here/accessibility.py" "$program" "$work" || fail "the accessibility tree falls short"

@@ -113,16 +113,44 @@ TEST_F(LanguageMenuTest, SwitchRebuildsMenuAndToolbar)
     }
 }
 
-TEST_F(LanguageMenuTest, ItemsKeepTheirTextsAndShortcutHints)
+TEST_F(LanguageMenuTest, ItemsKeepTheirTextsAndShowTheirHintsAsShortcuts)
 {
-    CreateFrame(2);
-    const QMenuBar& menu = *Frame->menuBar();
-    EXPECT_EQ(FindMenuItem(menu, 32802)->text(), QStringLiteral("&New\tCtrl+N"));
-    EXPECT_EQ(FindMenuItem(menu, 32862)->text(), QStringLiteral("Einstellungen"));
-    EXPECT_EQ(FindMenuItem(menu, 32882)->text(), QStringLiteral("&Toolbal"));
-    EXPECT_EQ(FindMenuItem(menu, 32901)->text(), QStringLiteral("&Uber Zuvaltrin..."));
-    CreateFrame(0);
-    EXPECT_EQ(FindMenuItem(*Frame->menuBar(), 32850)->text(), QStringLiteral("&Шаг назад\tCtrl+Z"));
+    struct Row
+    {
+        const char* name;
+        int language;
+        int id;
+        const char* text;
+        const char* shortcut;
+        const char* spoken;
+    };
+    const std::vector<Row> rows = {
+        {"German New", 2, 32802, "&New", "Ctrl+N", "New"},
+        {"German Options", 2, 32862, "Einstellungen", "", "Einstellungen"},
+        {"German tool bar", 2, 32882, "&Toolbal", "", "Toolbal"},
+        {"German About", 2, 32901, "&Uber Zuvaltrin...", "", "Uber Zuvaltrin..."},
+        {"Russian Undo", 0, 32850, "&Шаг назад", "Ctrl+Z", "Шаг назад"},
+        {"English Exit", 1, 32841, "&Exit", "Alt+F4", "Exit"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CreateFrame(row.language);
+        QAction* item = FindMenuItem(*Frame->menuBar(), row.id);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), QString::fromUtf8(row.shortcut));
+        // What a screen reader hears: the name without the hint.
+        QMenu* popup = nullptr;
+        for (QAction* title : Frame->menuBar()->actions())
+            if (title->menu() && title->menu()->actions().contains(item))
+                popup = title->menu();
+        ASSERT_TRUE(popup);
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(popup);
+        ASSERT_TRUE(menu);
+        QAccessibleInterface* spoken = menu->child(static_cast<int>(popup->actions().indexOf(item)));
+        ASSERT_TRUE(spoken);
+        EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(row.spoken));
+    }
 }
 
 // Only the sound toggle and About, which borrows the English id, have

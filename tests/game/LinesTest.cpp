@@ -205,4 +205,57 @@ TEST_F(LinesTest, TheScoreStopsAtTheLargestItCanHold)
     }
 }
 
+TEST_F(LinesTest, EachMoveTellsOnceWhatItRemovedAndWhatArrived)
+{
+    struct Case
+    {
+        const char* name;
+        Rows board;
+        const char* coming;
+        BoardPoint from;
+        BoardPoint to;
+        std::vector<TurnOutcome> told;
+    };
+    const std::vector<Case> cases = {
+        {"a line of the moved ball",
+         {"R R R R . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R . . . . . + + +"},
+         "BBB",
+         {8, 0},
+         {0, 4},
+         {{5, 0}}},
+        {"nothing completed: the coming balls arrive",
+         {"R R R R . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "G . . . . . + + +"},
+         "BBB",
+         {8, 0},
+         {0, 5},
+         {{0, 3}}},
+        {"an arriving ball completes a line",
+         {"R R R R + . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "G . . . . . . + +"},
+         "RBB",
+         {8, 0},
+         {4, 4},
+         {{5, 3}}},
+        {"no way to the cell",
+         {". R . . . . . . .", "R . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "G . . . . . + + +"},
+         "BBB",
+         {8, 0},
+         {0, 0},
+         {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        SetBoard(Doc, row.board);
+        SetComingColors(Doc, row.coming);
+        Recorder.Turns.clear();
+        SelectBall(row.from.Row, row.from.Col);
+        Rules.OnLButtonDown(row.to);
+        EXPECT_EQ(Recorder.Turns, row.told);
+        Recorder.Take();
+    }
+}
+
 } // namespace

@@ -43,6 +43,11 @@ void BoardRecorder::RepaintAll()
     Calls.push_back("repaint");
 }
 
+void BoardRecorder::ShowTurnOutcome(const TurnOutcome& outcome)
+{
+    Turns.push_back(outcome);
+}
+
 bool BoardRecorder::Sleep(uint32_t milliseconds)
 {
     const bool cut = PausesToEnd == 0;

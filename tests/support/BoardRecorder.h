@@ -5,6 +5,7 @@
 
 #include "game/IBoardView.h"
 #include "game/IGameEvents.h"
+#include "game/TurnOutcome.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@
 // "cell 3,4 R/6", "tile 3,4", "score 45", "playtime", "repaint",
 // "sleep 50", "sound 213", "wait on", "wait off", "timer 1 30", "kill 1",
 // "music", "gameover"; a pause cut short is "sleep 50 cut". Ball codes
-// print as board letters.
+// print as board letters. The outcomes of moves are kept apart in Turns,
+// so the drawing records read as the board's pictures alone.
 class BoardRecorder : public IBoardView, public IGameEvents
 {
 public:
@@ -23,6 +25,7 @@ public:
     void ShowScore(int score) override;
     void ShowPlayTime() override;
     void RepaintAll() override;
+    void ShowTurnOutcome(const TurnOutcome& outcome) override;
     bool Sleep(uint32_t milliseconds) override;
     void PlayWaveResource(int id) override;
     void BeginWaitCursor() override;
@@ -38,6 +41,7 @@ public:
     int Count(std::string_view prefix) const;
 
     std::vector<std::string> Calls;
+    std::vector<TurnOutcome> Turns;
     // What SetTimer returns.
     int TimerResult = 1;
     // How many pauses run to their end before one is cut short, as when

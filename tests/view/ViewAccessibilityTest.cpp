@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,4 +128,74 @@ TEST_F(ViewAccessibilityTest, DisplaysTellTheirNameAndCurrentText)
         EXPECT_EQ(time->text(QAccessible::Name), QString::fromUtf8(row.time));
         EXPECT_EQ(time->text(QAccessible::Description), QStringLiteral("0:01:05"));
     }
+}
+
+namespace {
+
+// The keyboard's cell tells the news of the last move until the next key,
+// where the Qt in use has no announcements; the change events themselves
+// need a screen reader's bridge and are checked end to end.
+class TurnNewsTest : public ViewAccessibilityTest
+{
+protected:
+    void Keys(const std::string& keys)
+    {
+        for (const char key : keys)
+            QTest::keyClick(&view, key == 'U' ? Qt::Key_Up : key == 'L' ? Qt::Key_Left : Qt::Key_Space);
+    }
+    QAccessibleInterface* CellAt(int row, int col) { return Board()->child(2 + row * 9 + col); }
+};
+
+} // namespace
+
+TEST_F(TurnNewsTest, ALineTellsTheRemovedBallsAndTheScoreUntilTheNextKey)
+{
+    struct Row
+    {
+        std::string name;
+        int language;
+        const char* selected;
+        const char* news;
+    };
+    const std::vector<Row> rows = {
+        {"English", 1, "row 5, column 5: red ball, selected", "5 balls removed, score 5; row 1, column 5: free"},
+        {"Russian", 0, "строка 5, столбец 5: красный шар, выбран",
+         "Убрано шаров: 5, счёт 5; строка 1, столбец 5: свободно"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        options.Language = row.language;
+        for (int col = 1; col <= 4; ++col)
+            document.Board[GridIndex(1, col)] = 0;
+        document.Board[GridIndex(5, 5)] = 0;
+        document.Score = 0;
+        rules.OnInitialUpdate();
+        rules.HideCursor();
+        // The first key shows the cursor on the centre, the second selects.
+        Keys("PP");
+        EXPECT_EQ(FocusedCell(), QString::fromUtf8(row.selected));
+        EXPECT_TRUE(CellAt(4, 4)->state().selected);
+        Keys("UUUUP");
+        EXPECT_EQ(FocusedCell(), QString::fromUtf8(row.news));
+        EXPECT_FALSE(CellAt(4, 4)->state().selected) << "the ball left";
+        Keys("L");
+        EXPECT_FALSE(FocusedCell().contains(QLatin1Char(';'))) << FocusedCell().toStdString();
+        EXPECT_FALSE(CellAt(0, 4)->text(QAccessible::Name).contains(QLatin1Char(';')));
+    }
+}
+
+TEST_F(TurnNewsTest, AMoveThatCompletesNothingTellsTheArrivals)
+{
+    options.Language = 1;
+    document.Board[GridIndex(5, 5)] = 0;
+    const NextBall coming[] = {{1, 1, 6}, {1, 2, 2}, {9, 9, 3}};
+    for (int slot = 0; slot < 3; ++slot) {
+        document.Next[slot] = coming[slot];
+        document.Board[GridIndex(coming[slot].Row, coming[slot].Col)] = CELL_PREVIEW;
+    }
+    rules.OnInitialUpdate();
+    rules.HideCursor();
+    Keys("PPLP");
+    EXPECT_EQ(FocusedCell(), QStringLiteral("3 balls arrived; row 5, column 4: red ball"));
+    EXPECT_EQ(CellAt(0, 0)->text(QAccessible::Name), QStringLiteral("row 1, column 1: turquoise ball"));
 }

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Zuvaltrin authors
+
+#include "framework/Announce.h"
+
+#include <QAccessible>
+#include <QString>
+
+bool Announce(QObject* object, const QString& message)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (QAccessible::isActive() && !message.isEmpty()) {
+        QAccessibleAnnouncementEvent event(object, message);
+        QAccessible::updateAccessibility(&event);
+    }
+    return true;
+#else
+    Q_UNUSED(object);
+    Q_UNUSED(message);
+    return false;
+#endif
+}
