@@ -262,8 +262,15 @@ void CSkinButton::mousePressEvent(QMouseEvent* event)
 
 void CSkinButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         Held = false;
+        // Let go off the button, nothing was clicked and the keys still act
+        // on it: it shows that it has the focus again.
+        if (hasFocus() && !hitButton(event->position().toPoint())) {
+            FocusShown = true;
+            update();
+        }
+    }
     QPushButton::mouseReleaseEvent(event);
 }
 

@@ -59,8 +59,9 @@ private:
 
     bool Hovering = false;
     bool Held = false;
-    // The focus came from the keyboard or the program, not from a press of
-    // the pointer, which shows where it acts anyway.
+    // The focus came from the keyboard or the program, or stayed after a
+    // press let go off the button; a press of the pointer, which shows where
+    // it acts anyway, hides it.
     bool FocusShown = false;
     QImage NormalPicture;
     QImage PushedPicture;

@@ -28,6 +28,8 @@ const Accelerator kAccelerators[] = {
     {Qt::CTRL | Qt::Key_O, CommandId::FileOpen},
     {Qt::CTRL | Qt::Key_S, CommandId::FileSave},
     {Qt::CTRL | Qt::Key_Z, CommandId::UndoKey},
+    // Exit's own hint stays Alt+F4; Ctrl+Q is the key players expect too.
+    {Qt::CTRL | Qt::Key_Q, CommandId::Exit},
 };
 
 } // namespace

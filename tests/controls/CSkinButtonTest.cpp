@@ -304,7 +304,8 @@ TEST(CSkinButtonTest, AShapedButtonShowsItsFocusWithinItsShape)
     ASSERT_TRUE(dialogs.hasFocus());
     QTest::mouseMove(&plain, plain.Shape().boundingRect().center());
     ASSERT_TRUE(plain.IsHovering());
-    EXPECT_EQ(shown(dialogs), shown(plain)) << "focused, it looks as when the pointer is over it";
+    const QImage focused = shown(dialogs);
+    EXPECT_EQ(focused, shown(plain)) << "focused, it looks as when the pointer is over it";
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&plain, &leave);
     EXPECT_NE(shown(dialogs), shown(plain)) << "the focus is plainly seen";
@@ -312,6 +313,8 @@ TEST(CSkinButtonTest, AShapedButtonShowsItsFocusWithinItsShape)
     QTest::mouseMove(&dialogs, QPoint(150, 45));
     EXPECT_EQ(shown(dialogs), shown(plain)) << "held and off the button it is idle: the pointer shows where it acts";
     QTest::mouseRelease(&dialogs, Qt::LeftButton, {}, QPoint(150, 45));
+    ASSERT_TRUE(dialogs.hasFocus());
+    EXPECT_EQ(shown(dialogs), focused) << "let go off it, it keeps the focus and shows it";
 }
 
 } // namespace

@@ -287,11 +287,11 @@ TEST(HelpTextTest, TellsHowToPlayAndWhatTheOptionsAndKeysDo)
         {"Russian",
          Language::Russian,
          {"n × (n − 4)", "Ctrl+Z", "Ctrl+S", "0 до 2000", "Стрелки", "Пробел или Enter", "Escape", "F1", "Ctrl+N",
-          "Ctrl+O", "Alt+F4", "Tab", "Default. /Classic/", "Проигрывать мелодию", "Deutsch"}},
+          "Ctrl+O", "Alt+F4", "Ctrl+Q", "Tab", "Default. /Classic/", "Проигрывать мелодию", "Deutsch"}},
         {"English",
          Language::English,
          {"n × (n − 4)", "Ctrl+Z", "Ctrl+S", "0 to 2000", "arrow keys", "Space or Enter", "Escape", "F1", "Ctrl+N",
-          "Ctrl+O", "Alt+F4", "Tab", "Default. /Classic/", "Play Music", "Deutsch"}},
+          "Ctrl+O", "Alt+F4", "Ctrl+Q", "Tab", "Default. /Classic/", "Play Music", "Deutsch"}},
     };
     for (const TextCase& row : cases) {
         SCOPED_TRACE(row.name);

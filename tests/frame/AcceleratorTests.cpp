@@ -15,16 +15,14 @@ struct AcceleratorCase
 };
 
 const std::vector<AcceleratorCase> kAccelerators = {
-    {"Ctrl+N new", Qt::Key_N, 57600},
-    {"Ctrl+O open", Qt::Key_O, 57601},
-    {"Ctrl+S save", Qt::Key_S, 57603},
-    {"Ctrl+Z undo", Qt::Key_Z, 32773},
+    {"Ctrl+N new", Qt::Key_N, 57600},  {"Ctrl+O open", Qt::Key_O, 57601}, {"Ctrl+S save", Qt::Key_S, 57603},
+    {"Ctrl+Z undo", Qt::Key_Z, 32773}, {"Ctrl+Q exit", Qt::Key_Q, 32840},
 };
 
 class AcceleratorTest : public FrameFixture
 {
 protected:
-    RecordingTarget Recorder{{57600, 57601, 57603, 32773}};
+    RecordingTarget Recorder{{57600, 57601, 57603, 32773, 32840}};
 };
 
 TEST_F(AcceleratorTest, OneTableServesEveryLanguage)
@@ -49,6 +47,17 @@ TEST_F(AcceleratorTest, TheKeysWithoutCtrlSendNothing)
     for (const AcceleratorCase& row : kAccelerators)
         QTest::keyClick(Frame.get(), row.key);
     EXPECT_TRUE(Recorder.Received.empty());
+}
+
+TEST_F(AcceleratorTest, CtrlQClosesTheGameAsTheCloseBoxDoes)
+{
+    for (int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        CreateFrame(language);
+        ShowActive();
+        QTest::keyClick(Frame.get(), Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_FALSE(Frame->isVisible());
+    }
 }
 
 } // namespace
