@@ -35,7 +35,7 @@ packages=(
 if [ "$play" = 0 ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    desktop-file-utils shared-mime-info appstream libxml2-utils groff-base
+    desktop-file-utils shared-mime-info xdg-utils appstream libxml2-utils groff-base
     xvfb xdotool x11-utils imagemagick sox twm pulseaudio pulseaudio-utils
     dpkg-dev debhelper fakeroot lintian
     dbus at-spi2-core python3-pyatspi
