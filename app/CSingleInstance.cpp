@@ -59,10 +59,13 @@ bool SomeoneAnswers(const sockaddr_un& address)
     return answers;
 }
 
-unsigned long long InodeOf(const QByteArray& path)
+// The file at `path` as the file system knows it; nothing when there is none.
+std::optional<std::pair<dev_t, ino_t>> IdentityOf(const QByteArray& path)
 {
     struct stat status = {};
-    return ::lstat(path.constData(), &status) == 0 ? status.st_ino : 0;
+    if (::lstat(path.constData(), &status) != 0)
+        return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 // The path in a message, or nothing for a message that breaks the rules.
@@ -85,17 +88,20 @@ CSingleInstance::CSingleInstance(const QString& serverName, std::chrono::millise
 
 CSingleInstance::~CSingleInstance()
 {
-    if (LockFd >= 0)
-        ::close(LockFd);
-    if (ListenFd < 0)
-        return;
-    Notifier.reset();
-    ::close(ListenFd);
+    // The socket goes while the lock is still held: a start in between
+    // would otherwise run without one, and every later start would find
+    // no game answering.
+    if (ListenFd >= 0) {
+        Notifier.reset();
+        const QByteArray path = QFile::encodeName(Name);
+        if (SocketIdentity && IdentityOf(path) == SocketIdentity)
+            ::unlink(path.constData());
+        ::close(ListenFd);
+    }
     if (SpareFd >= 0)
         ::close(SpareFd);
-    const QByteArray path = QFile::encodeName(Name);
-    if (InodeOf(path) == SocketInode)
-        ::unlink(path.constData());
+    if (LockFd >= 0)
+        ::close(LockFd);
 }
 
 QString CSingleInstance::UserServerName()
@@ -193,7 +199,7 @@ bool CSingleInstance::Bind()
         ListenFd = -1;
         return false;
     }
-    SocketInode = InodeOf(path);
+    SocketIdentity = IdentityOf(path);
     return true;
 }
 

@@ -8,6 +8,9 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <sys/types.h>
+#include <utility>
 
 class QLocalSocket;
 class QSocketNotifier;
@@ -81,7 +84,9 @@ private:
     // Kept open so that a connection can still be taken and closed when
     // every other descriptor is in use.
     int SpareFd = -1;
-    unsigned long long SocketInode = 0;
+    // The socket file this game made, by device and inode, so that one
+    // another start put in its place is never removed.
+    std::optional<std::pair<dev_t, ino_t>> SocketIdentity;
     int Connections = 0;
     std::unique_ptr<QSocketNotifier> Notifier;
 };

@@ -99,18 +99,18 @@ void CZuvaltrinApp::LoadSettings()
     }
 }
 
-// Before anything is written: what writes of a killed run left beside the
+// Before anything is written: what writes of a killed run left of the
 // settings, the table, the recent games and the game to open.
 void CZuvaltrinApp::RemoveStaleTemporaries(const QString& path) const
 {
-    QStringList folders{QFileInfo(Profile->FileName()).absolutePath(), QFileInfo(ScoreFilePath()).absolutePath()};
+    QStringList files{Profile->FileName(), ScoreFilePath()};
     for (const QString& game : Recent->Files() + QStringList(path)) {
         if (!game.isEmpty())
-            folders << QFileInfo(game).absolutePath();
+            files << QFileInfo(game).absoluteFilePath();
     }
-    folders.removeDuplicates();
-    for (const QString& folder : folders)
-        ::RemoveStaleTemporaries(folder);
+    files.removeDuplicates();
+    for (const QString& file : files)
+        ::RemoveStaleTemporaries(file);
 }
 
 // One line in the interface language; the game plays on without music.

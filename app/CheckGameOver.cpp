@@ -11,6 +11,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/CGameEndPrompts.h"
 #include "settings/CGameOptions.h"
+#include "settings/CGamerRecord.h"
 #include "settings/ScoreFile.h"
 
 #include <QDateTime>
@@ -69,7 +70,9 @@ void CheckGameOver(CZuvaltrinDoc& document, CGameOptions& options, CGameEndPromp
     // A cell reserved for a coming ball counts as taken.
     if (document.CountFieldCells(CELL_EMPTY) > 0)
         return;
-    QString name = options.GamerName;
+    // Also a name left unconfirmed at a signal goes into the table and the
+    // profile alike.
+    QString name = CGamerRecord::StorableName(options.GamerName);
     if (prompts.AskPlayerName(name, document.Score)) {
         options.GamerName = name;
         if (EnterResult(document, options, gameTime))

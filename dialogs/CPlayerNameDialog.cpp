@@ -9,7 +9,7 @@
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 
-#include "framework/CodePage.h"
+#include "settings/CGamerRecord.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +17,8 @@
 CPlayerNameDialog::CPlayerNameDialog(QString& name, int score, const QBrush* background, int language, QWidget* parent)
     : CBackgroundDialog(DialogId::PlayerName, background, parent), Name(name),
       Edit(qobject_cast<QLineEdit*>(GetDlgItem(*this, ControlId::PlayerNameEdit))),
-      FinalScore(LoadLanguageString(StringId::FinalScore, language).arg(score))
+      FinalScore(LoadLanguageString(StringId::FinalScore, language).arg(score)),
+      Offered(CGamerRecord::StorableName(name))
 {
     AttachDialogButton(OkButton, *this, EDialogButton::Ok, language);
     AttachDialogButton(CancelButton, *this, EDialogButton::Cancel, language);
@@ -46,20 +47,11 @@ CPlayerNameDialog::CPlayerNameDialog(QString& name, int score, const QBrush* bac
 void CPlayerNameDialog::KeepStorableCharacters()
 {
     const QString text = Edit->text();
-    if (FitsAnsi(text))
+    if (CGamerRecord::IsStorable(text))
         return;
-    QString kept;
-    const int typedAt = Edit->cursorPosition();
-    int cursor = typedAt;
-    for (int i = 0; i < text.size(); ++i) {
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        if (FitsAnsi(character))
-            kept += character;
-        else if (i < typedAt)
-            cursor -= length;
-        i += length - 1;
-    }
+    const QString kept = CGamerRecord::StorableName(text);
+    // The cursor stays after what was kept of the text before it.
+    const int cursor = static_cast<int>(CGamerRecord::StorableName(text.left(Edit->cursorPosition())).size());
     Edit->setText(kept);
     Edit->setCursorPosition(cursor);
     Note->show();
@@ -73,6 +65,7 @@ void CPlayerNameDialog::showEvent(QShowEvent* event)
 
 void CPlayerNameDialog::accept()
 {
-    Name = Edit->text();
+    // Nothing storable left of what was typed or pasted: the name offered.
+    Name = Edit->text().isEmpty() && Note->isVisible() ? Offered : Edit->text();
     CBackgroundDialog::accept();
 }

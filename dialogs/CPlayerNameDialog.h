@@ -12,8 +12,10 @@ class QString;
 
 // Asks for the name of the player whose game just ended. The edit box
 // starts with `name` and, on OK only, is copied back into it; any name is
-// accepted, an empty one too, but only in characters that the table's code
-// page can store: any other is left out, and a note under the box says so.
+// accepted, an empty one too, but only in characters that the table can
+// store (CGamerRecord::IsStorable): any other is left out, and a note under
+// the box says so. When nothing storable is left of what was typed or
+// pasted, OK takes the name offered.
 // A screen reader hears the game's final score as the dialog opens, and the
 // edit box is named by its prompt.
 class CPlayerNameDialog : public CBackgroundDialog
@@ -40,4 +42,6 @@ private:
     QLineEdit* Edit;
     QLabel* Note;
     QString FinalScore;
+    // What the table can hold of the name offered.
+    QString Offered;
 };

@@ -5,13 +5,13 @@
 
 #include "framework/BoundedRead.h"
 #include "framework/CheckedWrite.h"
+#include "framework/IniText.h"
 #include "framework/InterfaceLanguage.h"
 #include "resources/ResourceIds.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -20,21 +20,11 @@ QString Key(const QString& section, const QString& entry)
     return section + QLatin1Char('/') + entry;
 }
 
+// Where Qt's settings keep the user's INI file of this name.
 QString UserIniPath(const QString& registryKey, const QString& profileName)
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, registryKey, profileName).fileName();
-}
-
-// The INI form puts every value on a line of its own and ends each line,
-// so a file cut short by a full disk lacks a line or its end.
-bool HoldsEveryValue(const QByteArray& ini, qsizetype values)
-{
-    if (!ini.isEmpty() && !ini.endsWith('\n'))
-        return false;
-    qsizetype lines = 0;
-    for (const QByteArray& line : ini.split('\n'))
-        lines += !line.isEmpty() && !line.startsWith('[');
-    return lines == values;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(registryKey + QLatin1Char('/') + profileName + QStringLiteral(".ini"));
 }
 
 } // namespace
@@ -53,66 +43,98 @@ CProfile::~CProfile()
 void CProfile::Read()
 {
     // A FIFO or a device in its place must not hold up the start.
-    if (!QFileInfo::exists(Path) || !IsReadableFile(Path, kMaxFileSize))
+    if (!QFileInfo::exists(Path))
         return;
-    const QSettings file(Path, QSettings::IniFormat);
-    for (const QString& key : file.allKeys())
-        Values.insert(key, file.value(key));
+    const std::optional<QByteArray> text = ReadWholeFile(Path, kMaxFileSize);
+    if (!text)
+        return;
+    QString section;
+    for (const QByteArray& whole : text->split('\n')) {
+        const QByteArrayView line = QByteArrayView(whole).trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[')) {
+            const qsizetype end = line.indexOf(']');
+            section = IniUnescapedKey(line.sliced(1, (end < 0 ? line.size() : end) - 1).trimmed());
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0)
+            continue;
+        const QString entry = IniUnescapedKey(line.first(equals).trimmed());
+        Values.insert(section.isEmpty() || section == QLatin1String("General") ? entry : Key(section, entry),
+                      line.sliced(equals + 1).trimmed().toByteArray());
+    }
+}
+
+std::optional<QString> CProfile::Value(const QString& section, const QString& entry) const
+{
+    const QString key = Key(section, entry);
+    Used.insert(key);
+    const auto found = Values.constFind(key);
+    if (found == Values.cend())
+        return std::nullopt;
+    return IniUnescapedValue(*found);
 }
 
 int CProfile::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
 {
     bool ok = false;
-    const int value = Values.value(Key(section, entry)).toInt(&ok);
+    const int value = Value(section, entry).value_or(QString()).toInt(&ok);
     return ok ? value : defaultValue;
 }
 
 QString CProfile::GetProfileString(const QString& section, const QString& entry, const QString& defaultValue) const
 {
-    const QVariant value = Values.value(Key(section, entry));
-    return value.isValid() ? value.toString() : defaultValue;
+    return Value(section, entry).value_or(defaultValue);
 }
 
 void CProfile::WriteProfileInt(const QString& section, const QString& entry, int value)
 {
-    Values.insert(Key(section, entry), value);
+    Used.insert(Key(section, entry));
+    Values.insert(Key(section, entry), QByteArray::number(value));
     Changed = true;
 }
 
 void CProfile::WriteProfileString(const QString& section, const QString& entry, const QString& value)
 {
-    Values.insert(Key(section, entry), value);
+    Used.insert(Key(section, entry));
+    Values.insert(Key(section, entry), IniEscapedValue(value));
     Changed = true;
 }
 
-// The INI text of every value, as Qt writes it, made in a scratch file
-// beside the profile (named as a temporary file of ours, so that one left by
-// a killed run goes later); nothing, with the reason, when that fails.
+// As Qt's settings write it: a section's lines together, the sections in
+// order, an empty line between them.
+QByteArray CProfile::Text(bool onlyUsed) const
+{
+    QMap<QString, QByteArray> sections;
+    for (auto value = Values.cbegin(); value != Values.cend(); ++value) {
+        if (onlyUsed && !Used.contains(value.key()))
+            continue;
+        const qsizetype slash = value.key().indexOf(QLatin1Char('/'));
+        const QString section = slash < 0 ? QStringLiteral("General") : value.key().first(slash);
+        sections[section] += IniEscapedKey(value.key().sliced(slash + 1)) + '=' + *value + '\n';
+    }
+    QByteArray text;
+    for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
+        if (!text.isEmpty())
+            text += '\n';
+        text += '[' + IniEscapedKey(section.key()) + "]\n" + *section;
+    }
+    return text;
+}
+
 std::optional<QByteArray> CProfile::Render(QString* error) const
 {
-    QDir().mkpath(QFileInfo(Path).absolutePath());
-    QTemporaryFile scratch(TemporaryFileTemplate(Path));
-    if (!scratch.open()) {
-        *error = LoadMessage(StringId::SettingsNotWritten);
-        return std::nullopt;
+    // Values of others that would take the file past what a start reads
+    // are left out, so that this run's own settings are never lost.
+    for (const bool onlyUsed : {false, true}) {
+        QByteArray text = Text(onlyUsed);
+        if (text.size() <= kMaxFileSize)
+            return text;
     }
-    scratch.close();
-    {
-        QSettings render(scratch.fileName(), QSettings::IniFormat);
-        for (auto value = Values.begin(); value != Values.end(); ++value)
-            render.setValue(value.key(), value.value());
-        render.sync();
-        if (render.status() != QSettings::NoError) {
-            *error = LoadMessage(StringId::SettingsNotWritten);
-            return std::nullopt;
-        }
-    }
-    std::optional<QByteArray> ini = ReadWholeFile(scratch.fileName(), kMaxFileSize, error);
-    if (ini && !HoldsEveryValue(*ini, Values.size())) {
-        *error = LoadMessage(StringId::SettingsCutShort);
-        return std::nullopt;
-    }
-    return ini;
+    *error = LoadMessage(StringId::SettingsNotWritten);
+    return std::nullopt;
 }
 
 bool CProfile::Flush(QString* error)
@@ -120,8 +142,9 @@ bool CProfile::Flush(QString* error)
     Changed = false;
     QString reason;
     const std::optional<QByteArray> ini = Render(&reason);
-    const bool written = ini && WriteFileReplacing(Path, *ini, &reason);
+    const bool written =
+        ini && QDir().mkpath(QFileInfo(Path).absolutePath()) && WriteFileReplacing(Path, *ini, &reason);
     if (!written && error)
-        *error = reason;
+        *error = reason.isEmpty() ? LoadMessage(StringId::SettingsNotWritten) : reason;
     return written;
 }

@@ -3,17 +3,23 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
+#include <QSet>
 #include <QString>
-#include <QVariant>
 
 #include <optional>
 
 // The per-user profile: an INI file in the user's configuration folder,
-// organisation = the registry key, application = the profile name. Numbers
-// are stored as numbers and texts as texts, under "section/entry". The file
-// is read when the profile is made and written only by Flush (or, for
-// changes never flushed, when the profile goes).
+// organisation = the registry key, application = the profile name, in the
+// form Qt's settings write. Numbers are stored as numbers and texts as
+// texts, under "section/entry". The file is read when the profile is made,
+// as text only: a value is taken as a number or a string when it is asked
+// for, and one of another kind (such as a picture in Qt's own notation) is
+// never decoded and reads as missing. It is written only by Flush (or, for
+// changes never flushed, when the profile goes); values nobody asked for
+// are written back as they were read, as long as the file stays within the
+// read limit.
 class CProfile
 {
 public:
@@ -38,9 +44,15 @@ public:
 
 private:
     void Read();
+    std::optional<QString> Value(const QString& section, const QString& entry) const;
+    // The file's text: every value, or where that is over the read limit
+    // only those asked for or written in this run.
     std::optional<QByteArray> Render(QString* error) const;
+    QByteArray Text(bool onlyUsed) const;
 
     QString Path;
-    QMap<QString, QVariant> Values;
+    // The right side of each "section/entry" line, as the file has it.
+    QMap<QString, QByteArray> Values;
+    mutable QSet<QString> Used;
     bool Changed = false;
 };

@@ -11,8 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -22,10 +23,12 @@
 
 namespace {
 
-// ".<name>.zvtmp-" and six random letters or digits; Qt's saving and
-// locking of such a file add ".<six more>" or ".lock".
+// ".<name>.zvtmp-" and six random letters or digits.
 const QString kTemporaryMark = QStringLiteral(".zvtmp-");
-const QRegularExpression kTemporaryName(QStringLiteral("^\\..+\\.zvtmp-[A-Za-z0-9]{6}(\\.[A-Za-z0-9]{6}|\\.lock)?$"));
+constexpr char kTemporaryAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kRandomLength = 6;
+// Names taken by someone else at the same moment are tried again, this often.
+constexpr int kNameTries = 100;
 
 FileWriteFunction& CurrentWrite()
 {
@@ -55,13 +58,30 @@ QString ResolvedTarget(const QString& path)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-mode_t NewFileMode(const struct stat* old)
+// The new file's name beside the target, with fresh random letters.
+QByteArray TemporaryName(const QString& targetPath)
 {
-    if (old)
-        return old->st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    const QFileInfo info(targetPath);
+    QString random;
+    for (int i = 0; i < kRandomLength; ++i)
+        random += QLatin1Char(
+            kTemporaryAlphabet[QRandomGenerator::system()->bounded(static_cast<int>(sizeof kTemporaryAlphabet - 1))]);
+    return QFile::encodeName(
+        QDir(info.absolutePath()).filePath(QLatin1Char('.') + info.fileName() + kTemporaryMark + random));
+}
+
+// Creates the new file beside the target. A file that did not exist gets
+// what the umask leaves of 0666, applied by the system at the open (the
+// process's umask is never changed: other threads create files too).
+int CreateTemporary(const QString& targetPath, QByteArray& name)
+{
+    for (int i = 0; i < kNameTries; ++i) {
+        name = TemporaryName(targetPath);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 bool WriteAll(int fd, const QByteArray& bytes, QString* error)
@@ -83,10 +103,11 @@ bool WriteAll(int fd, const QByteArray& bytes, QString* error)
     return true;
 }
 
-// Writes and closes the new file; false with the reason on any failure.
-bool FillNewFile(int fd, const QByteArray& bytes, mode_t mode, QString* error)
+// Writes and closes the new file, which takes the old file's permissions
+// when there was one; false with the reason on any failure.
+bool FillNewFile(int fd, const QByteArray& bytes, const struct stat* old, QString* error)
 {
-    const bool filled = ::fchmod(fd, mode) == 0 || Fail(error, SystemReason(errno));
+    const bool filled = !old || ::fchmod(fd, old->st_mode & 07777) == 0 || Fail(error, SystemReason(errno));
     const bool written = filled && WriteAll(fd, bytes, error) && (::fsync(fd) == 0 || Fail(error, SystemReason(errno)));
     // close reports a failed delayed write on some file systems.
     const bool closed = ::close(fd) == 0 || Fail(error, SystemReason(errno));
@@ -124,12 +145,12 @@ bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* e
     // Renaming over it would succeed in a folder we may write to.
     if (exists && !ModeLetsWrite(old))
         return Fail(error, LoadMessage(StringId::ReadOnlyFile));
-    RemoveStaleTemporaries(info.absolutePath());
-    QByteArray temporary = QFile::encodeName(TemporaryFileTemplate(targetPath));
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    RemoveStaleTemporaries(targetPath);
+    QByteArray temporary;
+    const int fd = CreateTemporary(targetPath, temporary);
     if (fd < 0)
         return Fail(error, SystemReason(errno));
-    if (!FillNewFile(fd, bytes, NewFileMode(exists ? &old : nullptr), error)) {
+    if (!FillNewFile(fd, bytes, exists ? &old : nullptr, error)) {
         ::unlink(temporary.constData());
         return false;
     }
@@ -142,28 +163,30 @@ bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* e
     return true;
 }
 
-QString TemporaryFileTemplate(const QString& path)
+int RemoveStaleTemporaries(const QString& path)
 {
-    const QFileInfo info(path);
-    return QDir(info.absolutePath())
-        .filePath(QLatin1Char('.') + info.fileName() + kTemporaryMark + QStringLiteral("XXXXXX"));
-}
-
-int RemoveStaleTemporaries(const QString& folder)
-{
-    const QDir dir(folder);
+    const QFileInfo target(path);
+    const QDir dir(target.absolutePath());
+    const QString prefix = QLatin1Char('.') + target.fileName() + kTemporaryMark;
+    const auto ours = [&prefix](const QString& name) {
+        return name.size() == prefix.size() + kRandomLength && name.startsWith(prefix)
+               && std::all_of(name.cend() - kRandomLength, name.cend(), [](QChar letter) {
+                      const char16_t code = letter.unicode();
+                      return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z')
+                             || (code >= u'0' && code <= u'9');
+                  });
+    };
     const std::time_t staleBefore = std::time(nullptr) - kStaleTemporaryAge;
     int removed = 0;
-    for (const QString& name : dir.entryList({QLatin1Char('*') + kTemporaryMark + QLatin1Char('*')},
-                                             QDir::Files | QDir::Hidden | QDir::System)) {
-        const QByteArray path = QFile::encodeName(dir.filePath(name));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray found = QFile::encodeName(dir.filePath(name));
         struct stat status = {};
         // Never through a link, never another user's file, never a fresh one
         // that a write of this moment may still be filling.
-        if (!kTemporaryName.match(name).hasMatch() || ::lstat(path.constData(), &status) != 0
-            || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || status.st_mtime >= staleBefore)
+        if (!ours(name) || ::lstat(found.constData(), &status) != 0 || !S_ISREG(status.st_mode)
+            || status.st_uid != ::geteuid() || status.st_mtime >= staleBefore)
             continue;
-        removed += ::unlink(path.constData()) == 0;
+        removed += ::unlink(found.constData()) == 0;
     }
     return removed;
 }

@@ -17,20 +17,19 @@
 // permissions the user's umask allows; an existing one keeps its own. A
 // path that names anything but a regular file (a device, a FIFO, a folder)
 // is refused, and so is a file the user made read-only (ModeLetsWrite):
-// nothing is written then. Before writing, the folder's stale temporary
-// files are removed.
+// nothing is written then. Before writing, the file's stale temporary
+// files are removed. The new file is ".<name>.zvtmp-" and six random
+// letters or digits.
 bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// The template of a temporary file beside `path` ("XXXXXX" stands for the
-// random part), in the naming RemoveStaleTemporaries knows as ours.
-QString TemporaryFileTemplate(const QString& path);
-// A write killed part-way leaves its temporary file behind. Removes, in
-// `folder`, the regular files of this process's user that carry the naming
-// of TemporaryFileTemplate (also with the suffix Qt's saving or locking adds
-// to such a name) and were last changed more than `kStaleTemporaryAge`
-// seconds ago; nothing else is touched. Returns how many went.
+// A write killed part-way leaves its temporary file behind. Removes those
+// of the file at `path`: the regular files of this process's user beside it
+// named exactly as WriteFileReplacing names them, last changed more than
+// `kStaleTemporaryAge` seconds ago; nothing else is touched (a user's own
+// ".notes.txt.zvtmp-backup" stays unless notes.txt is a file the game
+// writes). Returns how many went.
 inline constexpr qint64 kStaleTemporaryAge = 60 * 60;
-int RemoveStaleTemporaries(const QString& folder);
+int RemoveStaleTemporaries(const QString& path);
 
 // The one system call that puts bytes into the new file, as write(2) does:
 // the count written, or -1 with errno set. Tests put a full disk here.

@@ -150,7 +150,6 @@ constexpr int ComingBallFields = 61376;     // + 3 × field (row, column, colour
 constexpr int NotRegularFile = 61385;
 constexpr int LargerThan = 61388; // %1 bytes
 constexpr int SettingsNotWritten = 61391;
-constexpr int SettingsCutShort = 61394;
 constexpr int SystemErrors = 61442;     // + 3 × the system's reason (SystemReason.cpp) + language
 constexpr int OtherSystemError = 61484; // %1: the system's name of the error
 // Said at exit on standard error: the file %1 and why %2.

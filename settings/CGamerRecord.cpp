@@ -4,6 +4,9 @@
 #include "settings/CGamerRecord.h"
 
 #include "framework/CArchive.h"
+#include "framework/CodePage.h"
+
+#include <algorithm>
 
 void CGamerRecord::Serialize(CArchive& archive)
 {
@@ -18,4 +21,24 @@ void CGamerRecord::Serialize(CArchive& archive)
         GameTime = archive.ReadString();
         Score = archive.ReadInt32();
     }
+}
+
+bool CGamerRecord::IsStorable(const QString& text)
+{
+    return FitsAnsi(text) && std::none_of(text.cbegin(), text.cend(), [](QChar letter) {
+               return letter.category() == QChar::Other_Control;
+           });
+}
+
+QString CGamerRecord::StorableName(const QString& name)
+{
+    QString kept;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const qsizetype length = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const QString character = name.mid(i, length);
+        if (IsStorable(character))
+            kept += character;
+        i += length - 1;
+    }
+    return kept;
 }

@@ -18,6 +18,13 @@ public:
 
     bool operator==(const CGamerRecord&) const = default;
 
+    // Whether the table holds `text` as it is: only characters of its code
+    // page, and no control characters (a NUL, a line feed, an escape).
+    static bool IsStorable(const QString& text);
+    // `name` without the characters the table can't hold, so that the
+    // table and the profile keep the same name.
+    static QString StorableName(const QString& name);
+
     QString Name = QStringLiteral("* * * * * * * *");
     int32_t Score = 0;
     QString Date;

@@ -4,6 +4,7 @@
 #include "app/CSignalExit.h"
 
 #include "dialogs/CDialogGameEndPrompts.h"
+#include "framework/CodePage.h"
 #include "framework/CClock.h"
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
@@ -101,38 +102,59 @@ TEST(SignalExitTest, AnIgnoredSignalStaysIgnoredAndEachDispositionComesBack)
 }
 
 // The player typed another name but never confirmed it when the program was
-// told to end: the result goes in under the name the dialog offered.
+// told to end: the result goes in under the name the dialog offered, as the
+// table can store it, and the profile keeps that same name.
 TEST(SignalExitTest, ASignalInTheNameDialogEntersTheResultUnderTheOfferedName)
 {
-    CSignalExit exit;
-    exit.Watch();
-    CGameOptions options;
-    options.GamerName = QStringLiteral("Offered");
-    const CSkin skin;
-    CDialogGameEndPrompts prompts(options, skin);
-    const CClock& clock = CClock::System();
-    CZuvaltrinDoc document(clock);
-    SetBoard(document,
-             {"R G B Y N V T R G", "G B Y N V T R G B", "B Y N V T R G B Y", "Y N V T R G B Y N", "N V T R G B Y N V",
-              "V T R G B Y N V T", "T R G B Y N V T R", "R G B Y N V T R G", "G B Y N V T R G B"});
-    document.Score = 77;
-    document.StartTime = clock.Now();
-    QTimer typeThenSignal;
-    QObject::connect(&typeThenSignal, &QTimer::timeout, [&typeThenSignal] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        typeThenSignal.stop();
-        dialog->findChild<QLineEdit*>()->setText(QStringLiteral("Typed, never confirmed"));
-        std::raise(SIGTERM);
-    });
-    typeThenSignal.start(10);
-    QTimer::singleShot(0, [&] { CheckGameOver(document, options, prompts, [] {}); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_EQ(options.GamerName, QStringLiteral("Offered"));
-    EXPECT_EQ(options.Records[0].Name, QStringLiteral("Offered"));
-    EXPECT_EQ(options.Records[0].Score, 77);
+    struct Case
+    {
+        const char* name;
+        QByteArray codePage;
+        QString offered;
+        QString entered;
+    };
+    const std::vector<Case> cases = {
+        {"a name the table stores", "WINDOWS-1252", QStringLiteral("Offered"), QStringLiteral("Offered")},
+        {"Cyrillic on a Western code page", "WINDOWS-1252", QStringLiteral("Петя B"), QStringLiteral(" B")},
+        {"Cyrillic on a Cyrillic code page", "WINDOWS-1251", QStringLiteral("Петя"), QStringLiteral("Петя")},
+        {"control characters", "WINDOWS-1252", QStringLiteral("A\nB\x1b"), QStringLiteral("AB")},
+    };
+    const QByteArray saved = AnsiCodePage();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        SetAnsiCodePage(row.codePage);
+        CSignalExit exit;
+        exit.Watch();
+        CGameOptions options;
+        options.GamerName = row.offered;
+        const CSkin skin;
+        CDialogGameEndPrompts prompts(options, skin);
+        const CClock& clock = CClock::System();
+        CZuvaltrinDoc document(clock);
+        SetBoard(document, {"R G B Y N V T R G", "G B Y N V T R G B", "B Y N V T R G B Y", "Y N V T R G B Y N",
+                            "N V T R G B Y N V", "V T R G B Y N V T", "T R G B Y N V T R", "R G B Y N V T R G",
+                            "G B Y N V T R G B"});
+        document.Score = 77;
+        document.StartTime = clock.Now();
+        QTimer typeThenSignal;
+        QObject::connect(&typeThenSignal, &QTimer::timeout, [&typeThenSignal] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            typeThenSignal.stop();
+            dialog->findChild<QLineEdit*>()->setText(QStringLiteral("Typed, never confirmed"));
+            std::raise(SIGTERM);
+        });
+        typeThenSignal.start(10);
+        QTimer::singleShot(0, [&] { CheckGameOver(document, options, prompts, [] {}); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_EQ(options.GamerName, row.entered);
+        EXPECT_EQ(options.Records[0].Name, row.entered);
+        EXPECT_EQ(FromAnsi(ToAnsi(options.Records[0].Name)), options.GamerName) << "as the table gives it back";
+        EXPECT_EQ(options.Records[0].Score, 77);
+    }
+    SetAnsiCodePage(saved);
 }
 
 } // namespace

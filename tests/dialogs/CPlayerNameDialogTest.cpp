@@ -165,14 +165,16 @@ TEST(CPlayerNameDialogTest, OnlyCharactersTheTableCanStoreAreEntered)
         const char* typed;
         const char* entered;
         bool note;
+        const char* stored; // what OK keeps
     };
     const std::vector<Case> cases = {
-        {"Cyrillic on a Western code page", "WINDOWS-1252", "", "Петя", "", true},
-        {"mixed text keeps the rest", "WINDOWS-1252", "", "Zoë Пе 1", "Zoë  1", true},
-        {"a sign beyond the plane", "WINDOWS-1252", "", "A\U0001F600B", "AB", true},
-        {"an offered name is trimmed too", "WINDOWS-1252", "Петя Bo", "", "Bo", true},
-        {"Cyrillic on a Cyrillic code page", "WINDOWS-1251", "", "Петя", "Петя", false},
-        {"Latin on either", "WINDOWS-1251", "", "Mira", "Mira", false},
+        {"Cyrillic on a Western code page", "WINDOWS-1252", "", "Петя", "", true, ""},
+        {"nothing storable typed: the name offered", "WINDOWS-1252", "Bo", "Петя", "", true, "Bo"},
+        {"mixed text keeps the rest", "WINDOWS-1252", "", "Zoë Пе 1", "Zoë  1", true, "Zoë  1"},
+        {"a sign beyond the plane", "WINDOWS-1252", "", "A\U0001F600B", "AB", true, "AB"},
+        {"an offered name is trimmed too", "WINDOWS-1252", "Петя Bo", "", "Bo", true, " Bo"},
+        {"Cyrillic on a Cyrillic code page", "WINDOWS-1251", "", "Петя", "Петя", false, "Петя"},
+        {"Latin on either", "WINDOWS-1251", "", "Mira", "Mira", false, "Mira"},
     };
     const QByteArray saved = AnsiCodePage();
     for (const Case& row : cases) {
@@ -189,10 +191,23 @@ TEST(CPlayerNameDialogTest, OnlyCharactersTheTableCanStoreAreEntered)
         EXPECT_EQ(dialog.NameEdit().text().trimmed(), QString::fromUtf8(row.entered).trimmed());
         EXPECT_EQ(dialog.RefusalNote().isVisible(), row.note);
         dialog.accept();
-        EXPECT_EQ(ToAnsi(name), ToAnsi(dialog.NameEdit().text())) << "stored as entered";
+        EXPECT_EQ(name, QString::fromUtf8(row.stored));
         EXPECT_EQ(FromAnsi(ToAnsi(name)), name) << "the table gives back what the profile keeps";
     }
     SetAnsiCodePage(saved);
+}
+
+// A paste may carry what no key types.
+TEST(CPlayerNameDialogTest, ControlCharactersNeverEnterTheName)
+{
+    QString name = QStringLiteral("Bo");
+    CPlayerNameDialog dialog(name, 0, nullptr, Language::English);
+    dialog.show();
+    dialog.NameEdit().setText(QStringLiteral("A\nB\x1b[31mC") + QChar(0) + QStringLiteral("D\tE"));
+    EXPECT_EQ(dialog.NameEdit().text(), QStringLiteral("AB[31mCDE"));
+    EXPECT_TRUE(dialog.RefusalNote().isVisible());
+    dialog.accept();
+    EXPECT_EQ(name, QStringLiteral("AB[31mCDE"));
 }
 
 TEST(CPlayerNameDialogTest, ARefusalKeepsTheCursorWhereTheTypingWas)

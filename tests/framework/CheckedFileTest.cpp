@@ -53,6 +53,20 @@ TEST_F(CheckedFileTest, AWriteReplacesTheFileAndLeavesNothingElse)
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("game.zvg")});
 }
 
+// The system applies the umask at the open; the process's umask, which
+// other threads' new files take too, never changes on the way.
+TEST_F(CheckedFileTest, ANewFileGetsWhatTheUmaskLeaves)
+{
+    const mode_t before = ::umask(027);
+    const QString path = QDir(Folder.path()).filePath(QStringLiteral("new.zvg"));
+    ASSERT_TRUE(WriteFileReplacing(path, "new"));
+    const mode_t during = ::umask(before);
+    EXPECT_EQ(during, mode_t{027});
+    struct stat status = {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
 TEST_F(CheckedFileTest, ALinkKeepsPointingAtTheRewrittenFile)
 {
     const QString target = Put(QStringLiteral("real.ini"), "old");
@@ -183,18 +197,22 @@ TEST_F(CheckedFileTest, StaleTemporariesOfOursGoAndNothingElse)
     };
     const std::vector<Case> cases = {
         {".score.dat.zvtmp-Ab12Cd", Kind::File, 61, true},
-        {".Zuvaltrin.ini.zvtmp-AbCdEf.GhIjKl", Kind::File, 120, true}, // Qt's save of the scratch file
-        {".Zuvaltrin.ini.zvtmp-AbCdEf.lock", Kind::File, 120, true},   // its lock
-        {".game 1.zvg.zvtmp-xyzXYZ", Kind::File, 24 * 60, true},
-        {".game.zvg.zvtmp-Ab12Cd", Kind::File, 59, false}, // a write may still be filling it
+        {".score.dat.zvtmp-xyzXYZ", Kind::File, 24 * 60, true},
+        {".score.dat.zvtmp-Fresh1", Kind::File, 59, false}, // a write may still be filling it
         {".score.dat.backup", Kind::File, 120, false},
         {".score.dat.Ab12Cd", Kind::File, 120, false},
         {"score.dat.zvtmp-Ab12Cd", Kind::File, 120, false},
         {".score.dat.zvtmp-Ab12C", Kind::File, 120, false},
         {".score.dat.zvtmp-Ab12Cde", Kind::File, 120, false},
         {".score.dat.zvtmp-Ab12Cd.old", Kind::File, 120, false},
-        {".link.zvtmp-Ab12Cd", Kind::Link, 120, false},
-        {".folder.zvtmp-Ab12Cd", Kind::Directory, 120, false},
+        {".score.dat.zvtmp-Ab_2Cd", Kind::File, 120, false},
+        {".score.dat.zvtmp-Ab12Cd.lock", Kind::File, 120, false},
+        {".score.dat.zvtmp-Link12", Kind::Link, 120, false},
+        {".score.dat.zvtmp-Fold12", Kind::Directory, 120, false},
+        // The same form for a file this write is not about: the user's own.
+        {".notes.txt.zvtmp-backup", Kind::File, 120, false},
+        {".game.zvg.zvtmp-Ab12Cd", Kind::File, 120, false},
+        {".xscore.dat.zvtmp-Ab12Cd", Kind::File, 120, false},
     };
     const QDir dir(Folder.path());
     const QString kept = Put(QStringLiteral("kept"), "kept");
@@ -211,15 +229,15 @@ TEST_F(CheckedFileTest, StaleTemporariesOfOursGoAndNothingElse)
                                           {std::time(nullptr) - row.ageMinutes * 60, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, AT_SYMLINK_NOFOLLOW), 0);
     }
-    // The next write in the folder clears them, whatever file it writes.
-    ASSERT_TRUE(WriteFileReplacing(dir.filePath(QStringLiteral("other.zvg")), "new"));
+    // The next write of the file clears its own.
+    ASSERT_TRUE(WriteFileReplacing(dir.filePath(QStringLiteral("score.dat")), "new"));
     const QStringList left = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(left.contains(QString::fromUtf8(row.name)), !row.removed);
     }
     EXPECT_EQ(Bytes(kept), "kept");
-    EXPECT_EQ(RemoveStaleTemporaries(Folder.path()), 0) << "nothing more of ours is left";
+    EXPECT_EQ(RemoveStaleTemporaries(dir.filePath(QStringLiteral("score.dat"))), 0) << "nothing more of ours is left";
 }
 
 TEST_F(CheckedFileTest, AFileNoOneMayReadIsNotRead)

@@ -71,6 +71,89 @@ TEST(ProfileTest, MissingValuesAndTextsReadAsNumbersGiveTheDefault)
               QStringLiteral("x"));
 }
 
+// Writes `text` as the profile file `name` and returns its path.
+QString PutProfile(const QString& name, const QByteArray& text)
+{
+    const QString path = CProfile(kKey, name).FileName();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    return path;
+}
+
+// Whatever a file holds, it is read as text: a value of another kind than
+// a number or a string (a picture in Qt's own notation) reads as missing,
+// and nothing in it is built into an object.
+TEST(ProfileTest, AnyContentReadsAsTextOnly)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray line; // the value "Setup/Skin"
+        QString skin;    // what it reads as; "default" when missing
+    };
+    const std::vector<Case> cases = {
+        {"a picture", "Skin=@Variant(\\0\\0\\0\\x45\\0\\0\\0\\x1\\x89PNG\\r\\n)", QStringLiteral("default")},
+        {"bytes", "Skin=@ByteArray(abc)", QStringLiteral("default")},
+        {"a rectangle", "Skin=@Rect(1 2 3 4)", QStringLiteral("default")},
+        {"a doubled @ is one", "Skin=@@at", QStringLiteral("@at")},
+        {"a list", "Skin=a, b", QStringLiteral("default")},
+        {"quoted, with its spaces", "Skin=\"  a, b; c  \"", QStringLiteral("  a, b; c  ")},
+        {"a comment after it", "Skin=plain ; said", QStringLiteral("plain")},
+        {"escapes", "Skin=\\x41\\x442\\t\\\"\\\\", QStringLiteral("A\u0442\t\"\\")},
+        {"UTF-8", "Skin=Вася", QStringLiteral("Вася")},
+        {"no value at all", "Skin=", QString()},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        PutProfile(QStringLiteral("ProfileText"), "[Setup]\nZzz=@Variant(\\0\\0\\0\\x41\\0)\n" + row.line
+                                                      + "\n\xff\xfe binary, no equals sign\nSleepJump=30\n");
+        const CProfile profile(kKey, QStringLiteral("ProfileText"));
+        EXPECT_EQ(profile.GetProfileString(QStringLiteral("Setup"), QStringLiteral("Skin"), QStringLiteral("default")),
+                  row.skin);
+        EXPECT_EQ(profile.GetProfileInt(QStringLiteral("Setup"), QStringLiteral("SleepJump"), 1), 30);
+        EXPECT_EQ(profile.GetProfileInt(QStringLiteral("Setup"), QStringLiteral("Zzz"), 5), 5);
+    }
+}
+
+// Values of others go back as they were; a file so large that its values
+// and this run's would not fit the read limit keeps this run's.
+TEST(ProfileTest, WrittenBackTheFileStaysWithinTheReadLimit)
+{
+    struct Case
+    {
+        const char* name;
+        qsizetype othersSize;
+        bool othersKept;
+    };
+    const std::vector<Case> cases = {
+        {"a small file: everything stays", 100, true},
+        {"a file just under the limit", CProfile::kMaxFileSize - 100, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString path =
+            PutProfile(QStringLiteral("ProfileLimit"),
+                       "[Other]\nBig=" + QByteArray(row.othersSize, 'x') + "\nPicture=@Variant(\\0)\n");
+        {
+            CProfile profile(kKey, QStringLiteral("ProfileLimit"));
+            profile.WriteProfileString(QStringLiteral("Setup"), QStringLiteral("GamerName"),
+                                       QString(4000, QLatin1Char('n')));
+            ASSERT_TRUE(profile.Flush());
+        }
+        EXPECT_LE(QFileInfo(path).size(), CProfile::kMaxFileSize);
+        const CProfile profile(kKey, QStringLiteral("ProfileLimit"));
+        EXPECT_EQ(profile.GetProfileString(QStringLiteral("Setup"), QStringLiteral("GamerName"), QString()).size(),
+                  4000);
+        EXPECT_EQ(profile.GetProfileString(QStringLiteral("Other"), QStringLiteral("Big"), QString()).size() > 0,
+                  row.othersKept);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().contains("\nPicture=@Variant(\\0)\n"), row.othersKept) << "as it was read";
+    }
+}
+
 TEST(ProfileTest, AFullDiskKeepsTheOldFileAndSaysWhy)
 {
     const QString name = QStringLiteral("ProfileFullDisk");

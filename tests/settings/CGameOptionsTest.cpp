@@ -59,7 +59,7 @@ class CGameOptionsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        Ini().clear();
+        QFile::remove(Ini().fileName());
         Ini().sync();
         QFile::remove(QStringLiteral("score.dat"));
     }

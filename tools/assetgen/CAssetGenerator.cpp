@@ -90,7 +90,7 @@ bool CAssetGenerator::WriteBuiltInSkin(int scale) const
            && Writer.WriteBitmap(BitmapId::DialogBackground, skin.DialogBackground, scale);
 }
 
-bool CAssetGenerator::WriteShippedSkin(CSkinMaker make) const
+bool CAssetGenerator::WriteShippedSkin(SkinMaker make) const
 {
     const SkinArt skin = make(1);
     const QString name = skin.FolderName;
@@ -120,7 +120,7 @@ bool CAssetGenerator::WriteSkinPictures(const SkinArt& skin, int scale) const
            && optional(QStringLiteral("DialogBackground.bmp"), skin.DialogBackground);
 }
 
-bool CAssetGenerator::ForEachBall(const SkinArt& skin, int scale, const CBallSink& sink)
+bool CAssetGenerator::ForEachBall(const SkinArt& skin, int scale, const BallSink& sink)
 {
     // Each colour is drawn on a thread of its own from its own material; the
     // pictures are handed on in the same order whatever the threads do.

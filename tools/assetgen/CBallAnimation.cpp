@@ -9,7 +9,7 @@
 #include "tools/assetgen/CPeriodicNoise.h"
 #include "tools/assetgen/CShatterPattern.h"
 #include "tools/assetgen/CSphereRenderer.h"
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 #include "tools/assetgen/IBallMaterial.h"
 
 #include <QPainter>
@@ -118,7 +118,7 @@ QPainterPath StarPath(const QPointF& centre, double reach)
     for (int k = 0; k < 8; ++k) {
         const double angle = k * std::numbers::pi / 4;
         const double r = k % 2 == 0 ? reach : waist;
-        const QPointF p = centre + QPointF(r * CStrictMath::Cos(angle), r * CStrictMath::Sin(angle));
+        const QPointF p = centre + QPointF(r * StrictMath::Cos(angle), r * StrictMath::Sin(angle));
         if (k == 0)
             star.moveTo(p);
         else
@@ -255,14 +255,14 @@ void CBallAnimation::PaintShards(QPainter& painter, int step) const
             shard << QPointF(Centre, Centre) + p * radius;
         const QPointF middle = shard.boundingRect().center();
         QPointF away = middle - QPointF(Centre, Centre);
-        const double length = CStrictMath::Hypot(away.x(), away.y());
+        const double length = StrictMath::Hypot(away.x(), away.y());
         away = length > 0.5 ? away / length : QPointF(0, -1);
         const double pace = 0.75 + 0.5 * CPeriodicNoise::Hash(index, 1, 991);
         const double reach = length > radius * 0.4 ? 1.0 : 0.45;
         const double turn = s.Turn * (index % 2 == 0 ? 1 : -1) * pace;
         QTransform t = QTransform::fromScale(Scale, Scale);
         t.translate(middle.x() + away.x() * s.Spread * pace * reach, middle.y() + away.y() * s.Spread * pace * reach);
-        t = CStrictMath::Rotation(turn) * t;
+        t = StrictMath::Rotation(turn) * t;
         t.scale(s.Scale, s.Scale);
         t.translate(-middle.x(), -middle.y());
         painter.save();
@@ -309,8 +309,8 @@ void CBallAnimation::PaintSparkles(QPainter& painter, int step) const
         const double angle = (i + CPeriodicNoise::Hash(i, 2, 551) * 0.7) * 2 * std::numbers::pi / SparkleCount;
         const double distance = std::min(
             9 + 5 * CPeriodicNoise::Hash(i, 3, 551) + (1.2 + 1.2 * CPeriodicNoise::Hash(i, 4, 551)) * 2.2 * step, 24.0);
-        const QPointF at(Centre + distance * CStrictMath::Cos(angle), Centre + distance * CStrictMath::Sin(angle));
-        const double twinkle = 0.6 + 0.4 * CStrictMath::Sin(i * 2.1 + step * 1.7);
+        const QPointF at(Centre + distance * StrictMath::Cos(angle), Centre + distance * StrictMath::Sin(angle));
+        const double twinkle = 0.6 + 0.4 * StrictMath::Sin(i * 2.1 + step * 1.7);
         const double size = (2.2 + 2.2 * CPeriodicNoise::Hash(i, 5, 551)) * strength * twinkle;
         if (size < 0.6)
             continue;

@@ -3,7 +3,7 @@
 
 #include "tools/assetgen/CBiquad.h"
 
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 
 #include <cmath>
 #include <numbers>
@@ -19,7 +19,7 @@ struct FilterShape
 FilterShape Shape(double frequency, double q, double sampleRate)
 {
     const double w = 2 * std::numbers::pi * frequency / sampleRate;
-    return {CStrictMath::Cos(w), CStrictMath::Sin(w) / (2 * q)};
+    return {StrictMath::Cos(w), StrictMath::Sin(w) / (2 * q)};
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #include "tools/assetgen/CButtonArt.h"
 
-#include "tools/assetgen/CExactAlpha.h"
-#include "tools/assetgen/CFontFile.h"
+#include "tools/assetgen/ExactAlpha.h"
+#include "tools/assetgen/FontFile.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -43,7 +43,7 @@ QPainterPath Strokes(std::initializer_list<std::initializer_list<QPointF>> strok
 
 QPainterPath QuestionPath()
 {
-    const QPainterPath mark = CFontFile::Outline(CFontFile::Font(CFontFile::EFace::SansBold, 25), QStringLiteral("?"));
+    const QPainterPath mark = FontFile::Outline(FontFile::Font(FontFile::EFace::SansBold, 25), QStringLiteral("?"));
     const QRectF bounds = mark.boundingRect();
     return mark.translated(14 - bounds.center().x(), 15 - bounds.center().y());
 }
@@ -89,7 +89,7 @@ QImage CButtonArt::Picture(EKind kind, bool lit, int scale)
         for (int x = 0; x < layer.width(); ++x) {
             const QRgb p = layer.pixel(x, y);
             picture.setPixel(x, y,
-                             qAlpha(p) < OpaqueFrom ? qRgb(255, 255, 255) : CExactAlpha::Over(p, DialogColor.rgb()));
+                             qAlpha(p) < OpaqueFrom ? qRgb(255, 255, 255) : ExactAlpha::Over(p, DialogColor.rgb()));
         }
     }
     return picture;
@@ -141,7 +141,7 @@ void CButtonArt::PaintWord(QPainter& painter, EKind kind, bool lit, int left, in
     const QRawFont font = WordFont(width);
     // Centred on the line's full height, ascent and descent.
     const double baseline = (Height - font.ascent() - font.descent()) / 2 + font.ascent();
-    painter.fillPath(CFontFile::Outline(font, Word(kind)).translated(left, baseline),
+    painter.fillPath(FontFile::Outline(font, Word(kind)).translated(left, baseline),
                      lit ? QColor(220, 0, 0) : QColor(0, 0, 0));
 }
 
@@ -150,10 +150,10 @@ QRawFont CButtonArt::WordFont(int width)
     // One size for every button, the largest at which all the words fit.
     QRawFont font;
     for (int size = 14; size > 8; --size) {
-        font = CFontFile::Font(CFontFile::EFace::SansCondensedBold, size);
+        font = FontFile::Font(FontFile::EFace::SansCondensedBold, size);
         bool fits = true;
         for (const EKind kind : {EKind::Ok, EKind::Cancel, EKind::Help})
-            fits = fits && CFontFile::Advance(font, Word(kind)) <= width;
+            fits = fits && FontFile::Advance(font, Word(kind)) <= width;
         if (fits)
             break;
     }

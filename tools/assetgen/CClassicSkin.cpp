@@ -7,7 +7,7 @@
 #include "tools/assetgen/CBallPalette.h"
 #include "tools/assetgen/CGlossyMaterial.h"
 #include "tools/assetgen/CPeriodicNoise.h"
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 #include "tools/assetgen/CTexture.h"
 
 #include <cmath>
@@ -22,7 +22,7 @@ double Felt(const CPeriodicNoise& noise, double x, double y)
     const double cloud = noise.Fractal(x, y, 3, 3, 4) - 0.5;
     const double grain = noise.Speckle(x, y, 17) - 0.5;
     const double weave =
-        CStrictMath::Sin(2 * std::numbers::pi * (x + y) / 8.0) * CStrictMath::Sin(2 * std::numbers::pi * (x - y) / 8.0);
+        StrictMath::Sin(2 * std::numbers::pi * (x + y) / 8.0) * StrictMath::Sin(2 * std::numbers::pi * (x - y) / 8.0);
     return 1.0 + 0.28 * cloud + 0.07 * grain + 0.035 * weave;
 }
 

@@ -4,7 +4,7 @@
 #include "tools/assetgen/CKeyedFlattener.h"
 
 #include "tools/assetgen/CBallCatalog.h"
-#include "tools/assetgen/CExactAlpha.h"
+#include "tools/assetgen/ExactAlpha.h"
 
 #include <QColor>
 #include <QImage>
@@ -25,7 +25,7 @@ QRgb AvoidKey(QRgb pixel)
 
 QImage CKeyedFlattener::Flatten(const QImage& layer, const QColor& matte)
 {
-    const QImage source = CExactAlpha::Premultiplied(layer);
+    const QImage source = ExactAlpha::Premultiplied(layer);
     QImage out(source.size(), QImage::Format_RGB888);
     for (int y = 0; y < source.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
@@ -35,7 +35,7 @@ QImage CKeyedFlattener::Flatten(const QImage& layer, const QColor& matte)
                 out.setPixel(x, y, CBallCatalog::TransparentKey);
                 continue;
             }
-            out.setPixel(x, y, AvoidKey(CExactAlpha::Over(in[x], matte.rgb())));
+            out.setPixel(x, y, AvoidKey(ExactAlpha::Over(in[x], matte.rgb())));
         }
     }
     return out;

@@ -3,7 +3,7 @@
 
 #include "tools/assetgen/CLettering.h"
 
-#include "tools/assetgen/CFontFile.h"
+#include "tools/assetgen/FontFile.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -43,7 +43,7 @@ void BlurRows(QImage& image, int radius)
 
 QPainterPath CLettering::Fit(const QString& text, const QRectF& box, double lean)
 {
-    const QPainterPath raw = CFontFile::Outline(CFontFile::Font(CFontFile::EFace::SansBold, 100), text);
+    const QPainterPath raw = FontFile::Outline(FontFile::Font(FontFile::EFace::SansBold, 100), text);
     const QPainterPath leaning = QTransform(1, 0, -lean, 1, 0, 0).map(raw);
     const QRectF bounds = leaning.boundingRect();
     const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());

@@ -3,7 +3,7 @@
 
 #include "tools/assetgen/CLinearRgb.h"
 
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@ namespace {
 double SrgbToLinear(int value)
 {
     const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : CStrictMath::Pow((c + 0.055) / 1.055, 2.4);
+    return c <= 0.04045 ? c / 12.92 : StrictMath::Pow((c + 0.055) / 1.055, 2.4);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ CLinearRgb CLinearRgb::FromColor(const QColor& color)
 int CLinearRgb::ToSrgb8(double linear)
 {
     const double c = std::clamp(linear, 0.0, 1.0);
-    const double s = c <= 0.0031308 ? c * 12.92 : 1.055 * CStrictMath::Pow(c, 1.0 / 2.4) - 0.055;
+    const double s = c <= 0.0031308 ? c * 12.92 : 1.055 * StrictMath::Pow(c, 1.0 / 2.4) - 0.055;
     return static_cast<int>(std::lround(s * 255.0));
 }
 

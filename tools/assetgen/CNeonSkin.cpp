@@ -7,7 +7,7 @@
 #include "tools/assetgen/CLinearRgb.h"
 #include "tools/assetgen/CNeonMaterial.h"
 #include "tools/assetgen/CPeriodicNoise.h"
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 #include "tools/assetgen/CTexture.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ double FromLine(double x, int spacing)
 // a place in the tile's own pixels.
 double GridLine(double x, double y, int spacing, double width)
 {
-    return CStrictMath::Exp(-std::min(FromLine(x, spacing), FromLine(y, spacing)) / width);
+    return StrictMath::Exp(-std::min(FromLine(x, spacing), FromLine(y, spacing)) / width);
 }
 
 QColor Glowing(const QColor& base, const CLinearRgb& light, double amount)
@@ -68,7 +68,7 @@ QImage Cell(int scale)
         const double x = CTexture::At(px, scale);
         const double y = CTexture::At(py, scale);
         const double fromLine = std::abs(std::min({x, y, size - 1 - x, size - 1 - y}) - 1);
-        const double line = fromLine < 0.5 ? 0.35 : 0.12 * CStrictMath::Exp(-fromLine / 1.2);
+        const double line = fromLine < 0.5 ? 0.35 : 0.12 * StrictMath::Exp(-fromLine / 1.2);
         return Glowing(CellBlack, cyan, line);
     });
 }

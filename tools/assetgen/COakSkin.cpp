@@ -6,7 +6,7 @@
 #include "tools/assetgen/CBallCatalog.h"
 #include "tools/assetgen/CLinearRgb.h"
 #include "tools/assetgen/CPeriodicNoise.h"
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 #include "tools/assetgen/CTexture.h"
 #include "tools/assetgen/CWoodMaterial.h"
 
@@ -22,7 +22,7 @@ const QColor CellOak(186, 140, 88);
 double Grain(const CPeriodicNoise& noise, double x, double y, int streaksPerPeriod, double depth)
 {
     const double streak = noise.Fractal(x, y, 2, streaksPerPeriod, 3);
-    const double lines = CStrictMath::Pow(0.5 + 0.5 * CStrictMath::Sin(streak * 40.0), 8);
+    const double lines = StrictMath::Pow(0.5 + 0.5 * StrictMath::Sin(streak * 40.0), 8);
     return 1.0 + depth * ((streak - 0.5) * 0.5 - 0.22 * lines);
 }
 

@@ -3,7 +3,7 @@
 
 #include "tools/assetgen/CResourceWriter.h"
 
-#include "tools/assetgen/CExactAlpha.h"
+#include "tools/assetgen/ExactAlpha.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -35,7 +35,7 @@ bool CResourceWriter::WriteBitmap(int id, const QImage& image, int scale) const
 
 bool CResourceWriter::WriteIcon(int id, const QImage& image) const
 {
-    const QByteArray png = Encode(CExactAlpha::Straight(image), "PNG");
+    const QByteArray png = Encode(ExactAlpha::Straight(image), "PNG");
     const QString name = QStringLiteral("icon/%1-%2.png").arg(id).arg(image.width());
     return !png.isEmpty() && WriteFile(Root.filePath(name), png);
 }

@@ -4,7 +4,7 @@
 #include "tools/assetgen/CShatterPattern.h"
 
 #include "tools/assetgen/CPeriodicNoise.h"
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 
 #include <cmath>
 #include <numbers>
@@ -24,7 +24,7 @@ double Jitter(int i, int channel)
 
 QPointF Polar(double radius, double angle)
 {
-    return {radius * CStrictMath::Cos(angle), radius * CStrictMath::Sin(angle)};
+    return {radius * StrictMath::Cos(angle), radius * StrictMath::Sin(angle)};
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "tools/assetgen/CBiquad.h"
 #include "tools/assetgen/CPeriodicNoise.h"
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +35,7 @@ double CSoundDesigner::Noise(int index, int channel, std::uint32_t seed)
 
 double CSoundDesigner::Edges(int index, int count, int rise, int fall)
 {
-    auto ramp = [](double x) { return 0.5 - 0.5 * CStrictMath::Cos(std::numbers::pi * std::clamp(x, 0.0, 1.0)); };
+    auto ramp = [](double x) { return 0.5 - 0.5 * StrictMath::Cos(std::numbers::pi * std::clamp(x, 0.0, 1.0)); };
     return ramp(static_cast<double>(index) / rise) * ramp(static_cast<double>(count - 1 - index) / fall);
 }
 
@@ -45,8 +45,8 @@ double CSoundDesigner::Ping(double t, double frequency, double decay)
         return 0;
     const double attack = std::min(1.0, t / 0.0015);
     // A bell-like second partial, left out where it would fold back.
-    const double partial = frequency * 2.76 < Rate * 0.45 ? 0.25 * CStrictMath::Sin(Tau * frequency * 2.76 * t) : 0;
-    return attack * CStrictMath::Exp(-t / decay) * (CStrictMath::Sin(Tau * frequency * t) + partial);
+    const double partial = frequency * 2.76 < Rate * 0.45 ? 0.25 * StrictMath::Sin(Tau * frequency * 2.76 * t) : 0;
+    return attack * StrictMath::Exp(-t / decay) * (StrictMath::Sin(Tau * frequency * t) + partial);
 }
 
 void CSoundDesigner::Normalize(std::vector<double>& samples, double peak)
@@ -75,19 +75,19 @@ std::vector<double> CSoundDesigner::RollingMove(int frames)
     for (int i = 0; i < frames; ++i) {
         const double t = i / Rate;
         // The ball's turning makes the roar swell and sink about eleven times a second.
-        const double turning = 1 + 0.4 * CStrictMath::Sin(Tau * 11 * t + 0.3 * CStrictMath::Sin(Tau * 3 * t))
+        const double turning = 1 + 0.4 * StrictMath::Sin(Tau * 11 * t + 0.3 * StrictMath::Sin(Tau * 3 * t))
                                + 0.35 * (wobble.Value(i, 0, 40, 1) - 0.5);
         const double common = Noise(i, 0, 208);
         const double pan = -0.35 + 0.7 * t / duration;
         const double settle =
-            t > stop ? 0.6 * CStrictMath::Sin(Tau * 105 * (t - stop)) * CStrictMath::Exp(-(t - stop) / 0.035) : 0;
+            t > stop ? 0.6 * StrictMath::Sin(Tau * 105 * (t - stop)) * StrictMath::Exp(-(t - stop) / 0.035) : 0;
         for (int ch = 0; ch < 2; ++ch) {
             const auto c = static_cast<std::size_t>(ch);
             const double x = 0.8 * common + 0.2 * Noise(i, ch + 1, 208);
             const double roll =
                 rumble2[c].Process(rumble[c].Process(x)) + 2.2 * body[c].Process(x) + 0.15 * felt[c].Process(x);
-            const double gain = ch == 0 ? CStrictMath::Cos((pan + 1) * std::numbers::pi / 4)
-                                        : CStrictMath::Sin((pan + 1) * std::numbers::pi / 4);
+            const double gain = ch == 0 ? StrictMath::Cos((pan + 1) * std::numbers::pi / 4)
+                                        : StrictMath::Sin((pan + 1) * std::numbers::pi / 4);
             out[static_cast<std::size_t>(i) * 2 + c] = soft[c].Process((roll * turning + settle * 0.5) * gain);
         }
     }
@@ -107,10 +107,10 @@ std::vector<double> CSoundDesigner::BounceTick(int samples)
     double phase = 0;
     for (int i = 0; i < samples; ++i) {
         const double t = i / Rate;
-        phase += Tau * (1150 + 250 * CStrictMath::Exp(-t / 0.01)) / Rate;
-        const double knock = CStrictMath::Sin(phase) * CStrictMath::Exp(-t / 0.009);
-        const double body = 0.45 * CStrictMath::Sin(Tau * 520 * t) * CStrictMath::Exp(-t / 0.015);
-        const double click = 0.3 * bright.Process(Noise(i, 0, 210)) * CStrictMath::Exp(-t / 0.0015);
+        phase += Tau * (1150 + 250 * StrictMath::Exp(-t / 0.01)) / Rate;
+        const double knock = StrictMath::Sin(phase) * StrictMath::Exp(-t / 0.009);
+        const double body = 0.45 * StrictMath::Sin(Tau * 520 * t) * StrictMath::Exp(-t / 0.015);
+        const double click = 0.3 * bright.Process(Noise(i, 0, 210)) * StrictMath::Exp(-t / 0.0015);
         out[static_cast<std::size_t>(i)] = (knock + body + click) * Edges(i, samples, Samples(0.0006), Samples(0.015));
     }
     Normalize(out, 0.5);
@@ -128,13 +128,13 @@ std::vector<double> CSoundDesigner::SparkleBurst(int samples)
     for (int i = 0; i < samples; ++i) {
         const double t = i / Rate;
         const double n = Noise(i, 0, 213);
-        thumpPhase += Tau * (70 + 60 * CStrictMath::Exp(-t / 0.03)) / Rate;
-        double s = 0.8 * CStrictMath::Sin(thumpPhase) * CStrictMath::Exp(-t / 0.09);
-        s += 0.5 * hiss.Process(n) * CStrictMath::Exp(-t / 0.025)
-             + 0.6 * crackle.Process(n) * CStrictMath::Exp(-t / 0.07);
-        s += 0.25 * swoosh.Process(Noise(i, 1, 213)) * std::min(1.0, t / 0.08) * CStrictMath::Exp(-t / 0.35);
+        thumpPhase += Tau * (70 + 60 * StrictMath::Exp(-t / 0.03)) / Rate;
+        double s = 0.8 * StrictMath::Sin(thumpPhase) * StrictMath::Exp(-t / 0.09);
+        s +=
+            0.5 * hiss.Process(n) * StrictMath::Exp(-t / 0.025) + 0.6 * crackle.Process(n) * StrictMath::Exp(-t / 0.07);
+        s += 0.25 * swoosh.Process(Noise(i, 1, 213)) * std::min(1.0, t / 0.08) * StrictMath::Exp(-t / 0.35);
         for (int k = 0; k < Sparkles; ++k) {
-            const double onset = 0.02 + 1.25 * CStrictMath::Pow(CPeriodicNoise::Hash(k, 0, 2130), 1.6);
+            const double onset = 0.02 + 1.25 * StrictMath::Pow(CPeriodicNoise::Hash(k, 0, 2130), 1.6);
             const auto note = static_cast<std::size_t>(CPeriodicNoise::Hash(k, 1, 2130) * SparkleNotes.size());
             const double level = 0.35 * (1 - 0.6 * onset / 1.3) * (0.6 + 0.4 * CPeriodicNoise::Hash(k, 2, 2130));
             s += level * Ping(t - onset, SparkleNotes[note], 0.035 + 0.09 * CPeriodicNoise::Hash(k, 3, 2130));
@@ -148,7 +148,7 @@ std::vector<double> CSoundDesigner::SparkleBurst(int samples)
         // fades with the sound so the file still ends in true silence.
         const double dither = (CPeriodicNoise::Hash(i, 2, 213) - CPeriodicNoise::Hash(i, 3, 213)) / 127.0;
         out[static_cast<std::size_t>(i)] =
-            out[static_cast<std::size_t>(i)] * edge + dither * edge * CStrictMath::Exp(-i / Rate / 0.6);
+            out[static_cast<std::size_t>(i)] * edge + dither * edge * StrictMath::Exp(-i / Rate / 0.6);
     }
     return out;
 }

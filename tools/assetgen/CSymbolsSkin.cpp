@@ -7,7 +7,7 @@
 #include "tools/assetgen/CGlossyMaterial.h"
 #include "tools/assetgen/CLinearRgb.h"
 #include "tools/assetgen/CPeriodicNoise.h"
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 #include "tools/assetgen/CSymbolPalette.h"
 #include "tools/assetgen/CTexture.h"
 
@@ -38,7 +38,7 @@ QPainterPath Radial(int corners, double outer, double inner, double drop)
     for (int k = 0; k < corners; ++k) {
         const double angle = -std::numbers::pi / 2 + k * std::numbers::pi / (corners / 2.0);
         const double r = k % 2 == 0 ? outer : inner;
-        points << QPointF(r * CStrictMath::Cos(angle), r * CStrictMath::Sin(angle) + drop);
+        points << QPointF(r * StrictMath::Cos(angle), r * StrictMath::Sin(angle) + drop);
     }
     QPainterPath path;
     path.addPolygon(points);
@@ -103,7 +103,7 @@ QImage Floor(int scale)
     return CTexture::Relief(
         size, size, 1312, QColor(40, 43, 50),
         [](const CPeriodicNoise& noise, double x, double y) {
-            const double weave = CStrictMath::Sin(2 * std::numbers::pi * (x + y) / 12.0);
+            const double weave = StrictMath::Sin(2 * std::numbers::pi * (x + y) / 12.0);
             return 1.0 + 0.10 * (noise.Fractal(x, y, 3, 3, 3) - 0.5) + 0.05 * weave;
         },
         scale);

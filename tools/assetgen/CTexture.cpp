@@ -5,7 +5,7 @@
 
 #include "tools/assetgen/CLinearRgb.h"
 #include "tools/assetgen/CPeriodicNoise.h"
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ double CTexture::At(int device, int scale)
     return (device + 0.5) / scale - 0.5;
 }
 
-QImage CTexture::Paint(int width, int height, const CPixelFunction& pixel)
+QImage CTexture::Paint(int width, int height, const PixelFunction& pixel)
 {
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y)
@@ -24,7 +24,7 @@ QImage CTexture::Paint(int width, int height, const CPixelFunction& pixel)
     return image;
 }
 
-QImage CTexture::Relief(int width, int height, std::uint32_t seed, const QColor& base, const CReliefFunction& relief,
+QImage CTexture::Relief(int width, int height, std::uint32_t seed, const QColor& base, const ReliefFunction& relief,
                         int scale)
 {
     const CPeriodicNoise noise(width, height, seed);
@@ -52,8 +52,8 @@ void CTexture::PressIn(QImage& tile, int depth, double shadow, double light)
             const int nearLight = std::min(w - 1 - x, h - 1 - y);
             if (std::min(nearShadow, nearLight) >= depth)
                 continue;
-            const double falloffShadow = CStrictMath::Exp(-nearShadow * 2.2 / depth);
-            const double falloffLight = CStrictMath::Exp(-nearLight * 2.2 / depth);
+            const double falloffShadow = StrictMath::Exp(-nearShadow * 2.2 / depth);
+            const double falloffLight = StrictMath::Exp(-nearLight * 2.2 / depth);
             // Where both edges meet (top-right, bottom-left) the nearer one wins.
             const double factor = nearShadow <= nearLight ? 1 - shadow * falloffShadow : 1 + light * falloffLight;
             tile.setPixelColor(x, y, Scaled(tile.pixelColor(x, y), factor));

@@ -4,11 +4,11 @@
 #include "tools/assetgen/CTitleArt.h"
 
 #include "tools/assetgen/CBallPalette.h"
-#include "tools/assetgen/CFontFile.h"
+#include "tools/assetgen/FontFile.h"
 #include "tools/assetgen/CGlossyMaterial.h"
 #include "tools/assetgen/CLettering.h"
 #include "tools/assetgen/CSphereRenderer.h"
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -37,7 +37,7 @@ QPainterPath TwinklePath(const QPointF& centre, double reach)
     for (int k = 0; k < 8; ++k) {
         const double angle = k * M_PI / 4;
         const double r = k % 2 == 0 ? reach : reach * 0.14;
-        const QPointF p = centre + QPointF(r * CStrictMath::Cos(angle), r * CStrictMath::Sin(angle));
+        const QPointF p = centre + QPointF(r * StrictMath::Cos(angle), r * StrictMath::Sin(angle));
         k == 0 ? star.moveTo(p) : star.lineTo(p);
     }
     star.closeSubpath();
@@ -126,7 +126,7 @@ void CTitleArt::PaintSplashBackdrop(QPainter& painter)
         painter.drawLine(vanish, foot);
     }
     for (int k = 0; k < 9; ++k) {
-        const double y = Horizon + (SplashHeight - Horizon) * CStrictMath::Pow(k / 8.0, 1.7) + 2;
+        const double y = Horizon + (SplashHeight - Horizon) * StrictMath::Pow(k / 8.0, 1.7) + 2;
         painter.setPen(QPen(QColor(110, 150, 255, static_cast<int>(20 + 70 * k / 8.0)), 1.0));
         painter.drawLine(QPointF(0, y), QPointF(SplashWidth, y));
     }
@@ -197,10 +197,10 @@ void CTitleArt::PaintSplashLettering(QPainter& painter, int scale)
         PaintTwinkle(painter, at, 9, 230);
 
     // The version at the bottom right, over its own shadow.
-    const QRawFont font = CFontFile::Font(CFontFile::EFace::SansBold, 13);
+    const QRawFont font = FontFile::Font(FontFile::EFace::SansBold, 13);
     const QString version = QStringLiteral("v " ZV_VERSION);
-    const QPainterPath text = CFontFile::Outline(font, version);
-    const QPointF baseline(SplashWidth - 12 - CFontFile::Advance(font, version), SplashHeight - 8 - font.descent());
+    const QPainterPath text = FontFile::Outline(font, version);
+    const QPointF baseline(SplashWidth - 12 - FontFile::Advance(font, version), SplashHeight - 8 - font.descent());
     painter.fillPath(text.translated(baseline + QPointF(1, 1)), QColor(0, 0, 0, 160));
     painter.fillPath(text.translated(baseline), QColor(214, 224, 255));
 }

@@ -4,7 +4,7 @@
 #include "tools/assetgen/CWoodMaterial.h"
 
 #include "tools/assetgen/CLighting.h"
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 #include "tools/assetgen/CVector3.h"
 
 #include <algorithm>
@@ -21,9 +21,9 @@ double Rings(const CVector3& n)
     const double along = n.Dot(axis);
     const double across = std::sqrt(std::max(0.0, 1.0 - along * along));
     const double rings =
-        across * 6.5 + 0.35 * CStrictMath::Sin(along * 9.0) + 0.15 * CStrictMath::Sin(along * 23.0 + n.x * 5);
-    const double band = CStrictMath::Pow(0.5 + 0.5 * CStrictMath::Cos(rings * 2 * std::numbers::pi), 6);
-    const double fibre = 0.04 * CStrictMath::Sin(along * 70.0 + 3 * CStrictMath::Sin(across * 11.0));
+        across * 6.5 + 0.35 * StrictMath::Sin(along * 9.0) + 0.15 * StrictMath::Sin(along * 23.0 + n.x * 5);
+    const double band = StrictMath::Pow(0.5 + 0.5 * StrictMath::Cos(rings * 2 * std::numbers::pi), 6);
+    const double fibre = 0.04 * StrictMath::Sin(along * 70.0 + 3 * StrictMath::Sin(across * 11.0));
     return 0.97 - 0.32 * band + fibre;
 }
 
@@ -46,14 +46,14 @@ CLinearRgb CWoodMaterial::Shade(double nx, double ny, double nz) const
     const double bounce = std::max(0.0, n.Dot(CLighting::Bounce()));
     // The oak board throws warm light back up.
     const CLinearRgb boardLight = CLinearRgb(0.45, 0.33, 0.2) * (bounce * bounce);
-    CLinearRgb color = wood * (0.10 + 0.92 * CStrictMath::Pow(key, 1.5)) + wood * boardLight;
+    CLinearRgb color = wood * (0.10 + 0.92 * StrictMath::Pow(key, 1.5)) + wood * boardLight;
 
-    const double fresnel = 0.02 + 0.22 * CStrictMath::Pow(1.0 - nz, 5);
+    const double fresnel = 0.02 + 0.22 * StrictMath::Pow(1.0 - nz, 5);
     color = color.Mixed(Room(ny), fresnel);
 
     // Satin: a broad soft sheen and a small, warm, not too sharp highlight.
     const double s = std::max(0.0, n.Dot(CLighting::HalfVector()));
-    const double sheen = 0.55 * CStrictMath::Pow(s, 90) + 0.12 * CStrictMath::Pow(s, 12);
+    const double sheen = 0.55 * StrictMath::Pow(s, 90) + 0.12 * StrictMath::Pow(s, 12);
     return color + CLinearRgb(1.0, 0.93, 0.8) * sheen;
 }
 

@@ -20,8 +20,8 @@ class IBallMaterial;
 // built-in one.
 struct SkinArt
 {
-    using CMaterialMaker = std::function<std::unique_ptr<IBallMaterial>(int colour)>;
-    using CEmblemMaker = std::function<std::optional<CBallEmblem>(int colour)>;
+    using MaterialMaker = std::function<std::unique_ptr<IBallMaterial>(int colour)>;
+    using EmblemMaker = std::function<std::optional<CBallEmblem>(int colour)>;
 
     static constexpr int BackgroundSize = 72;
     static constexpr int DialogWidth = 188;
@@ -30,9 +30,9 @@ struct SkinArt
     // The folder below "Skins"; empty for the built-in skin.
     QString FolderName;
     BallStage Stage;
-    CMaterialMaker Material;
+    MaterialMaker Material;
     // The sign on each colour's balls; none when empty.
-    CEmblemMaker Emblem;
+    EmblemMaker Emblem;
     QImage MainFrameBackground;
     QImage FreeTile;
     QImage DialogBackground;

@@ -2,7 +2,7 @@
 // Copyright The Zuvaltrin authors
 
 #include "tools/assetgen/CAssetGenerator.h"
-#include "tools/assetgen/CFontFile.h"
+#include "tools/assetgen/FontFile.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         err << "usage: zuvaltrin-assetgen <resources folder>\n";
         return 2;
     }
-    const QStringList missing = CFontFile::Missing();
+    const QStringList missing = FontFile::Missing();
     if (!missing.isEmpty()) {
         err << "zuvaltrin-assetgen: can't load the font files " << missing.join(QStringLiteral(", "))
             << " (Debian packages fonts-dejavu-core and fonts-dejavu-extra; the platform plugin must load fonts"

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Zuvaltrin authors
 
-#include "tools/assetgen/CFontFile.h"
+#include "tools/assetgen/FontFile.h"
 
 #include <QList>
 #include <QPointF>
 
 namespace {
 
-constexpr CFontFile::EFace Faces[] = {CFontFile::EFace::SansBold, CFontFile::EFace::SansCondensedBold};
+constexpr FontFile::EFace Faces[] = {FontFile::EFace::SansBold, FontFile::EFace::SansCondensedBold};
 
 constexpr QRawFont::LayoutFlags Layout = QRawFont::KernedAdvances | QRawFont::UseDesignMetrics;
 
 } // namespace
 
-QStringList CFontFile::Missing()
+QStringList FontFile::Missing()
 {
     QStringList missing;
     for (const EFace face : Faces) {
@@ -24,12 +24,12 @@ QStringList CFontFile::Missing()
     return missing;
 }
 
-QRawFont CFontFile::Font(EFace face, double pixelSize)
+QRawFont FontFile::Font(EFace face, double pixelSize)
 {
     return QRawFont(Path(face), pixelSize, QFont::PreferNoHinting);
 }
 
-QPainterPath CFontFile::Outline(const QRawFont& font, const QString& text)
+QPainterPath FontFile::Outline(const QRawFont& font, const QString& text)
 {
     const QList<quint32> glyphs = font.glyphIndexesForString(text);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, Layout);
@@ -42,7 +42,7 @@ QPainterPath CFontFile::Outline(const QRawFont& font, const QString& text)
     return outline;
 }
 
-double CFontFile::Advance(const QRawFont& font, const QString& text)
+double FontFile::Advance(const QRawFont& font, const QString& text)
 {
     double width = 0;
     for (const QPointF& advance : font.advancesForGlyphIndexes(font.glyphIndexesForString(text), Layout))
@@ -50,7 +50,7 @@ double CFontFile::Advance(const QRawFont& font, const QString& text)
     return width;
 }
 
-QString CFontFile::Path(EFace face)
+QString FontFile::Path(EFace face)
 {
     const QString folder = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
     switch (face) {

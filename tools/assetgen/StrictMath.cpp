@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Zuvaltrin authors
 
-#include "tools/assetgen/CStrictMath.h"
+#include "tools/assetgen/StrictMath.h"
 
 #include <array>
 #include <cmath>
@@ -74,9 +74,47 @@ double Horner(const std::array<double, N>& c, double x)
     return sum;
 }
 
+double WholePower(double x, int n)
+{
+    double result = 1.0;
+    double square = x;
+    for (int bits = n < 0 ? -n : n; bits > 0; bits >>= 1) {
+        if (bits & 1)
+            result = result * square;
+        square = square * square;
+    }
+    return n < 0 ? 1.0 / result : result;
+}
+
+// sin and cos of r, |r| <= pi/4.
+double SinKernel(double r)
+{
+    return r * Horner(SinSeries, r * r);
+}
+
+double CosKernel(double r)
+{
+    return Horner(CosSeries, r * r);
+}
+
+// sin(x) shifted by `quarterTurns` quarter turns.
+double Sine(double x, int quarterTurns)
+{
+    // x = k pi/2 + r with |r| <= pi/4; the quadrant picks the kernel and sign.
+    const double k = std::floor(x * TwoOverPi + 0.5);
+    const double r = (x - k * HalfPiHigh) - k * HalfPiLow;
+    const long quadrant = ((static_cast<long>(k) + quarterTurns) % 4 + 4) % 4;
+    switch (quadrant) {
+    case 0: return SinKernel(r);
+    case 1: return CosKernel(r);
+    case 2: return -SinKernel(r);
+    default: return -CosKernel(r);
+    }
+}
+
 } // namespace
 
-double CStrictMath::Exp(double x)
+double StrictMath::Exp(double x)
 {
     if (x > 709.0)
         return std::numeric_limits<double>::infinity();
@@ -88,7 +126,7 @@ double CStrictMath::Exp(double x)
     return std::ldexp(Horner(ExpSeries, r), static_cast<int>(k));
 }
 
-double CStrictMath::Log(double x)
+double StrictMath::Log(double x)
 {
     if (x <= 0)
         return x == 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
@@ -103,7 +141,7 @@ double CStrictMath::Log(double x)
     return 2 * s * Horner(ArtanhSeries, s * s) + e * Ln2High + e * Ln2Low;
 }
 
-double CStrictMath::Pow(double x, double y)
+double StrictMath::Pow(double x, double y)
 {
     if (y == std::floor(y) && std::fabs(y) <= 1024)
         return WholePower(x, static_cast<int>(y));
@@ -112,61 +150,25 @@ double CStrictMath::Pow(double x, double y)
     return x < 0 ? std::numeric_limits<double>::quiet_NaN() : Exp(y * Log(x));
 }
 
-double CStrictMath::WholePower(double x, int n)
-{
-    double result = 1.0;
-    double square = x;
-    for (int bits = n < 0 ? -n : n; bits > 0; bits >>= 1) {
-        if (bits & 1)
-            result = result * square;
-        square = square * square;
-    }
-    return n < 0 ? 1.0 / result : result;
-}
-
-double CStrictMath::Sin(double x)
+double StrictMath::Sin(double x)
 {
     return Sine(x, 0);
 }
 
-double CStrictMath::Cos(double x)
+double StrictMath::Cos(double x)
 {
     return Sine(x, 1);
 }
 
-double CStrictMath::Hypot(double x, double y)
+double StrictMath::Hypot(double x, double y)
 {
     return std::sqrt(x * x + y * y);
 }
 
-QTransform CStrictMath::Rotation(double degrees)
+QTransform StrictMath::Rotation(double degrees)
 {
     const double radians = degrees * Pi / 180;
     const double s = Sin(radians);
     const double c = Cos(radians);
     return {c, s, -s, c, 0, 0};
-}
-
-double CStrictMath::Sine(double x, int quarterTurns)
-{
-    // x = k pi/2 + r with |r| <= pi/4; the quadrant picks the kernel and sign.
-    const double k = std::floor(x * TwoOverPi + 0.5);
-    const double r = (x - k * HalfPiHigh) - k * HalfPiLow;
-    const long quadrant = ((static_cast<long>(k) + quarterTurns) % 4 + 4) % 4;
-    switch (quadrant) {
-    case 0: return SinKernel(r);
-    case 1: return CosKernel(r);
-    case 2: return -SinKernel(r);
-    default: return -CosKernel(r);
-    }
-}
-
-double CStrictMath::SinKernel(double r)
-{
-    return r * Horner(SinSeries, r * r);
-}
-
-double CStrictMath::CosKernel(double r)
-{
-    return Horner(CosSeries, r * r);
 }

@@ -12,14 +12,14 @@ class QImage;
 // (rcpps), whose last bits differ between processor makers, so a value lying
 // exactly between two steps lands on either; premultiplying is exact integer
 // arithmetic in Qt on every processor and stays Qt's.
-class CExactAlpha
-{
-public:
-    static QRgb Straight(QRgb premultiplied);
-    // The premultiplied pixel laid over an opaque matte; opaque.
-    static QRgb Over(QRgb premultiplied, QRgb matte);
-    // Any picture as a premultiplied one (Format_ARGB32_Premultiplied).
-    static QImage Premultiplied(const QImage& picture);
-    // Any picture with straight alpha (Format_ARGB32).
-    static QImage Straight(const QImage& picture);
-};
+namespace ExactAlpha {
+
+QRgb Straight(QRgb premultiplied);
+// The premultiplied pixel laid over an opaque matte; opaque.
+QRgb Over(QRgb premultiplied, QRgb matte);
+// Any picture as a premultiplied one (Format_ARGB32_Premultiplied).
+QImage Premultiplied(const QImage& picture);
+// Any picture with straight alpha (Format_ARGB32).
+QImage Straight(const QImage& picture);
+
+} // namespace ExactAlpha

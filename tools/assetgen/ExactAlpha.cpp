@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Zuvaltrin authors
 
-#include "tools/assetgen/CExactAlpha.h"
+#include "tools/assetgen/ExactAlpha.h"
 
 #include <QImage>
 
@@ -19,7 +19,7 @@ int Laid(int premultiplied, int matte, int alpha)
 
 } // namespace
 
-QRgb CExactAlpha::Straight(QRgb premultiplied)
+QRgb ExactAlpha::Straight(QRgb premultiplied)
 {
     const int a = qAlpha(premultiplied);
     if (a == 0)
@@ -28,19 +28,19 @@ QRgb CExactAlpha::Straight(QRgb premultiplied)
                  a);
 }
 
-QRgb CExactAlpha::Over(QRgb premultiplied, QRgb matte)
+QRgb ExactAlpha::Over(QRgb premultiplied, QRgb matte)
 {
     const int a = qAlpha(premultiplied);
     return qRgb(Laid(qRed(premultiplied), qRed(matte), a), Laid(qGreen(premultiplied), qGreen(matte), a),
                 Laid(qBlue(premultiplied), qBlue(matte), a));
 }
 
-QImage CExactAlpha::Premultiplied(const QImage& picture)
+QImage ExactAlpha::Premultiplied(const QImage& picture)
 {
     return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage CExactAlpha::Straight(const QImage& picture)
+QImage ExactAlpha::Straight(const QImage& picture)
 {
     const QImage source = Premultiplied(picture);
     QImage out(source.size(), QImage::Format_ARGB32);
