@@ -30,12 +30,13 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libx11-dev
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-dejavu-core fonts-dejavu-extra
 )
-# What the test suite needs besides: the test libraries, the desktop
-# validators, the end-to-end tools and the Debian package tools.
+# What the test suite needs besides: the test libraries, the second
+# compiler, the desktop validators, the end-to-end tools and the Debian
+# package tools.
 if [ "$play" = 0 ]; then
   packages+=(
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    desktop-file-utils shared-mime-info xdg-utils appstream libxml2-utils groff-base
+    libgtest-dev libgmock-dev libbenchmark-dev clang clang-format
+    desktop-file-utils shared-mime-info appstream libxml2-utils groff-base xdg-utils libfile-mimeinfo-perl
     xvfb xdotool x11-utils imagemagick sox twm pulseaudio pulseaudio-utils
     dpkg-dev debhelper fakeroot lintian
     dbus at-spi2-core python3-pyatspi
@@ -47,7 +48,7 @@ cannot_install() {
   local reason=$1
   {
     echo "tools/setup.sh: $reason, so the packages that building and testing need can't be installed."
-    echo "Install them by hand (Debian 12 names; other systems call them differently):"
+    echo "Install them by hand (Debian 12, 13 or testing names; other systems call them differently):"
     echo "    ${missing[*]}"
     if command -v dpkg-query >/dev/null; then
       echo "then run tools/setup.sh again."

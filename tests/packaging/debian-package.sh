@@ -4,7 +4,8 @@
 
 # A packager's build from a fresh configure (the program in /usr/games, no
 # tests), its Debian package made by CPack, and lintian's verdict on it: no
-# error and no warning. $1 the source folder, $2 cmake, $3 cpack.
+# error and no warning, and at pedantic level no sign of a build less hardened
+# or stripped than Debian's own. $1 the source folder, $2 cmake, $3 cpack.
 #
 # It builds the game once more, which takes minutes, so the suite leaves it
 # to .ci/run: it runs only with ZV_PACKAGE_TEST=1.
@@ -19,8 +20,15 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 game_dirs="resources;framework;game;skins;settings;controls;sound;view;dialogs;frame;app"
+# Debian's build flags with every hardening feature: fortified functions,
+# the stack protector, read-only relocations bound at start (relro, now).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+flag() { (cd "$source" && dpkg-buildflags --get "$1"); }
+cflags="$(flag CPPFLAGS) $(flag CFLAGS)" cxxflags="$(flag CPPFLAGS) $(flag CXXFLAGS)" ldflags=$(flag LDFLAGS)
 "$cmake" -S "$source" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DZV_DIRS="$game_dirs" >"$work/configure.log" 2>&1 \
+  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DZV_DIRS="$game_dirs" \
+  -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" \
+  -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" >"$work/configure.log" 2>&1 \
   || fail "configure: $(cat "$work/configure.log")"
 "$cmake" --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 || fail "build: $(tail -30 "$work/build.log")"
 "$cpack" --config "$work/build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
@@ -28,8 +36,11 @@ game_dirs="resources;framework;game;skins;settings;controls;sound;view;dialogs;f
 deb=$(find "$work/out" -maxdepth 1 -name 'zuvaltrin_*.deb')
 [ -f "$deb" ] || fail "no package in $work/out"
 
-verdict=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+verdict=$(lintian --pedantic -I --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges' || true)
 grep -E '^[EW]: ' <<<"$verdict" && fail "lintian finds errors or warnings in $(basename "$deb")"
+# Built as hardened and stripped as the distribution's own packages.
+grep -E '^[EWIPX]: [^ ]+: (hardening-|binary-has-unneeded-section)' <<<"$verdict" \
+  && fail "lintian finds the package less hardened or stripped than Debian's own"
 
 dpkg-deb -x "$deb" "$work/stage"
 stage=$work/stage
@@ -42,4 +53,5 @@ python3 -c 'import sys; sys.exit("../share/zuvaltrin/Skins".encode("utf-16-le") 
   "$stage/usr/games/zuvaltrin" || fail "the program looks for its skins elsewhere"
 zcat "$stage/usr/share/man/man6/zuvaltrin.6.gz" | grep -q '/usr/share/zuvaltrin/Skins' \
   || fail "the manual page names another skins folder"
-echo "$(basename "$deb"): lintian finds nothing to remark"
+echo "$(basename "$deb"): lintian finds no error, no warning and nothing of hardening or stripping"
+grep -E '^[IPX]: ' <<<"$verdict" || true

@@ -7,7 +7,7 @@
 # page the metainfo must name, $4 NEWS.md.
 set -euo pipefail
 build=$1 version=$2 homepage=$3 news=$4
-for tool in desktop-file-validate appstreamcli xmllint groff; do
+for tool in desktop-file-validate appstreamcli xmllint groff xdg-mime mimetype; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -32,8 +32,9 @@ done
 
 # The icon under the application id in every size, and named so by the
 # entry and the file type.
-sizes=$(find "$share/icons/hicolor" -name "$id.png" | wc -l)
-[ "$sizes" -ge 5 ] || fail "the icon $id.png is installed in $sizes sizes"
+for size in 16 22 24 32 48 64 128 256 512; do
+  [ -f "$share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "the icon $id.png is not installed at $size pixels"
+done
 [ -z "$(find "$share/icons" -name 'zuvaltrin.png')" ] || fail "an icon still carries the program's name"
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry names another icon"
 grep -qx "StartupNotify=true" "$entry" || fail "the desktop entry has no StartupNotify"
@@ -81,6 +82,15 @@ xmllint --noout "$mime" || fail "the MIME type is no well-formed XML"
   || fail "the MIME type does not claim *.zvg"
 grep -q '^application/x-zuvaltrin-game:\*\.zvg$' <(cut -d: -f2- "$share/mime/globs2") \
   || fail "the direct install did not refresh the MIME database"
+[ "$(xmllint --xpath 'count(//*[local-name()="mime-type"]/*[local-name()="comment"][@xml:lang="ru" or @xml:lang="de"])' "$mime")" -eq 2 ] \
+  || fail "the MIME type's comment is not translated into Russian and German"
+# A saved game renamed without its extension is still known by its header,
+# the way a desktop without a file manager of its own asks.
+game=$prefix/saved-game
+{ printf '\x18\n\nZuvaltrin 2001 v1.00\n\n'; head -c 528 /dev/zero; } >"$game"
+type=$(env -u XDG_CURRENT_DESKTOP XDG_DATA_HOME="$prefix/none" XDG_DATA_DIRS="$share:/usr/share" \
+  xdg-mime query filetype "$game" 2>/dev/null || true)
+[ "$type" = application/x-zuvaltrin-game ] || fail "xdg-mime takes a saved game without its extension for ${type:-nothing}"
 
 manual=$(zcat "$share/man/man6/zuvaltrin.6.gz")
 warnings=$(groff -man -ww -z -K utf8 <<<"$manual" 2>&1)

@@ -7,6 +7,7 @@
 #include "tests/sound/MixerRecording.h"
 #include "tests/sound/TestAudioFiles.h"
 #include "tests/support/SpecialFiles.h"
+#include "tests/support/RealTimeBound.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -169,7 +170,7 @@ TEST_F(BackgroundMusicTest, SpecialFilesAreRefusedAtOnce)
             Options.OnMusic = 1;
             EXPECT_FALSE(Music.PlayMusic());
             Options.OnMusic = musicOn;
-            EXPECT_LT(timer.elapsed(), 1000);
+            EXPECT_LT(timer.elapsed(), RealTimeBoundMs(1000));
         }
     }
 }
@@ -474,7 +475,7 @@ TEST_F(MidiMusicTest, APieceFollowsItsLastNoteWithoutAGap)
 
     EXPECT_TRUE(Music.MusicPlaying());
     EXPECT_GE(meter.SoundingMs(), 1000) << "two passes and the start of the third were heard";
-    EXPECT_LT(meter.LongestSilenceMs(), 100);
+    EXPECT_LT(meter.LongestSilenceMs(), RealTimeBoundMs(100));
     RecordProperty("LongestSilenceMs", meter.LongestSilenceMs());
 
     // The second pass follows the first at once, whatever the device's buffer.
@@ -515,7 +516,7 @@ TEST_F(MidiMusicTest, APathChangedAfterTheNextPassWasOpenedTakesEffectAtTheEnd)
 // a second, many times longer than any call of the player may hold the game.
 constexpr int kLongPieceNotes = 1200;
 constexpr double kLongPieceSeconds = 125.0;
-constexpr qint64 kLongestCallMs = 100;
+constexpr qint64 kLongestCallMs = RealTimeBoundMs(100);
 
 TEST_F(MidiMusicTest, ALongPieceIsMadeIntoSamplesWhileTheGameGoesOn)
 {

@@ -388,11 +388,13 @@ struct IconRow
 const std::vector<IconRow> Icons = {
     {"application 16", QStringLiteral(":/icon/128-16.png"), 16},
     {"application 22", QStringLiteral(":/icon/128-22.png"), 22},
+    {"application 24", QStringLiteral(":/icon/128-24.png"), 24},
     {"application 32", QStringLiteral(":/icon/128-32.png"), 32},
     {"application 48", QStringLiteral(":/icon/128-48.png"), 48},
     {"application 64", QStringLiteral(":/icon/128-64.png"), 64},
     {"application 128", QStringLiteral(":/icon/128-128.png"), 128},
     {"application 256", QStringLiteral(":/icon/128-256.png"), 256},
+    {"application 512", QStringLiteral(":/icon/128-512.png"), 512},
     {"russian flag", QStringLiteral(":/icon/256-32.png"), 32},
     {"british flag", QStringLiteral(":/icon/257-32.png"), 32},
     {"german flag", QStringLiteral(":/icon/258-32.png"), 32},

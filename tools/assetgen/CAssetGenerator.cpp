@@ -28,7 +28,7 @@ namespace {
 // Every built-in picture is drawn at its own size and at twice that, for
 // screens of double density.
 constexpr int Scales[] = {1, 2};
-constexpr int ApplicationIconSizes[] = {16, 22, 32, 48, 64, 128, 256};
+constexpr int ApplicationIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 // Each button's normal picture, its pressed and hovered picture, its mask.
 struct ButtonIds
