@@ -65,7 +65,7 @@ bool CZuvaltrinApp::InitInstance(const QString& path)
     CreateDocumentWindow();
     const CShellRegistration registration = CShellRegistration::ForCurrentUser();
     QString failure;
-    if (!registration.IsRegistered() && !registration.Register(&failure))
+    if (!registration.Update(&failure))
         PrintOnStandardError(LoadMessage(StringId::NotRegistered).arg(failure));
     if (!(path.isEmpty() ? Template->OnFileNew() : Template->OpenDocumentFile(path)))
         return false;

@@ -58,12 +58,13 @@ int main(int argc, char** argv)
     // holds (or, at a first start, the system's).
     const int language = CZuvaltrinApp::ProfileLanguage();
     SetInterfaceLanguage(language);
-    // Help and version need no display: they are answered before Qt starts.
+    // Help, version and mistakes need no display: they are answered before
+    // Qt starts.
     const QStringList given = ProgramArguments(argc, argv);
-    if (const CCommandLine early(given);
-        early.What() == CCommandLine::ERequest::Help || early.What() == CCommandLine::ERequest::Version) {
-        early.Print();
-        return early.ExitStatus();
+    const CCommandLine commandLine(given);
+    if (commandLine.What() != CCommandLine::ERequest::Play) {
+        commandLine.Print();
+        return commandLine.ExitStatus();
     }
 
     // Qt takes its own options out; what follows "--" is kept from it.
@@ -75,11 +76,6 @@ int main(int argc, char** argv)
     SetInterfaceLanguage(language);
     qInstallMessageHandler(QtsHandler);
     signalExit.Watch();
-    const CCommandLine commandLine(QApplication::arguments() + given.mid(shownToQt));
-    if (commandLine.What() == CCommandLine::ERequest::Error) {
-        commandLine.Print();
-        return commandLine.ExitStatus();
-    }
 
     // The game is claimed before any start-up work, so that of two starts
     // at once only one runs; the other hands its path over and ends.
