@@ -8,7 +8,6 @@
 #include "resources/DeploymentData.h"
 #include "resources/ResourceIds.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -42,37 +41,65 @@ QString HelpText(const QString& program)
            + HelpLine(LoadMessage(StringId::GameArgumentName), StringId::GameArgument);
 }
 
-QString Mistake(const QCommandLineParser& parser, bool parsed)
-{
-    if (parsed)
-        return LoadMessage(StringId::OneGameOnly);
-    const QStringList unknown = parser.unknownOptionNames();
-    return unknown.isEmpty() ? parser.errorText() : LoadMessage(StringId::UnknownOption).arg(unknown.first());
-}
+// The options Qt's application object takes out of the command line itself
+// (with one dash or two), those with a value and those without: the line is
+// judged before Qt starts, so that a mistake is told with or without a
+// display.
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+    QStringLiteral("geometry"),      QStringLiteral("qwindowtitle"),
+    QStringLiteral("title"),         QStringLiteral("qwindowicon"),
+    QStringLiteral("icon"),          QStringLiteral("session"),
+    QStringLiteral("display"),       QStringLiteral("name"),
+    QStringLiteral("style"),         QStringLiteral("stylesheet"),
+};
+const QStringList kQtFlags = {
+    QStringLiteral("reverse"), QStringLiteral("nograb"),      QStringLiteral("dograb"),
+    QStringLiteral("sync"),    QStringLiteral("widgetcount"), QStringLiteral("testability"),
+};
 
 } // namespace
 
 CCommandLine::CCommandLine(const QStringList& arguments)
 {
     const QString program = QFileInfo(arguments.value(0)).fileName();
-    QCommandLineParser parser;
-    // "-x.zvg" is one unknown option, not five, as Qt's own "-style" is one.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOption(help);
-    parser.addOption(version);
-    const bool parsed = parser.parse(arguments);
-    const QStringList games = parser.positionalArguments();
-    if (parser.isSet(help)) {
+    QStringList games;
+    QString unknown;
+    bool wantsHelp = false;
+    bool wantsVersion = false;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (optionsEnded || argument.size() < 2 || !argument.startsWith(QLatin1Char('-'))) {
+            games << argument;
+        } else if (argument == kEndOfOptions) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            wantsHelp = true;
+        } else if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
+            wantsVersion = true;
+        } else {
+            const QString name =
+                argument.mid(argument.startsWith(kEndOfOptions) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+            if (kQtOptionsWithValue.contains(name))
+                i += argument.contains(QLatin1Char('=')) ? 0 : 1; // the value is Qt's too
+            else if (!kQtFlags.contains(name) && unknown.isEmpty())
+                unknown = argument; // named as typed, "-x.zvg" whole
+        }
+    }
+    if (wantsHelp) {
         Asked = ERequest::Help;
         Text = HelpText(program);
-    } else if (parser.isSet(version)) {
+    } else if (wantsVersion) {
         Asked = ERequest::Version;
         Text = VersionText();
-    } else if (!parsed || games.size() > 1) {
+    } else if (!unknown.isEmpty() || games.size() > 1) {
         Asked = ERequest::Error;
-        Text = LoadMessage(StringId::TryHelp).arg(program, Mistake(parser, parsed));
+        const QString mistake =
+            unknown.isEmpty() ? LoadMessage(StringId::OneGameOnly) : LoadMessage(StringId::UnknownOption).arg(unknown);
+        Text = LoadMessage(StringId::TryHelp).arg(program, mistake);
     } else {
         GamePath = games.value(0);
     }

@@ -14,9 +14,10 @@ class CCommandLine
 public:
     enum class ERequest { Play, Help, Version, Error };
 
-    // `arguments` as the program got them, its own name first. Help and
-    // version win over a mistake elsewhere on the line: the first reading
-    // happens before Qt has taken out its own options.
+    // `arguments` as the program got them, its own name first, Qt's own
+    // options (-style fusion, -reverse, ...) still in them and passed over.
+    // Help and version win over a mistake elsewhere on the line; an unknown
+    // option is named as typed ("--bogus").
     explicit CCommandLine(const QStringList& arguments);
 
     // The arguments Qt may see: those before "--". Qt takes out its own

@@ -12,7 +12,7 @@
 #include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
-#include "sound/PlayWaveResource.h"
+#include "sound/CAudio.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -58,12 +58,13 @@ int main(int argc, char** argv)
     // holds (or, at a first start, the system's).
     const int language = CZuvaltrinApp::ProfileLanguage();
     SetInterfaceLanguage(language);
-    // Help and version need no display: they are answered before Qt starts.
+    // Help, version and mistakes need no display: they are answered before
+    // Qt starts.
     const QStringList given = ProgramArguments(argc, argv);
-    if (const CCommandLine early(given);
-        early.What() == CCommandLine::ERequest::Help || early.What() == CCommandLine::ERequest::Version) {
-        early.Print();
-        return early.ExitStatus();
+    const CCommandLine commandLine(given);
+    if (commandLine.What() != CCommandLine::ERequest::Play) {
+        commandLine.Print();
+        return commandLine.ExitStatus();
     }
 
     // Qt takes its own options out; what follows "--" is kept from it.
@@ -75,11 +76,6 @@ int main(int argc, char** argv)
     SetInterfaceLanguage(language);
     qInstallMessageHandler(QtsHandler);
     signalExit.Watch();
-    const CCommandLine commandLine(QApplication::arguments() + given.mid(shownToQt));
-    if (commandLine.What() == CCommandLine::ERequest::Error) {
-        commandLine.Print();
-        return commandLine.ExitStatus();
-    }
 
     // The game is claimed before any start-up work, so that of two starts
     // at once only one runs; the other hands its path over and ends.
@@ -95,8 +91,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(LoadString(StringId::AppTitle));
     QApplication::setDesktopFileName(QStringLiteral("org.zuvaltrin.Zuvaltrin"));
     QApplication::setWindowIcon(LoadIcon(IconId::Application));
-    OpenAudio();
-    CZuvaltrinApp app(pauseClock);
+    // Made before the application that plays on it, so it goes after it:
+    // its devices close before the sounds they read are gone.
+    CAudio audio;
+    audio.Open();
+    CZuvaltrinApp app(audio, pauseClock);
     if (!app.InitInstance(path))
         return 1;
     instance.Listen();

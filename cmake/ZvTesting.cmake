@@ -9,7 +9,8 @@
 # such as QT_SCALE_FACTOR=2 for a screen of two device pixels per point.
 # PARTS runs the cases matching each GoogleTest filter as a CTest entry of
 # their own, <name>_<suffix>, beside the rest under <name>: cases that wait
-# out real time-outs then don't hold up the others.
+# out real time-outs then don't hold up the others. An entry whose filter
+# meets no case fails (tests/support/TestEnvironment.h).
 function(zv_add_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;ENVIRONMENT;PARTS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

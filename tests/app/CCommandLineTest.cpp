@@ -46,8 +46,14 @@ TEST(CommandLineTest, ReadsOneGameHelpVersionOrAMistake)
          {"--bogus"},
          ERequest::Error,
          "",
-         "zuvaltrin: Unknown option 'bogus'.\nTry 'zuvaltrin --help' for more information.\n"},
-        {"a dash-named game without --", {"-x.zvg"}, ERequest::Error, "", "Unknown option 'x.zvg'."},
+         "zuvaltrin: Unknown option '--bogus'.\nTry 'zuvaltrin --help' for more information.\n"},
+        {"a dash-named game without --", {"-x.zvg"}, ERequest::Error, "", "Unknown option '-x.zvg'."},
+        {"Qt's options and their values pass",
+         {"-style", "fusion", "--reverse", "-platform=xcb", "a.zvg"},
+         ERequest::Play,
+         "a.zvg",
+         ""},
+        {"an unknown option after Qt's", {"-style", "fusion", "-bogus"}, ERequest::Error, "", "'-bogus'"},
         {"two games", {"a.zvg", "b.zvg"}, ERequest::Error, "", "Only one saved game can be opened."},
         {"-- then a dash-named game", {"--", "-x.zvg"}, ERequest::Play, "-x.zvg", ""},
         {"-- then a name like an option", {"--", "--help"}, ERequest::Play, "--help", ""},
@@ -145,7 +151,7 @@ TEST_F(ProgramCommandLineTest, AnswersWithoutTouchingTheRunningGameUnlessAGameIs
     const std::vector<ProgramCase> cases = {
         {"--help", {"--help"}, 0, "Usage: zuvaltrin [options] [game]", "", nullptr},
         {"--version", {"--version"}, 0, "Zuvaltrin 1.02\n", "", nullptr},
-        {"an unknown option", {"--bogus"}, 2, "", "zuvaltrin: Unknown option 'bogus'.", nullptr},
+        {"an unknown option", {"--bogus"}, 2, "", "zuvaltrin: Unknown option '--bogus'.", nullptr},
         {"two games", {"a.zvg", "b.zvg"}, 2, "", "Only one saved game can be opened.", nullptr},
         {"a saved game goes to the running game", {"a.zvg"}, 0, "", "", "a.zvg"},
         {"-- then a dash-named game", {"--", "-x.zvg"}, 0, "", "", "-x.zvg"},
@@ -257,14 +263,23 @@ TEST_F(ProgramCommandLineTest, AStartThatCannotReachTheRunningGameEndsWithStatus
     }
 }
 
-TEST_F(ProgramCommandLineTest, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOne)
+TEST_F(ProgramCommandLineTest, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOneUnlessTheLineIsWrong)
 {
     struct Case
     {
         const char* name;
         const char* display; // null: not set
+        std::vector<const char*> arguments;
+        int exitStatus;
+        const char* errors;
     };
-    const std::vector<Case> cases = {{"DISPLAY not set", nullptr}, {"DISPLAY unreachable", ":9999"}};
+    const std::vector<Case> cases = {
+        {"DISPLAY not set", nullptr, {}, 1, "could not connect to display"},
+        {"DISPLAY unreachable", ":9999", {}, 1, "could not connect to display"},
+        // A mistake on the line is told first, as with a display.
+        {"an unknown option", nullptr, {"--bogus"}, 2, "zuvaltrin: Unknown option '--bogus'."},
+        {"two games", ":9999", {"a.zvg", "b.zvg"}, 2, "Only one saved game can be opened."},
+    };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -274,11 +289,11 @@ TEST_F(ProgramCommandLineTest, WithoutADisplayTheProgramSaysSoAndEndsWithStatusO
         if (row.display)
             environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(row.display));
         Program.setProcessEnvironment(environment);
-        Run({});
+        Run(Utf8Texts(row.arguments));
         EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit) << "no abort, no core dump";
-        EXPECT_EQ(Program.exitCode(), 1);
+        EXPECT_EQ(Program.exitCode(), row.exitStatus);
         const QString errors = QString::fromLocal8Bit(Program.readAllStandardError());
-        EXPECT_TRUE(errors.contains(QStringLiteral("could not connect to display"))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(row.errors))) << errors.toStdString();
     }
 }
 

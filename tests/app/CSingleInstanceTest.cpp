@@ -2,6 +2,7 @@
 // Copyright The Zuvaltrin authors
 
 #include "app/CSingleInstance.h"
+#include "tests/support/RealTimeBound.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -254,7 +255,7 @@ TEST_F(SingleInstanceTest, AGameWhoseEveryConnectionIsHeldIsNotReachedAndTheLate
     timer.start();
     EXPECT_FALSE(handOver(QStringLiteral("/games/lost.zvg")));
     EXPECT_GE(timer.elapsed(), 1900) << "it tries for two seconds";
-    EXPECT_LT(timer.elapsed(), 4000);
+    EXPECT_LT(timer.elapsed(), RealTimeBoundMs(4000));
     EXPECT_EQ(requests.size(), 0);
     held.clear();
     EXPECT_TRUE(handOver(QStringLiteral("/games/after.zvg"))) << "the game serves again once the flood is gone";

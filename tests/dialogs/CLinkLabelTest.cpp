@@ -5,6 +5,7 @@
 
 #include "tests/dialogs/ModalDriver.h"
 #include "tests/support/EventCounter.h"
+#include "tests/support/RealTimeBound.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -86,7 +87,7 @@ TEST_F(LinkLabelTest, HoverEndsWithinATickOfLeaving)
     clock.start();
     Leave();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !link.IsHovering(); }, 1000));
-    EXPECT_LT(clock.elapsed(), 300) << "one tick of 100 ms, with room for a busy machine";
+    EXPECT_LT(clock.elapsed(), RealTimeBoundMs(300)) << "one tick of 100 ms, with room for a busy machine";
 }
 
 TEST_F(LinkLabelTest, UnderlineByMode)

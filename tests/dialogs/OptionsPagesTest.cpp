@@ -12,6 +12,7 @@
 #include "settings/CGameOptions.h"
 #include "tests/dialogs/FirstRunOptions.h"
 #include "tests/support/Utf8Texts.h"
+#include "tests/support/RealTimeBound.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -107,7 +108,7 @@ TEST_F(ViewPageTest, TenThousandSkinFoldersAreListedInUnderHalfASecond)
     CViewPage page(Options, QStringList{skins});
     page.Create();
     page.show();
-    EXPECT_LT(timer.elapsed(), 500);
+    EXPECT_LT(timer.elapsed(), RealTimeBoundMs(500));
     ASSERT_EQ(page.SkinList()->count(), 10001);
     EXPECT_EQ(page.SkinList()->itemText(0), QStringLiteral("Default. /Classic/"));
     EXPECT_EQ(page.SkinList()->itemText(10000), QStringLiteral("Skin09999"));

@@ -5,6 +5,7 @@
 #include "framework/CheckedWrite.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/SpecialFiles.h"
+#include "tests/support/RealTimeBound.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -137,7 +138,7 @@ TEST_F(CheckedFileTest, SpecialFilesAreRefusedAtOnce)
         if (special.Name != "an oversize file") {
             EXPECT_FALSE(ReadFileStart(special.Path, kCap));
         }
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_LT(timer.elapsed(), RealTimeBoundMs(1000));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/FakeDocumentPrompts.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/SpecialFiles.h"
+#include "tests/support/RealTimeBound.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -360,7 +361,7 @@ TEST_F(DocumentTest, ASpecialFileIsRefusedAtOnceAndTheDocumentStays)
         QElapsedTimer timer;
         timer.start();
         EXPECT_FALSE(Doc.OnOpenDocument(special.Path));
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_LT(timer.elapsed(), RealTimeBoundMs(1000));
         EXPECT_EQ(Doc.GetPathName(), current);
         ASSERT_EQ(Messages.size(), 1);
         EXPECT_TRUE(Messages[0].contains(special.Path)) << Messages[0].toStdString();
@@ -376,7 +377,7 @@ TEST_F(DocumentTest, OnlyTheStartOfALongFileIsRead)
     QElapsedTimer timer;
     timer.start();
     EXPECT_TRUE(Doc.OnOpenDocument(path));
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), RealTimeBoundMs(1000));
     EXPECT_EQ(Doc.Text, QStringLiteral("kept"));
 }
 

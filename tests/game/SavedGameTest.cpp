@@ -6,6 +6,7 @@
 #include "framework/CMessageHandler.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/SpecialFiles.h"
+#include "tests/support/RealTimeBound.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -331,7 +332,7 @@ TEST_F(SavedGameTest, ASpecialFileIsRefusedAtOnceAndTheRunningGameGoesOn)
         QElapsedTimer timer;
         timer.start();
         EXPECT_FALSE(Template.OpenDocumentFile(special.Path));
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_LT(timer.elapsed(), RealTimeBoundMs(1000));
         ExpectSameGame(before, Capture(Doc));
         ASSERT_EQ(Messages.size(), 1);
         EXPECT_TRUE(Messages[0].contains(special.Path)) << Messages[0].toStdString();

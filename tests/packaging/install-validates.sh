@@ -100,4 +100,22 @@ grep -q "Zuvaltrin $version" <<<"$manual" || fail "the manual page does not carr
 grep -qF "$share/zuvaltrin/Skins" <<<"$manual" || fail "the manual page names another skins folder"
 
 "$prefix/bin/zuvaltrin" --version | grep -qx "Zuvaltrin $version" || fail "the installed program is not version $version"
+
+# No program looks for libraries in the working folder (an empty entry of
+# its library path) or anywhere relative; the installed one, built against
+# the system's libraries, needs no path of its own at all.
+command -v readelf >/dev/null || fail "readelf is not installed"
+paths() { readelf -d "$1" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]$/\2/p'; }
+while IFS= read -r path; do
+  IFS=: read -ra entries <<<"$path:"
+  for entry in "${entries[@]}"; do
+    case "$entry" in
+      /*) ;;
+      *) fail "the built program's library path [$path] has the entry \"$entry\"" ;;
+    esac
+  done
+done < <(paths "$build/zuvaltrin")
+installed=$(paths "$prefix/bin/zuvaltrin")
+[ -z "$(readelf -d "$prefix/bin/zuvaltrin" | grep -E '\((RUNPATH|RPATH)\)')" ] \
+  || fail "the installed program has a library path of its own: [$installed]"
 echo "installed tree in $prefix validates"

@@ -8,6 +8,7 @@
 #include "settings/CGamerRecord.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/SpecialFiles.h"
+#include "tests/support/RealTimeBound.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -218,7 +219,7 @@ TEST_F(ScoreFileTest, ASpecialFileReadsAsNoTable)
         EXPECT_FALSE(ReadScoreFile(special.Path, read, &error)) << "a table there but unread is told";
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(read, Table());
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_LT(timer.elapsed(), RealTimeBoundMs(1000));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "skins/BallImageIds.h"
 #include "skins/BallPicture.h"
 #include "skins/SkinFolder.h"
+#include "tests/support/RealTimeBound.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -142,7 +143,7 @@ TEST_F(CSkinTest, ASkinOfPicturesTooLargeToDecodeLoadsAtOnceAndLooksBuiltIn)
     QElapsedTimer timer;
     timer.start();
     Skin.LoadFrom(Folder.path());
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), RealTimeBoundMs(1000));
     EXPECT_EQ(Skin.MainFrameBackground, LoadBitmap(131));
     EXPECT_EQ(Skin.FreeTile, LoadBitmap(132));
     EXPECT_EQ(Texture(Skin.DialogBrush), LoadBitmap(200));

@@ -3,6 +3,7 @@
 
 #include "skins/SkinColors.h"
 #include "tests/support/SpecialFiles.h"
+#include "tests/support/RealTimeBound.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -119,7 +120,7 @@ TEST_F(SkinColorsTest, ASpecialColourFileIsNoColourFile)
         LoadSkinColors(QFileInfo(special.Path).path(), fore, back);
         EXPECT_EQ(fore, kDefaultInfoFore);
         EXPECT_EQ(back, kDefaultInfoBack);
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_LT(timer.elapsed(), RealTimeBoundMs(1000));
     }
 }
 

@@ -11,5 +11,5 @@ int main(int argc, char** argv)
     PrepareIsolatedTestEnvironment();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunSelectedTests();
 }

@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 void PrepareIsolatedTestEnvironment()
@@ -25,4 +29,16 @@ void PrepareIsolatedTestEnvironment()
     setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
     if (chdir(work.constData()) != 0)
         std::abort();
+}
+
+int RunSelectedTests()
+{
+    const int status = RUN_ALL_TESTS();
+    const std::string filter = GTEST_FLAG_GET(filter);
+    const bool namesCases = !filter.empty() && filter != "*" && filter.front() != '-';
+    if (namesCases && testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::fprintf(stderr, "no case matches the filter %s\n", filter.c_str());
+        return 1;
+    }
+    return status;
 }
