@@ -92,6 +92,42 @@ QString QuoteExecArgument(const QString& argument)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A desktop-entry string: a backslash is written twice.
+QString EntryString(const QString& text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+}
+
+// The value of `key` in `entry`, its string escapes undone; none without it.
+std::optional<QString> EntryValue(const QString& entry, const QString& key)
+{
+    for (const QString& line : entry.split(QLatin1Char('\n')))
+        if (line.startsWith(key + QLatin1Char('='))) {
+            QString value = line.mid(key.size() + 1);
+            return value.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+        }
+    return std::nullopt;
+}
+
+// The program an entry of ours names: its TryExec, or for an entry written
+// before there was one the quoted first argument of its Exec line.
+QString EntryProgram(const QString& entry)
+{
+    if (const std::optional<QString> program = EntryValue(entry, QStringLiteral("TryExec")))
+        return *program;
+    const QString exec = EntryValue(entry, QStringLiteral("Exec")).value_or(QString());
+    if (!exec.startsWith(QLatin1Char('"')))
+        return exec.section(QLatin1Char(' '), 0, 0);
+    QString program;
+    for (qsizetype i = 1; i < exec.size() && exec[i] != QLatin1Char('"'); ++i) {
+        if (exec[i] == QLatin1Char('\\') && i + 1 < exec.size())
+            ++i;
+        program += exec[i];
+    }
+    return program.replace(QStringLiteral("%%"), QStringLiteral("%"));
+}
+
 // Starts a cache tool with fixed arguments, never through a shell, and
 // does not wait for it: the first window should not. A missing tool is
 // skipped.
@@ -126,19 +162,65 @@ QString CShellRegistration::DesktopEntry() const
     const QRegularExpressionMatch match = execProgram.match(entry);
     if (match.hasMatch())
         entry.replace(match.capturedStart(1), match.capturedLength(1), QuoteExecArgument(Program));
+    // The menu leaves the entry out once the program is gone.
+    static const QRegularExpression tryExec(QStringLiteral("^TryExec=(.*)$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch tried = tryExec.match(entry);
+    if (tried.hasMatch())
+        entry.replace(tried.capturedStart(1), tried.capturedLength(1), EntryString(Program));
     return entry;
+}
+
+bool CShellRegistration::SystemEntryExists() const
+{
+    return std::any_of(SystemDataDirs.begin(), SystemDataDirs.end(),
+                       [](const QString& share) { return QDir(share).exists(DesktopFile()); });
+}
+
+bool CShellRegistration::EntryBesideProgram() const
+{
+    return QDir(QFileInfo(Program).absolutePath() + QStringLiteral("/../share")).exists(DesktopFile());
 }
 
 bool CShellRegistration::IsRegistered() const
 {
     // An entry of the system's must not be shadowed by one of the user's.
-    QStringList shares = SystemDataDirs;
-    shares << QFileInfo(Program).absolutePath() + QStringLiteral("/../share");
-    if (std::any_of(shares.begin(), shares.end(),
-                    [](const QString& share) { return QDir(share).exists(DesktopFile()); }))
+    if (SystemEntryExists() || EntryBesideProgram())
         return true;
     const QDir home(DataHome);
     return ReadAll(home.filePath(DesktopFile())) == DesktopEntry().toUtf8() && home.exists(MimeFile());
+}
+
+bool CShellRegistration::Update(QString* error) const
+{
+    if (SystemEntryExists())
+        return RemoveOwnEntry(false, error);
+    if (EntryBesideProgram())
+        return RemoveOwnEntry(true, error);
+    return IsRegistered() || Register(error);
+}
+
+bool CShellRegistration::RemoveOwnEntry(bool onlyStale, QString* error) const
+{
+    const QDir home(DataHome);
+    const QString path = home.filePath(DesktopFile());
+    const QString entry = QString::fromUtf8(ReadAll(path));
+    // A file of another's making, or one we can't read, is left alone.
+    if (!entry.contains(QLatin1String("\nX-Zuvaltrin-FileTypeId=")))
+        return true;
+    if (onlyStale && QFileInfo(EntryProgram(entry)).isFile())
+        return true;
+    QFile file(path);
+    if (!file.remove()) {
+        if (error)
+            *error = LoadMessage(StringId::FileAndReason).arg(path, file.errorString());
+        return false;
+    }
+    // The file type goes too where it is ours as written.
+    const QString type = home.filePath(MimeFile());
+    if (ReadAll(type) == ReadResource(QStringLiteral(":/desktop/%1.xml").arg(kAppId)))
+        QFile::remove(type);
+    RefreshCaches();
+    return true;
 }
 
 bool CShellRegistration::Register(QString* error) const

@@ -8,7 +8,9 @@
 
 // Makes saved games open with this program from the user's file manager: the
 // desktop entry, the MIME type of "*.zvg" and the icons, written into the
-// user's data folder with the entry's Exec line naming this program.
+// user's data folder with the entry's Exec and TryExec lines naming this
+// program. An installed entry always wins: the user's folder then holds none
+// of ours, since one there would shadow it.
 class CShellRegistration
 {
 public:
@@ -27,11 +29,22 @@ public:
     // character, a per cent sign, no UTF-8 text; nothing is written then);
     // `error` then names the file and the reason.
     bool Register(QString* error = nullptr) const;
+    // What a start does. With the program's entry in the system's data
+    // folders, removes an entry of ours from the user's folder and writes
+    // nothing; with the entry beside an installed copy only, removes one that
+    // names a program no longer there; otherwise registers unless
+    // registered. False with `error` as for Register.
+    bool Update(QString* error = nullptr) const;
 
     // The shipped desktop entry with its Exec line naming `program`.
     QString DesktopEntry() const;
 
 private:
+    bool SystemEntryExists() const;
+    bool EntryBesideProgram() const;
+    // Removes the user's entry if it is one of ours and `stale` says so of
+    // the program it names, with the file type written beside it.
+    bool RemoveOwnEntry(bool onlyStale, QString* error) const;
     bool WriteIcons(QString* error) const;
     void RefreshCaches() const;
 

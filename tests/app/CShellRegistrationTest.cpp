@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -164,6 +165,7 @@ struct ExecCase
     const char* name;
     QString program;
     QString execLine;
+    QString tryExecLine;
 };
 
 TEST(ShellRegistration, TheExecLineQuotesTheProgram)
@@ -171,16 +173,94 @@ TEST(ShellRegistration, TheExecLineQuotesTheProgram)
     // Inside quotes ", `, $ and \ take a backslash, which the entry's string
     // escaping then doubles; % is doubled as a field code would be.
     const std::vector<ExecCase> cases = {
-        {"a space", QStringLiteral("/home/a b/zuvaltrin"), QStringLiteral("Exec=\"/home/a b/zuvaltrin\" %f")},
-        {"a dollar", QStringLiteral("/g/$x/zuvaltrin"), QStringLiteral("Exec=\"/g/\\\\$x/zuvaltrin\" %f")},
-        {"a double quote", QStringLiteral("/g/\"q/zuvaltrin"), QStringLiteral("Exec=\"/g/\\\\\"q/zuvaltrin\" %f")},
-        {"a backslash", QStringLiteral("/g/\\1/zuvaltrin"), QStringLiteral("Exec=\"/g/\\\\\\\\1/zuvaltrin\" %f")},
-        {"a percent sign", QStringLiteral("/g/100%/zuvaltrin"), QStringLiteral("Exec=\"/g/100%%/zuvaltrin\" %f")},
+        {"a space", QStringLiteral("/home/a b/zuvaltrin"), QStringLiteral("Exec=\"/home/a b/zuvaltrin\" %f"),
+         QStringLiteral("TryExec=/home/a b/zuvaltrin")},
+        {"a dollar", QStringLiteral("/g/$x/zuvaltrin"), QStringLiteral("Exec=\"/g/\\\\$x/zuvaltrin\" %f"),
+         QStringLiteral("TryExec=/g/$x/zuvaltrin")},
+        {"a double quote", QStringLiteral("/g/\"q/zuvaltrin"), QStringLiteral("Exec=\"/g/\\\\\"q/zuvaltrin\" %f"),
+         QStringLiteral("TryExec=/g/\"q/zuvaltrin")},
+        {"a backslash", QStringLiteral("/g/\\1/zuvaltrin"), QStringLiteral("Exec=\"/g/\\\\\\\\1/zuvaltrin\" %f"),
+         QStringLiteral("TryExec=/g/\\\\1/zuvaltrin")},
+        {"a percent sign", QStringLiteral("/g/100%/zuvaltrin"), QStringLiteral("Exec=\"/g/100%%/zuvaltrin\" %f"),
+         QStringLiteral("TryExec=/g/100%/zuvaltrin")},
     };
     for (const ExecCase& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(ExecLine(CShellRegistration(QString(), row.program).DesktopEntry()), row.execLine);
+        const QString entry = CShellRegistration(QString(), row.program).DesktopEntry();
+        EXPECT_EQ(ExecLine(entry), row.execLine);
+        EXPECT_TRUE(entry.contains(QLatin1Char('\n') + row.tryExecLine + QLatin1Char('\n'))) << entry.toStdString();
     }
+}
+
+// A start beside an installed entry, or away from one, with the user's
+// folder holding an entry of ours, of someone else's, or none.
+TEST_F(ShellRegistrationTest, AnInstalledEntryWinsAndAStaleEntryOfOursGoes)
+{
+    QTemporaryDir root;
+    const QDir dirs(root.path());
+    const QString system = dirs.filePath(QStringLiteral("system"));
+    const QString prefix = dirs.filePath(QStringLiteral("prefix"));
+    for (const QString& share : {system, prefix + QStringLiteral("/share")}) {
+        ASSERT_TRUE(QDir().mkpath(share + QStringLiteral("/applications")));
+        QFile entry(QDir(share).filePath(kDesktopFile));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")));
+    const QString installed = prefix + QStringLiteral("/bin/zuvaltrin");
+    const QString build = dirs.filePath(QStringLiteral("build/zuvaltrin"));
+    for (const QString& program : {installed, build}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(program).absolutePath()));
+        QFile file(program);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString gone = dirs.filePath(QStringLiteral("gone/zuvaltrin"));
+    const QString foreign = QStringLiteral("[Desktop Entry]\nType=Application\nName=Mine\nExec=mine\n");
+    enum EUser { None, OursForGone, OursForBuild };
+    struct Case
+    {
+        const char* name;
+        QString program;
+        bool systemEntry;
+        EUser user;
+        // What the user's folder holds after the start: none, or the entry
+        // naming this program.
+        QString namedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"the system's entry: a stale one of ours goes", installed, true, OursForGone, QString()},
+        {"the system's entry: a live one of ours goes too", installed, true, OursForBuild, QString()},
+        {"the system's entry: a build run beside it writes nothing", build, true, None, QString()},
+        {"an installed copy out of the system's sight: a stale entry goes", installed, false, OursForGone, QString()},
+        {"an installed copy out of the system's sight: a live entry stays", installed, false, OursForBuild, build},
+        {"a build alone: a stale entry is written anew", build, false, OursForGone, build},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QDir(DataHome.path()).removeRecursively();
+        QDir().mkpath(DataHome.path());
+        if (row.user == OursForGone || row.user == OursForBuild) {
+            ASSERT_TRUE(CShellRegistration(DataHome.path(), row.user == OursForGone ? gone : build).Register());
+        }
+        const QStringList systemDirs = row.systemEntry ? QStringList{system} : QStringList{};
+        QString error;
+        EXPECT_TRUE(CShellRegistration(DataHome.path(), row.program, systemDirs).Update(&error)) << error.toStdString();
+        const QString entry = ReadText(File(kDesktopFile));
+        if (row.namedAfter.isEmpty()) {
+            EXPECT_TRUE(entry.isEmpty()) << entry.toStdString();
+            EXPECT_FALSE(QFile::exists(File(QStringLiteral("mime/packages/org.zuvaltrin.Zuvaltrin.xml"))));
+        } else {
+            EXPECT_TRUE(entry.contains(QStringLiteral("\nTryExec=") + row.namedAfter + QLatin1Char('\n')))
+                << entry.toStdString();
+        }
+    }
+    // Someone else's entry under our name is never touched.
+    QDir().mkpath(File(QStringLiteral("applications")));
+    QFile mine(File(kDesktopFile));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write(foreign.toUtf8());
+    mine.close();
+    EXPECT_TRUE(CShellRegistration(DataHome.path(), installed, {system}).Update());
+    EXPECT_EQ(ReadText(File(kDesktopFile)), foreign);
 }
 
 } // namespace
