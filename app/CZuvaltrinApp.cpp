@@ -24,7 +24,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/ScoreFile.h"
 #include "skins/SkinFolder.h"
-#include "sound/AudioDevice.h"
+#include "sound/CAudio.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QApplication>
@@ -39,9 +39,9 @@ std::unique_ptr<CProfile> OpenProfile()
 
 } // namespace
 
-CZuvaltrinApp::CZuvaltrinApp(const CMonotonicClock& pauseClock)
-    : PauseClock(pauseClock), TheDocument(CClock::System(), CClock::Monotonic()),
-      TheMusic({TheOptions.OnMusic, TheOptions.Mute, TheOptions.BackgroundMusic}),
+CZuvaltrinApp::CZuvaltrinApp(CAudio& audio, const CMonotonicClock& pauseClock)
+    : PauseClock(pauseClock), Audio(audio), TheDocument(CClock::System(), CClock::Monotonic()),
+      TheMusic(audio, {TheOptions.OnMusic, TheOptions.Mute, TheOptions.BackgroundMusic}),
       Events(std::make_unique<CGameEvents>(TheDocument, TheOptions, TheMusic, GameEndPrompts, TheRouter))
 {
     RegisterCommands();
@@ -116,9 +116,9 @@ void CZuvaltrinApp::RemoveStaleTemporaries(const QString& path) const
 // One line in the interface language; the game plays on without music.
 void CZuvaltrinApp::ReportMissingSoundFont() const
 {
-    if (SoundFontPlaces().isEmpty() || !GeneralMidiSoundFont().isEmpty())
+    if (Audio.SoundFontPlaces().isEmpty() || !Audio.GeneralMidiSoundFont().isEmpty())
         return;
-    PrintOnStandardError(LoadMessage(StringId::NoSoundFont).arg(SoundFontPlaces()));
+    PrintOnStandardError(LoadMessage(StringId::NoSoundFont).arg(Audio.SoundFontPlaces()));
 }
 
 void CZuvaltrinApp::CreateDocumentWindow()
@@ -140,7 +140,7 @@ void CZuvaltrinApp::CreateDocumentWindow()
 
 std::unique_ptr<CMainFrame> CZuvaltrinApp::CreateMainFrame()
 {
-    return std::make_unique<CMainFrame>(TheOptions, TheSkin, TheDocument, TheMusic, TheRouter, *Profile);
+    return std::make_unique<CMainFrame>(TheOptions, TheSkin, TheDocument, Audio, TheMusic, TheRouter, *Profile);
 }
 
 CDocumentPrompts& CZuvaltrinApp::Prompts()

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class CAudio;
 class CCmdUI;
 class CDocumentPrompts;
 class CGameEvents;
@@ -28,14 +29,14 @@ class CSingleDocTemplate;
 // The one application object and the owner of the game's pieces: the
 // settings, the skin, the document, the rules, the music and the end-of-game
 // prompts live here for the whole run and are handed to the main frame, the
-// board view and the dialogs. It serves New, Open, the recent games, Best players, About and
-// the sound toggle. Commands go to the view, the document, the main frame and
-// then here.
+// board view and the dialogs. The audio they play on is main's, handed in. It serves New, Open, the recent games, Best
+// players, About and the sound toggle. Commands go to the view, the document, the main frame and then here.
 class CZuvaltrinApp : public CCmdTarget
 {
 public:
-    // The animations pause on `pauseClock`.
-    explicit CZuvaltrinApp(const CMonotonicClock& pauseClock = CMonotonicClock::System());
+    // The sounds and the music play on `audio`, which outlives the
+    // application; the animations pause on `pauseClock`.
+    explicit CZuvaltrinApp(CAudio& audio, const CMonotonicClock& pauseClock = CMonotonicClock::System());
     // Saves the settings and the score table, also after a failed start.
     ~CZuvaltrinApp() override;
 
@@ -96,6 +97,7 @@ private:
     void OnHelp();
 
     const CMonotonicClock& PauseClock;
+    CAudio& Audio;
     CGameOptions TheOptions;
     CSkin TheSkin;
     std::unique_ptr<CProfile> Profile;

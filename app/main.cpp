@@ -12,7 +12,7 @@
 #include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
-#include "sound/PlayWaveResource.h"
+#include "sound/CAudio.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -103,8 +103,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(LoadString(StringId::AppTitle));
     QApplication::setDesktopFileName(QStringLiteral("org.zuvaltrin.Zuvaltrin"));
     QApplication::setWindowIcon(LoadIcon(IconId::Application));
-    OpenAudio();
-    CZuvaltrinApp app(pauseClock);
+    // Made before the application that plays on it, so it goes after it:
+    // its devices close before the sounds they read are gone.
+    CAudio audio;
+    audio.Open();
+    CZuvaltrinApp app(audio, pauseClock);
     if (!app.InitInstance(path))
         return 1;
     instance.Listen();

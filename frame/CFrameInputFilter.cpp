@@ -4,8 +4,7 @@
 #include "frame/CFrameInputFilter.h"
 
 #include "settings/CGameOptions.h"
-#include "sound/AudioDevice.h"
-#include "sound/CRestingDevice.h"
+#include "sound/CAudio.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,8 +28,8 @@ bool IsLockKey(int key)
 } // namespace
 
 CFrameInputFilter::CFrameInputFilter(const QWidget& window, const QWidget& board, const QToolBar& toolBar,
-                                     const CGameOptions& options)
-    : Window(window), Board(board), ToolBar(toolBar), Options(options)
+                                     const CGameOptions& options, CAudio& audio)
+    : Window(window), Board(board), ToolBar(toolBar), Options(options), Audio(audio)
 {
     qApp->installEventFilter(this);
 }
@@ -45,7 +44,7 @@ void CFrameInputFilter::WakeSoundOnInput(const QObject* watched, int type) const
     const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::KeyPress;
     const bool overBoard = type == QEvent::MouseMove && watched == &Board;
     if ((pressed && watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == &Window) || overBoard)
-        SoundDevice().Wake();
+        Audio.WakeOnInput();
 }
 
 bool CFrameInputFilter::IsToolbarButton(const QObject* object) const

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class CAudio;
 class CGameOptions;
 class QToolBar;
 class QWidget;
@@ -23,8 +24,8 @@ class CFrameInputFilter : public QObject
 public:
     // Installs itself on the application; `window` is the frame, which
     // outlives the filter.
-    CFrameInputFilter(const QWidget& window, const QWidget& board, const QToolBar& toolBar,
-                      const CGameOptions& options);
+    CFrameInputFilter(const QWidget& window, const QWidget& board, const QToolBar& toolBar, const CGameOptions& options,
+                      CAudio& audio);
 
 signals:
     void HelpRequested();
@@ -48,4 +49,5 @@ private:
     const QWidget& Board;
     const QToolBar& ToolBar;
     const CGameOptions& Options;
+    CAudio& Audio;
 };

@@ -22,6 +22,7 @@
 #include "game/CZuvaltrinDoc.h"
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
+#include "sound/CAudio.h"
 #include "view/CZuvaltrinView.h"
 
 #include <QAction>
@@ -48,14 +49,15 @@ QStringList LocalFiles(const QMimeData* data)
 
 } // namespace
 
-CMainFrame::CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CBackgroundMusic& music,
-                       CCommandRouter& router, CProfile& profile, QWidget* parent)
-    : QMainWindow(parent), Options(options), Document(document), Profile(profile),
+CMainFrame::CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CAudio& audio,
+                       CBackgroundMusic& music, CCommandRouter& router, CProfile& profile, QWidget* parent)
+    : QMainWindow(parent), Options(options), Document(document), Audio(audio), Profile(profile),
       Dialogs(std::make_unique<CDocumentDialogs>(this)),
       MessageBoxes([this](const QString& text) { QMessageBox::warning(this, LoadString(StringId::AppTitle), text); })
 {
     CSplashWindow::ShowSplash(this);
     BoardView = new CZuvaltrinView(document, options, skin, this);
+    BoardView->SetEventSounds(Audio);
     setCentralWidget(BoardView);
     // The board takes the keys from the start: the arrows, Space, Enter, Escape.
     BoardView->setFocus();
@@ -115,7 +117,7 @@ void CMainFrame::CreateStatusBar()
 // F1, lock keys and presses on the board reach the frame wherever the focus is.
 void CMainFrame::CreateInputFilter()
 {
-    InputFilter = std::make_unique<CFrameInputFilter>(*this, *BoardView, *ToolBar, Options);
+    InputFilter = std::make_unique<CFrameInputFilter>(*this, *BoardView, *ToolBar, Options, Audio);
     const CFrameInputFilter* filter = InputFilter.get();
     connect(filter, &CFrameInputFilter::HelpRequested, this, &CMainFrame::HelpRequested);
     connect(filter, &CFrameInputFilter::WindowExposed, WindowState, &CFrameWindowState::OnWindowExposure);

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class CAudio;
 class CBackgroundMusic;
 class CCommandRouter;
 class CDocumentDialogs;
@@ -45,8 +46,8 @@ public:
     // Shows the splash first, then builds the view (central widget) drawn
     // with `skin`, toolbar, status bar, tray icon (if options.IconOnTray) and
     // the menu of options.Language. The music follows the window's moments.
-    CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CBackgroundMusic& music,
-               CCommandRouter& router, CProfile& profile, QWidget* parent = nullptr);
+    CMainFrame(CGameOptions& options, const CSkin& skin, CZuvaltrinDoc& document, CAudio& audio,
+               CBackgroundMusic& music, CCommandRouter& router, CProfile& profile, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CZuvaltrinView& View();
@@ -100,6 +101,7 @@ private:
 
     CGameOptions& Options;
     CZuvaltrinDoc& Document;
+    CAudio& Audio;
     CProfile& Profile;
     std::unique_ptr<CDocumentDialogs> Dialogs;
     CZuvaltrinView* BoardView = nullptr;
@@ -115,5 +117,5 @@ private:
     std::unique_ptr<CFrameInputFilter> InputFilter;
     // The event sounds fall silent while this window is minimised or hidden,
     // and once it is gone.
-    const CSoundGate SoundGate{[this] { return isVisible() && !isMinimized(); }};
+    const CSoundGate SoundGate{Audio, [this] { return isVisible() && !isMinimized(); }};
 };

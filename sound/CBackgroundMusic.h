@@ -12,6 +12,9 @@
 #include <memory>
 #include <optional>
 
+class CAudio;
+class CMusicPiece;
+
 // The looping background music: a file opened by path and played once from
 // its beginning; when a piece ends while the music is meant to play, the
 // file is opened anew and played again. A MIDI piece ends when the mixer has
@@ -28,7 +31,7 @@
 // path or file still takes over at the end of a pass). The samples are made
 // on a worker thread, and a piece meant to play starts as soon as they are
 // ready (the game never waits for them). The end-of-piece notification
-// arrives on the user-interface thread.
+// arrives on the user-interface thread. It plays on `audio`, which outlives it.
 class CBackgroundMusic : public QObject
 {
     Q_OBJECT
@@ -37,7 +40,7 @@ public:
     // Far above any piece of music; a larger file does not open.
     static constexpr qint64 kMaxMusicFileSize = 128 << 20;
 
-    explicit CBackgroundMusic(const MusicSettings& settings, QObject* parent = nullptr);
+    CBackgroundMusic(CAudio& audio, const MusicSettings& settings, QObject* parent = nullptr);
     ~CBackgroundMusic() override;
 
     // Closes the current file, then opens `path`; false if it can't be
@@ -83,31 +86,30 @@ private:
     // The piece will end soon: its next pass is opened now.
     void OnPieceEnding(unsigned piece);
     // The samples of render number `render` are ready (empty when it
-    // failed); a render whose device was closed meanwhile is thrown away.
+    // failed); a render whose piece was closed meanwhile is thrown away.
     void OnRendered(unsigned render, std::optional<QByteArray> wave);
     // Open, then play whatever the open returned (a failed open leaves no
-    // device, so the play fails and clears MusicPlaying).
+    // piece, so the play fails and clears MusicPlaying).
     void OpenAndPlay();
     bool StartPiece();
     bool MusicEnabled() const;
+    // Reads the piece's file and decodes it, or starts making its samples.
+    bool Decode(CMusicPiece& piece);
+    // A regular file within the cap, decoded when `decode` says so; null
+    // when it can't be used.
+    std::unique_ptr<CMusicPiece> LoadPiece(const QString& path, bool decode);
+    // The open file is `path`, decoded and unchanged on disk since.
+    bool OpenIsCurrent(const QString& path) const;
 
+    CAudio& Audio;
     const MusicSettings Settings;
     bool Playing = false;
     int DecodeCount = 0;
-    unsigned Piece = 0;
-    struct Device;
-    // Reads the device's file and decodes it, or starts making its samples.
-    bool Decode(Device& device);
     // Where workers hand in their samples.
     struct RenderMailbox;
     std::shared_ptr<RenderMailbox> Mailbox;
     unsigned Renders = 0;
-    // A regular file within the cap, decoded when `decode` says so; null
-    // when it can't be used.
-    std::unique_ptr<Device> LoadDevice(const QString& path, bool decode);
-    // The open file is `path`, decoded and unchanged on disk since.
-    bool OpenIsCurrent(const QString& path) const;
-    std::unique_ptr<Device> Open;
+    std::unique_ptr<CMusicPiece> Open;
     // The next pass, opened shortly before the end of the playing piece.
-    std::unique_ptr<Device> Next;
+    std::unique_ptr<CMusicPiece> Next;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Zuvaltrin authors
 
-#include "sound/CRestingDevice.h"
+#include "sound/CRestingDevice_p.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -9,6 +9,17 @@
 #include <utility>
 
 CRestingDevice::CRestingDevice(Operations operations) : Device(std::move(operations)) {}
+
+CRestingDevice::~CRestingDevice() = default;
+
+void CRestingDevice::Close()
+{
+    if (State == EState::Awake)
+        Device.Close();
+    State = EState::Resting;
+    if (Timer)
+        Timer->stop();
+}
 
 void CRestingDevice::Enable()
 {
@@ -60,12 +71,12 @@ void CRestingDevice::SetRestAfter(std::chrono::milliseconds pause)
 QTimer* CRestingDevice::RestTimer()
 {
     if (!Timer && QCoreApplication::instance()) {
-        Timer = new QTimer(QCoreApplication::instance());
+        Timer = std::make_unique<QTimer>();
         Timer->setSingleShot(true);
         Timer->setInterval(RestAfter);
-        QObject::connect(Timer, &QTimer::timeout, [this] { OnRestTimeout(); });
+        QObject::connect(Timer.get(), &QTimer::timeout, [this] { OnRestTimeout(); });
     }
-    return Timer;
+    return Timer.get();
 }
 
 void CRestingDevice::StartRestTimer()

@@ -3,32 +3,17 @@
 
 #include "sound/CSoundGate.h"
 
+#include "sound/CAudio.h"
+
 #include <algorithm>
-#include <vector>
+#include <utility>
 
-namespace {
-
-// Oldest first; only the user-interface thread builds and asks gates.
-std::vector<const CSoundGate*>& LivingGates()
+CSoundGate::CSoundGate(CAudio& audio, std::function<bool()> mayPlay) : Audio(audio), MayPlay(std::move(mayPlay))
 {
-    static std::vector<const CSoundGate*> gates;
-    return gates;
-}
-
-} // namespace
-
-CSoundGate::CSoundGate(std::function<bool()> mayPlay) : MayPlay(std::move(mayPlay))
-{
-    LivingGates().push_back(this);
+    Audio.Gates.push_back(this);
 }
 
 CSoundGate::~CSoundGate()
 {
-    std::erase(LivingGates(), this);
-}
-
-bool CSoundGate::IsOpen()
-{
-    const std::vector<const CSoundGate*>& gates = LivingGates();
-    return !gates.empty() && gates.back()->MayPlay && gates.back()->MayPlay();
+    std::erase(Audio.Gates, this);
 }

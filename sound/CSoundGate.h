@@ -5,20 +5,23 @@
 
 #include <functional>
 
-// Whether the event sounds may be heard now (the main window is shown and
-// not minimised). A gate decides while it lives, the newest of several;
-// without one the sounds are silent, so a gate never outlives what it asks.
+class CAudio;
+
+// Whether the event sounds of `audio` may be heard now (the main window is
+// shown and not minimised). A gate decides while it lives, the newest of
+// several; without one the sounds are silent, so a gate never outlives what
+// it asks. Gates go before their audio.
 class CSoundGate
 {
 public:
-    explicit CSoundGate(std::function<bool()> mayPlay);
+    CSoundGate(CAudio& audio, std::function<bool()> mayPlay);
     ~CSoundGate();
     CSoundGate(const CSoundGate&) = delete;
     CSoundGate& operator=(const CSoundGate&) = delete;
 
-    // What the newest living gate says; false without one.
-    static bool IsOpen();
-
 private:
+    friend class CAudio;
+
+    CAudio& Audio;
     const std::function<bool()> MayPlay;
 };

@@ -17,7 +17,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/CGameOptions.h"
 #include "skins/CSkin.h"
-#include "sound/PlayWaveResource.h"
+#include "sound/IEventSounds.h"
 #include "view/CBoardAccessible.h"
 #include "view/CellDescription.h"
 #include "view/TurnAnnouncement.h"
@@ -94,8 +94,7 @@ void DrawCursorFrame(QPainter& painter)
 
 CZuvaltrinView::CZuvaltrinView(CZuvaltrinDoc& document, const CGameOptions& options, const CSkin& skin, QWidget* parent)
     : QWidget(parent), Document(document), Options(options), Skin(skin), TheScoreDisplay(this), TheTimeDisplay(this),
-      TitlePicture(LoadBitmap(BitmapId::Title)), PauseClock(&CMonotonicClock::System()),
-      WavePlayer([](int id) { ::PlayWaveResource(id); })
+      TitlePicture(LoadBitmap(BitmapId::Title)), PauseClock(&CMonotonicClock::System())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -326,7 +325,8 @@ bool CZuvaltrinView::Sleep(uint32_t milliseconds)
 
 void CZuvaltrinView::PlayWaveResource(int id)
 {
-    WavePlayer(id);
+    if (Sounds)
+        Sounds->PlayWaveResource(id);
 }
 
 void CZuvaltrinView::BeginWaitCursor()

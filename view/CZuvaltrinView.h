@@ -13,13 +13,13 @@
 #include <QRgb>
 #include <QWidget>
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 
 class CGameOptions;
 class CGameRules;
+class IEventSounds;
 class CSkin;
 class CMonotonicClock;
 class CZuvaltrinDoc;
@@ -49,8 +49,8 @@ public:
     // The skin was loaded anew: the displays take its colours and the board
     // is drawn once with its pictures.
     void ApplySkin();
-    // Replaces the player of the built-in sounds.
-    void SetWavePlayer(std::function<void(int id)> player) { WavePlayer = std::move(player); }
+    // What plays the built-in sounds, which outlives the view; silent until set.
+    void SetEventSounds(IEventSounds& sounds) { Sounds = &sounds; }
     // Replaces the clock that animation pauses are paced by.
     void SetPauseClock(const CMonotonicClock& clock) { PauseClock = &clock; }
 
@@ -147,7 +147,7 @@ private:
     // The period each timer was last set to, and those PauseTimers stopped.
     std::map<int, uint32_t> TimerPeriods;
     std::set<int> PausedTimers;
-    std::function<void(int id)> WavePlayer;
+    IEventSounds* Sounds = nullptr;
     // The last move's news, told by the keyboard's cell until the next key
     // or click, where the Qt in use has no announcements.
     QString TurnNews;

@@ -8,6 +8,7 @@
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameEndPrompts.h"
 #include "settings/CGameOptions.h"
+#include "sound/CAudio.h"
 #include "sound/CBackgroundMusic.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestBoard.h"
@@ -41,7 +42,8 @@ TEST(GameEventsTest, AFullBoardEndsTheGameThroughTheNewCommand)
     FakeClock clock;
     CZuvaltrinDoc document(clock);
     CGameOptions options;
-    CBackgroundMusic music({options.OnMusic, options.Mute, options.BackgroundMusic});
+    CAudio audio;
+    CBackgroundMusic music(audio, {options.OnMusic, options.Mute, options.BackgroundMusic});
     ConfirmingPrompts prompts;
     NewGameCounter newGame;
     CCommandRouter router;

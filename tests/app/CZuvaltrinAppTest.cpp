@@ -13,9 +13,9 @@
 #include "framework/CMessageHandler.h"
 #include "framework/InterfaceLanguage.h"
 #include "resources/ResourceIds.h"
+#include "sound/CAudio.h"
 #include "tests/support/FakeDocumentPrompts.h"
 #include "view/CZuvaltrinView.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -41,12 +41,18 @@ namespace {
 
 using ESaveChoice = CDocumentPrompts::ESaveChoice;
 
+// The audio an application plays on, made before it; never opened, so silent.
+struct SilentAudio
+{
+    CAudio Unopened;
+};
+
 // The application with the player's answers and the messages in the test's
 // hands, and with what was loaded when the frame was created on record.
-class TestApp : public CZuvaltrinApp
+class TestApp : private SilentAudio, public CZuvaltrinApp
 {
 public:
-    TestApp() { Answers.Choice = ESaveChoice::Discard; }
+    TestApp() : CZuvaltrinApp(Unopened) { Answers.Choice = ESaveChoice::Discard; }
 
     FakePrompts Answers;
     QStringList Messages;

@@ -8,7 +8,7 @@
 #include "framework/CProfile.h"
 #include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
-#include "sound/AudioDevice.h"
+#include "sound/CAudio.h"
 #include "tests/sound/TestAudioFiles.h"
 #include "tests/support/Utf8Texts.h"
 #include "view/CZuvaltrinView.h"
@@ -39,6 +39,7 @@ namespace {
 class OptionsApp : public CZuvaltrinApp
 {
 public:
+    explicit OptionsApp(CAudio& audio) : CZuvaltrinApp(audio) {}
     using CZuvaltrinApp::OnOptions;
     std::function<bool(CGameOptions&)> Player;
     int SheetsShown = 0;
@@ -76,10 +77,9 @@ int PixelsOf(const QImage& surface, QRgb colour)
 class OptionsCommandTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { OpenAudio(); }
-
     OptionsCommandTest()
     {
+        Audio.Open();
         // Every test starts as a first run.
         QFile::remove(CProfile(QStringLiteral("Zuvaltrin2001"), QStringLiteral("Zuvaltrin")).FileName());
         QFile::remove(QStringLiteral("score.dat"));
@@ -87,7 +87,8 @@ protected:
         Silence.emplace([](const QString&) {});
     }
 
-    OptionsApp App;
+    CAudio Audio;
+    OptionsApp App{Audio};
     // Newer than the frame's message boxes.
     std::optional<CMessageHandler> Silence;
 };
@@ -249,7 +250,7 @@ class OptionsMusicTest : public OptionsCommandTest
 protected:
     OptionsMusicTest()
     {
-        EXPECT_TRUE(AudioIsOpen());
+        EXPECT_TRUE(Audio.IsOpen());
         EXPECT_TRUE(WriteFile(OldPiece, ToneWave(2000, 330)));
         EXPECT_TRUE(WriteFile(NewFile, ToneWave(1000, 440)));
     }

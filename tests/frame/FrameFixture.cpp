@@ -24,7 +24,7 @@ void FrameFixture::CreateFrame(int language, std::vector<CCmdTarget*> targets)
     // must not silence the new one.
     Router.SetTargets({});
     Frame.reset();
-    Frame = std::make_unique<TestFrame>(Options, Skin, Document, Music, Router, Profile);
+    Frame = std::make_unique<TestFrame>(Options, Skin, Document, Audio, Music, Router, Profile);
     targets.push_back(Frame.get());
     Router.SetTargets(targets);
 }

@@ -10,6 +10,7 @@
 #include "game/CZuvaltrinDoc.h"
 #include "settings/CGameOptions.h"
 #include "skins/CSkin.h"
+#include "sound/CAudio.h"
 #include "sound/CBackgroundMusic.h"
 #include "tests/support/FakeClock.h"
 
@@ -63,7 +64,8 @@ protected:
     CZuvaltrinDoc Document{Clock};
     CGameOptions Options;
     CSkin Skin;
-    CBackgroundMusic Music{{Options.OnMusic, Options.Mute, Options.BackgroundMusic}};
+    CAudio Audio;
+    CBackgroundMusic Music{Audio, {Options.OnMusic, Options.Mute, Options.BackgroundMusic}};
     CCommandRouter Router;
     CProfile Profile{QStringLiteral("ZuvaltrinTest"), QStringLiteral("Frame")};
     std::unique_ptr<TestFrame> Frame;

@@ -9,11 +9,8 @@
 #include "framework/CDocumentPrompts.h"
 #include "framework/CMessageHandler.h"
 #include "resources/ResourceIds.h"
-#include "sound/AudioDevice.h"
+#include "sound/CAudio.h"
 #include "sound/CBackgroundMusic.h"
-#include "sound/CRestingDevice.h"
-#include "sound/EventSoundStream.h"
-#include "sound/PlayWaveResource.h"
 #include "tests/sound/TestAudioFiles.h"
 #include "view/CZuvaltrinView.h"
 
@@ -44,8 +41,8 @@ protected:
     // a tune of our own from `folder`.
     void UseTune(const QTemporaryDir& folder)
     {
-        OpenAudio();
-        ASSERT_TRUE(AudioIsOpen());
+        Audio.Open();
+        ASSERT_TRUE(Audio.IsOpen());
         const QString tune = folder.filePath(QStringLiteral("tune.wav"));
         ASSERT_TRUE(WriteFile(tune, ToneWave(3000, 330)));
         Options.BossKey = 1;
@@ -329,9 +326,9 @@ TEST_F(FrameWindowTest, AMinimiseNoWindowManagerAnswersLeavesEverythingAsItWas)
         EXPECT_GT(Mix_GetMusicPosition(nullptr), position) << "the piece plays on, not from its beginning";
         EXPECT_EQ(Document.StartTime, Clock.Seconds - 60) << "the play clock runs on";
         EXPECT_EQ(Document.PlayTime, 100);
-        StopEventSound();
-        PlayWaveResource(SoundId::Move);
-        EXPECT_NE(PlayingEventSound(), nullptr) << "event sounds are heard";
+        Audio.StopEventSound();
+        Audio.PlayWaveResource(SoundId::Move);
+        EXPECT_NE(Audio.PlayingEventSound(), nullptr) << "event sounds are heard";
         music.CloseMusic();
     }
 }
@@ -541,8 +538,8 @@ TEST_F(FrameWindowTest, DroppedLocalFilesAreAnnounced)
 
 TEST_F(FrameWindowTest, EventSoundsFollowTheMainWindow)
 {
-    OpenAudio();
-    ASSERT_TRUE(AudioIsOpen());
+    Audio.Open();
+    ASSERT_TRUE(Audio.IsOpen());
     struct WindowCase
     {
         const char* name;
@@ -570,14 +567,14 @@ TEST_F(FrameWindowTest, EventSoundsFollowTheMainWindow)
         SCOPED_TRACE(row.name);
         CreateFrame(1);
         row.arrange(*Frame);
-        StopEventSound();
-        PlayWaveResource(SoundId::Move);
-        EXPECT_EQ(PlayingEventSound() != nullptr, row.plays);
+        Audio.StopEventSound();
+        Audio.PlayWaveResource(SoundId::Move);
+        EXPECT_EQ(Audio.PlayingEventSound() != nullptr, row.plays);
     }
     Frame.reset();
-    StopEventSound();
-    PlayWaveResource(SoundId::Move);
-    EXPECT_EQ(PlayingEventSound(), nullptr) << "silent once the main window is gone";
+    Audio.StopEventSound();
+    Audio.PlayWaveResource(SoundId::Move);
+    EXPECT_EQ(Audio.PlayingEventSound(), nullptr) << "silent once the main window is gone";
 }
 
 namespace {
@@ -594,8 +591,8 @@ struct InputCase
 TEST_F(FrameWindowTest, InputOnTheWindowWakesTheRestingSoundDevice)
 {
     using namespace std::chrono_literals;
-    OpenAudio();
-    ASSERT_TRUE(AudioIsOpen());
+    Audio.Open();
+    ASSERT_TRUE(Audio.IsOpen());
     const auto key = [](CZuvaltrinView& view) { QTest::keyClick(&view, Qt::Key_Left); };
     const std::vector<InputCase> cases = {
         {"a key on the board", 1, 0, key, true},
@@ -606,18 +603,18 @@ TEST_F(FrameWindowTest, InputOnTheWindowWakesTheRestingSoundDevice)
         {"a key with the sounds off", 0, 0, key, false},
         {"a key while muted", 1, 1, key, false},
     };
-    SetAudioRestAfter(50ms);
+    Audio.SetRestAfter(50ms);
     CreateFrame(1);
     ShowActive();
     for (const InputCase& row : cases) {
         SCOPED_TRACE(row.name);
         Options.OnSound = row.onSound;
         Options.Mute = row.mute;
-        ASSERT_TRUE(QTest::qWaitFor([] { return !SoundDevice().IsAwake(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Audio.SoundDeviceAwake(); }, 5000));
         row.input(Frame->View());
-        EXPECT_EQ(SoundDevice().IsAwake(), row.wakes);
+        EXPECT_EQ(Audio.SoundDeviceAwake(), row.wakes);
     }
-    SetAudioRestAfter(3s);
+    Audio.SetRestAfter(3s);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Zuvaltrin authors
 
-#include "sound/AudioDevice.h"
+#include "sound/CAudio.h"
 #include "sound/CBackgroundMusic.h"
-#include "sound/CRestingDevice.h"
+#include "sound/CRestingDevice_p.h"
 #include "tests/sound/MixerRecording.h"
 #include "tests/sound/TestAudioFiles.h"
 #include "tests/support/SpecialFiles.h"
@@ -82,12 +82,11 @@ struct MusicOptions
 class BackgroundMusicTest : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { OpenAudio(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(AudioIsOpen());
-        ASSERT_TRUE(MusicDevice().Wake());
+        Audio.Open();
+        ASSERT_TRUE(Audio.IsOpen());
+        ASSERT_TRUE(Audio.MusicDevice().Wake());
         ASSERT_TRUE(Folder.isValid());
         // Just longer than the shortest piece that may loop.
         ASSERT_TRUE(WriteFile(ShortWave, ToneWave(320, 440)));
@@ -107,12 +106,13 @@ protected:
         return !Sounding();
     }
 
+    CAudio Audio;
     QTemporaryDir Folder;
     const QString ShortWave = Folder.filePath(QStringLiteral("short.wav"));
     const QString LongWave = Folder.filePath(QStringLiteral("long.wav"));
     const QString Midi = Folder.filePath(QStringLiteral("tune.mid"));
     MusicOptions Options;
-    CBackgroundMusic Music{{Options.OnMusic, Options.Mute, Options.BackgroundMusic}};
+    CBackgroundMusic Music{Audio, {Options.OnMusic, Options.Mute, Options.BackgroundMusic}};
     MixerPasses Mixer;
     QSignalSpy Ends{&Music, &CBackgroundMusic::PieceEnded};
 };
@@ -122,7 +122,8 @@ class MidiMusicTest : public BackgroundMusicTest
 protected:
     void SetUp() override
     {
-        if (GeneralMidiSoundFont().isEmpty())
+        Audio.Open();
+        if (Audio.GeneralMidiSoundFont().isEmpty())
             GTEST_SKIP() << "no General MIDI soundfont installed";
         BackgroundMusicTest::SetUp();
     }
@@ -130,8 +131,9 @@ protected:
 
 TEST(AudioDeviceTest, DecodersOfTheMusicFormatsAreReady)
 {
-    OpenAudio();
-    ASSERT_TRUE(AudioIsOpen());
+    CAudio audio;
+    audio.Open();
+    ASSERT_TRUE(audio.IsOpen());
     constexpr int kFormats = MIX_INIT_MID | MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC;
     EXPECT_EQ(Mix_Init(0) & kFormats, kFormats);
 }
@@ -194,20 +196,20 @@ TEST_F(BackgroundMusicTest, AFileIsDecodedOnlyWhenItIsAboutToPlay)
 TEST_F(BackgroundMusicTest, TheDeviceStaysOpenWhileMusicIsHeldAndRestsAfterIt)
 {
     using namespace std::chrono_literals;
-    SetAudioRestAfter(200ms);
-    const auto awakeAfter = [](int milliseconds, bool awake) {
+    Audio.SetRestAfter(200ms);
+    const auto awakeAfter = [this](int milliseconds, bool awake) {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < milliseconds && MusicDevice().IsAwake() != awake)
+        while (timer.elapsed() < milliseconds && Audio.MusicDevice().IsAwake() != awake)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return MusicDevice().IsAwake();
+        return Audio.MusicDevice().IsAwake();
     };
     ASSERT_TRUE(Music.OpenMusic(LongWave));
     ASSERT_TRUE(Music.PlayMusic());
     // The rest period runs out and starts again.
-    ASSERT_TRUE(QTest::qWaitFor([] { return MusicDevice().RestsIn() < 50ms; }, kEndTimeoutMs));
-    ASSERT_TRUE(QTest::qWaitFor([] { return MusicDevice().RestsIn() > 100ms; }, kEndTimeoutMs));
-    EXPECT_TRUE(MusicDevice().IsAwake()) << "the music keeps the device open";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Audio.MusicDevice().RestsIn() < 50ms; }, kEndTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Audio.MusicDevice().RestsIn() > 100ms; }, kEndTimeoutMs));
+    EXPECT_TRUE(Audio.MusicDevice().IsAwake()) << "the music keeps the device open";
     EXPECT_TRUE(Sounding());
     Music.CloseMusic();
     EXPECT_FALSE(awakeAfter(2000, false)) << "without music the device rests";
@@ -216,7 +218,7 @@ TEST_F(BackgroundMusicTest, TheDeviceStaysOpenWhileMusicIsHeldAndRestsAfterIt)
     EXPECT_TRUE(Sounding());
     EXPECT_TRUE(Ends.wait(kEndTimeoutMs)) << "the end of a piece is still heard after a rest";
     EXPECT_TRUE(Music.MusicPlaying()) << "and the piece plays again";
-    SetAudioRestAfter(std::chrono::seconds(3));
+    Audio.SetRestAfter(std::chrono::seconds(3));
 }
 
 TEST_F(BackgroundMusicTest, PlayIsRefusedWhileMutedOrWithMusicOff)
@@ -271,7 +273,7 @@ class EndOfPieceTest : public BackgroundMusicTest, public testing::WithParamInte
 
 TEST_P(EndOfPieceTest, TheEndPlaysThePieceAgain)
 {
-    if (GetParam().midi && GeneralMidiSoundFont().isEmpty())
+    if (GetParam().midi && Audio.GeneralMidiSoundFont().isEmpty())
         GTEST_SKIP() << "no General MIDI soundfont installed";
     Options.BackgroundMusic = GetParam().midi ? Midi : ShortWave;
     Music.Restart();
@@ -385,6 +387,23 @@ TEST_F(MidiMusicTest, APieceOfUnknownLengthIsSynthesisedWhileItPlays)
     Music.Restart();
     ASSERT_TRUE(Music.MusicPlaying());
     EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
+}
+
+// The wave goes while it plays, and the MIDI piece that takes its place
+// counts as playing while its samples are made: the end of the wave, which
+// the mixer reports as it frees it, is no end of the new piece.
+TEST_F(MidiMusicTest, AFreedPieceReportsNoEndWhileTheNextIsMadeIntoSamples)
+{
+    Options.BackgroundMusic = LongWave;
+    Music.Restart();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Mix_GetMusicPosition(nullptr) > 0.3; }, kEndTimeoutMs));
+    Options.BackgroundMusic = Midi;
+    Music.Restart();
+    ASSERT_TRUE(Music.MusicPlaying());
+    ASSERT_TRUE(SoundsSoon()) << "the new piece starts once its samples are made";
+    EXPECT_EQ(Ends.count(), 0);
+    EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_WAV) << "made into samples";
+    EXPECT_EQ(Music.Decodes(), 2) << "nothing was started again";
 }
 
 TEST_F(MidiMusicTest, APieceThatEndsAtOnceIsNotLooped)
@@ -586,8 +605,8 @@ TEST_F(MidiMusicTest, ARenderOvertakenByAChangeIsThrownAway)
         SCOPED_TRACE(row.name);
         Options.Mute = 0;
         Options.BackgroundMusic = tune;
-        auto music =
-            std::make_unique<CBackgroundMusic>(MusicSettings{Options.OnMusic, Options.Mute, Options.BackgroundMusic});
+        auto music = std::make_unique<CBackgroundMusic>(
+            Audio, MusicSettings{Options.OnMusic, Options.Mute, Options.BackgroundMusic});
         music->Restart();
         ASSERT_FALSE(Sounding());
         QElapsedTimer timer;

@@ -4,9 +4,9 @@
 // Music files and sound fonts made to hurt the synthesiser: none of them
 // fills standard error, holds the game, or leaves MIDI music without a font
 // while a whole one is there.
-#include "sound/AudioDevice.h"
+#include "sound/CAudio.h"
 #include "sound/CBackgroundMusic.h"
-#include "sound/CRestingDevice.h"
+#include "sound/CRestingDevice_p.h"
 #include "sound/CSoundFontSearch.h"
 #include "sound/MidiPieceLength.h"
 #include "tests/sound/TestAudioFiles.h"
@@ -113,10 +113,11 @@ struct MusicOptions
 
 TEST(HostileMusicTest, NoPieceFloodsStandardErrorOrHoldsTheSynthesiser)
 {
-    OpenAudio();
-    if (GeneralMidiSoundFont().isEmpty())
+    CAudio audio;
+    audio.Open();
+    if (audio.GeneralMidiSoundFont().isEmpty())
         GTEST_SKIP() << "no General MIDI soundfont installed";
-    ASSERT_TRUE(MusicDevice().Wake());
+    ASSERT_TRUE(audio.MusicDevice().Wake());
     const std::vector<HostileCase> cases = {
         {"all notes at one instant", Notes(3000, 0), false},
         {"as many at one instant as are given", Notes(kMostMidiNotesAtOnce, 0), true},
@@ -134,7 +135,7 @@ TEST(HostileMusicTest, NoPieceFloodsStandardErrorOrHoldsTheSynthesiser)
         {
             MusicOptions options;
             options.BackgroundMusic = path;
-            CBackgroundMusic music({options.OnMusic, options.Mute, options.BackgroundMusic});
+            CBackgroundMusic music(audio, {options.OnMusic, options.Mute, options.BackgroundMusic});
             const bool opened = music.OpenMusic(path);
             if (row.opens) {
                 EXPECT_EQ(opened, *row.opens);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Zuvaltrin authors
 
+#include "sound/CAudio.h"
 #include "sound/CBackgroundMusic.h"
 #include "sound/CSoundGate.h"
-#include "sound/PlayWaveResource.h"
 #include "tests/sound/TestAudioFiles.h"
 #include "tests/sound/TestWaves.h"
 
@@ -15,13 +15,14 @@ namespace {
 TEST(NoAudioDeviceTest, SoundsAndMusicAreSilentAndHarmless)
 {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
-    OpenAudio();
-    OpenAudio();
-    ASSERT_FALSE(AudioIsOpen());
+    CAudio audio;
+    audio.Open();
+    audio.Open();
+    ASSERT_FALSE(audio.IsOpen());
 
     {
-        const CSoundGate gate([] { return true; });
-        PlayWaveResource(kLongTestSound);
+        const CSoundGate gate(audio, [] { return true; });
+        audio.PlayWaveResource(kLongTestSound);
     }
 
     QTemporaryDir folder;
@@ -29,7 +30,7 @@ TEST(NoAudioDeviceTest, SoundsAndMusicAreSilentAndHarmless)
     ASSERT_TRUE(WriteFile(wave, ToneWave(300, 440)));
     const int32_t onMusic = 1;
     const int32_t mute = 0;
-    CBackgroundMusic music({onMusic, mute, wave});
+    CBackgroundMusic music(audio, {onMusic, mute, wave});
     EXPECT_FALSE(music.OpenMusic(wave));
     EXPECT_FALSE(music.PlayMusic());
     music.Restart();

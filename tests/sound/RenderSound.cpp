@@ -5,9 +5,8 @@
 // played as the game plays it, through SDL's disk driver: the reference that
 // a recording from a real sound server is compared with.
 //   zv_render_sound <sound id> <out.raw>
+#include "sound/CAudio.h"
 #include "sound/CSoundGate.h"
-#include "sound/EventSoundStream.h"
-#include "sound/PlayWaveResource.h"
 
 #include <QByteArray>
 #include <QThread>
@@ -26,17 +25,20 @@ int main(int argc, char** argv)
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", argv[2]);
     qputenv("SDL_DISKAUDIODELAY", "0");
-    OpenAudio();
-    const CSoundGate gate([] { return true; });
-    PlayWaveResource(std::atoi(argv[1]));
-    if (!PlayingEventSound()) {
-        std::fprintf(stderr, "zv_render_sound: sound %s did not play\n", argv[1]);
-        return 1;
+    {
+        CAudio audio;
+        audio.Open();
+        const CSoundGate gate(audio, [] { return true; });
+        audio.PlayWaveResource(std::atoi(argv[1]));
+        if (!audio.PlayingEventSound()) {
+            std::fprintf(stderr, "zv_render_sound: sound %s did not play\n", argv[1]);
+            return 1;
+        }
+        // The disk driver mixes as fast as it can write.
+        while (audio.PlayingEventSound())
+            QThread::msleep(1);
+        // Closing the device writes its last buffer.
     }
-    // The disk driver mixes as fast as it can write.
-    while (PlayingEventSound())
-        QThread::msleep(1);
-    // Closing the device writes its last buffer.
     SDL_Quit();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "framework/ImageResources.h"
 #include "game/CellCodes.h"
 #include "resources/ResourceIds.h"
+#include "sound/IEventSounds.h"
 #include "tests/support/EventCounter.h"
 #include "tests/support/FakeMonotonicClock.h"
 #include "tests/support/TestBoard.h"
@@ -25,6 +26,14 @@ namespace {
 
 constexpr int kSelectSound = 210;
 
+// Keeps the ids of the sounds the view plays.
+class SoundRecorder : public IEventSounds
+{
+public:
+    void PlayWaveResource(int id) override { Played.push_back(id); }
+    std::vector<int> Played;
+};
+
 class ViewTest : public testing::Test, protected ViewHarness
 {
 protected:
@@ -37,7 +46,7 @@ protected:
         // Every slot on the one reserved cell of the sample board.
         for (NextBall& next : document.Next)
             next = {3, 3, 5};
-        view.SetWavePlayer([this](int id) { sounds.push_back(id); });
+        view.SetEventSounds(sounds);
         view.SetPauseClock(pauseClock);
     }
 
@@ -62,7 +71,7 @@ protected:
     }
 
     FakeMonotonicClock pauseClock;
-    std::vector<int> sounds;
+    SoundRecorder sounds;
 };
 
 const Rows kSampleBoard = {
@@ -177,7 +186,7 @@ TEST_F(ViewTest, SelectedBallBouncesFrameByFrameWithASoundEveryTenthTick)
         view.OnTimer(TimerId::Bounce);
         EXPECT_EQ(CellOnSurface(4, 4), ExpectedCell(1, frames[tick]));
     }
-    EXPECT_EQ(sounds, (std::vector<int>{kSelectSound, kSelectSound, kSelectSound}));
+    EXPECT_EQ(sounds.Played, (std::vector<int>{kSelectSound, kSelectSound, kSelectSound}));
 }
 
 TEST_F(ViewTest, BounceTimerDrivesTheRules)

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include <QPointer>
-#include <QTimer>
-
 #include <chrono>
 #include <functional>
+#include <memory>
+
+class QTimer;
 
 // An audio device whose mixing thread wakes dozens of times a second even
 // when it mixes only silence, so it rests while nothing uses it: once a rest
@@ -27,6 +27,7 @@ public:
     };
 
     explicit CRestingDevice(Operations operations);
+    ~CRestingDevice();
     CRestingDevice(const CRestingDevice&) = delete;
     CRestingDevice& operator=(const CRestingDevice&) = delete;
 
@@ -35,6 +36,8 @@ public:
     // Opens the device if it rests and keeps it open for the rest period
     // from now; false without a working device.
     bool Wake();
+    // Closes an awake device now.
+    void Close();
     // While any hold lasts the device stays open. Every hold is released once.
     void Hold();
     void Release();
@@ -72,6 +75,7 @@ private:
     // A pause shorter than this between two wakes keeps the device open, so
     // a game in play never waits for it.
     std::chrono::milliseconds RestAfter{3000};
-    // Made on first use, with the application as its parent.
-    QPointer<QTimer> Timer;
+    // Made on first use while an application runs: the sound tests without
+    // one never rest.
+    std::unique_ptr<QTimer> Timer;
 };
