@@ -81,7 +81,10 @@ int main(int argc, char** argv)
     // at once only one runs; the other hands its path over and ends.
     const QString path = commandLine.Path();
     CSingleInstance instance;
-    if (!instance.Claim()) {
+    const bool claimed = instance.Claim();
+    if (!instance.Trouble().isEmpty())
+        PrintOnStandardError(instance.Trouble());
+    if (!claimed) {
         if (instance.HandOver(path))
             return 0;
         PrintOnStandardError(LoadMessage(StringId::RunningGameUnreachable));

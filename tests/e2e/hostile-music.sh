@@ -30,7 +30,8 @@ mkdir -p "$XDG_CONFIG_HOME/Zuvaltrin2001"
 printf '[Setup]\nOnMusic=1\nOnSound=1\nBackgroundMusic=%s\n' "$music" \
   >"$XDG_CONFIG_HOME/Zuvaltrin2001/Zuvaltrin.ini"
 
-"$program" >"$root/program.log" 2>&1 &
+# Under the sanitizers, no list of the leaks forgiven.
+LSAN_OPTIONS="${LSAN_OPTIONS:-}:print_suppressions=0" "$program" >"$root/program.log" 2>&1 &
 app_pid=$!
 main=$(wait_for_game "Zuvaltrin game")
 board_keys_seen "the game never took keys" 8 4 $(printf 'Down %.0s' {1..8})

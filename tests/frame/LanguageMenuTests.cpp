@@ -6,6 +6,7 @@
 
 #include "frame/CFrameToolBar.h"
 #include "frame/CommandActions.h"
+#include "resources/ResourceIds.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -31,27 +32,60 @@ struct LanguageCase
     std::vector<int> toolbarIds;
 };
 
+// The items of the menus of `language` in menu order: File (with the recent
+// files' place), Game, View and Help, About carrying `about`.
+std::vector<int> MenuIds(int language, int about)
+{
+    using namespace CommandId;
+    return {ForLanguage(NewGame, language),
+            ForLanguage(OpenGame, language),
+            ForLanguage(SaveGame, language),
+            ForLanguage(SaveGameAs, language),
+            FirstRecentFile,
+            ForLanguage(Exit, language),
+            ForLanguage(Undo, language),
+            ForLanguage(Options, language),
+            ForLanguage(BestPlayers, language),
+            ForLanguage(ToggleToolBar, language),
+            ForLanguage(ToggleStatusBar, language),
+            about};
+}
+
+// The toolbar's eight slots of `language`, 0 for a separator.
+std::vector<int> ToolbarIdsOf(int language, int about)
+{
+    using namespace CommandId;
+    return {ForLanguage(NewGame, language),
+            ForLanguage(OpenGame, language),
+            ForLanguage(SaveGame, language),
+            0,
+            ForLanguage(Undo, language),
+            ForLanguage(SoundToggle, language),
+            0,
+            about};
+}
+
 const std::vector<LanguageCase> kLanguages = {
     {"Russian",
-     0,
+     Language::Russian,
      {"&Файл", "&Игра", "&Вид", "&Помощь"},
-     {32800, 32810, 32820, 32830, 57616, 32840, 32850, 32860, 32870, 32880, 32890, 32900},
-     {32800, 32810, 32820, 0, 32850, 32775, 0, 32900}},
+     MenuIds(Language::Russian, CommandId::About),
+     ToolbarIdsOf(Language::Russian, CommandId::About)},
     {"English",
-     1,
+     Language::English,
      {"&File", "&Game", "&View", "&Help"},
-     {32801, 32811, 32821, 32831, 57616, 32841, 32851, 32861, 32871, 32881, 32891, 32901},
-     {32801, 32811, 32821, 0, 32851, 32776, 0, 32901}},
+     MenuIds(Language::English, CommandId::AboutLast),
+     ToolbarIdsOf(Language::English, CommandId::AboutLast)},
     {"German keeps English About",
-     2,
+     Language::German,
      {"&Dateien", "&Game", "&View", "&Hilfe"},
-     {32802, 32812, 32822, 32832, 57616, 32842, 32852, 32862, 32872, 32882, 32892, 32901},
-     {32802, 32812, 32822, 0, 32852, 32777, 0, 32901}},
+     MenuIds(Language::German, CommandId::AboutLast),
+     ToolbarIdsOf(Language::German, CommandId::AboutLast)},
     {"a language without menus is English",
      7,
      {"&File", "&Game", "&View", "&Help"},
-     {32801, 32811, 32821, 32831, 57616, 32841, 32851, 32861, 32871, 32881, 32891, 32901},
-     {32801, 32811, 32821, 0, 32851, 32776, 0, 32901}},
+     MenuIds(Language::English, CommandId::AboutLast),
+     ToolbarIdsOf(Language::English, CommandId::AboutLast)},
 };
 
 QStringList Titles(const QMenuBar& menu)
@@ -125,12 +159,12 @@ TEST_F(LanguageMenuTest, ItemsKeepTheirTextsAndShowTheirHintsAsShortcuts)
         const char* spoken;
     };
     const std::vector<Row> rows = {
-        {"German New", 2, 32802, "&New", "Ctrl+N", "New"},
-        {"German Options", 2, 32862, "Einstellungen", "", "Einstellungen"},
-        {"German tool bar", 2, 32882, "&Toolbal", "", "Toolbal"},
-        {"German About", 2, 32901, "&Uber Zuvaltrin...", "", "Uber Zuvaltrin..."},
-        {"Russian Undo", 0, 32850, "&Шаг назад", "Ctrl+Z", "Шаг назад"},
-        {"English Exit", 1, 32841, "&Exit", "Alt+F4", "Exit"},
+        {"German New", 2, ForLanguage(CommandId::NewGame, Language::German), "&New", "Ctrl+N", "New"},
+        {"German Options", 2, ForLanguage(CommandId::Options, Language::German), "Einstellungen", "", "Einstellungen"},
+        {"German tool bar", 2, ForLanguage(CommandId::ToggleToolBar, Language::German), "&Toolbal", "", "Toolbal"},
+        {"German About", 2, CommandId::AboutLast, "&Uber Zuvaltrin...", "", "Uber Zuvaltrin..."},
+        {"Russian Undo", 0, ForLanguage(CommandId::Undo, Language::Russian), "&Шаг назад", "Ctrl+Z", "Шаг назад"},
+        {"English Exit", 1, ForLanguage(CommandId::Exit, Language::English), "&Exit", "Alt+F4", "Exit"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -162,7 +196,7 @@ TEST_F(LanguageMenuTest, GermanCommandsShowNoPromptsButSoundAndAbout)
     for (const QAction* item : MenuItems(*Frame->menuBar()))
         if (!item->statusTip().isEmpty())
             menuPrompts.push_back(ActionCommandId(item));
-    EXPECT_EQ(menuPrompts, std::vector<int>{32901});
+    EXPECT_EQ(menuPrompts, std::vector<int>{CommandId::AboutLast});
     std::vector<int> buttonPrompts;
     std::vector<int> buttonTooltips;
     for (const QAction* button : Frame->findChild<CFrameToolBar*>()->actions()) {
@@ -171,8 +205,10 @@ TEST_F(LanguageMenuTest, GermanCommandsShowNoPromptsButSoundAndAbout)
         if (!button->toolTip().isEmpty())
             buttonTooltips.push_back(ActionCommandId(button));
     }
-    EXPECT_EQ(buttonPrompts, (std::vector<int>{32777, 32901}));
-    EXPECT_EQ(buttonTooltips, (std::vector<int>{32777, 32901}));
+    EXPECT_EQ(buttonPrompts,
+              (std::vector<int>{ForLanguage(CommandId::SoundToggle, Language::German), CommandId::AboutLast}));
+    EXPECT_EQ(buttonTooltips,
+              (std::vector<int>{ForLanguage(CommandId::SoundToggle, Language::German), CommandId::AboutLast}));
 }
 
 enum class Pointer { OnMenuItem, OnToolbarButton };
@@ -222,14 +258,20 @@ protected:
 TEST_F(MessagePaneTest, ItShowsThePromptUnderThePointerAndNothingForAnItemWithout)
 {
     const std::vector<PaneCase> cases = {
-        {"English menu item", 1, Pointer::OnMenuItem, 32801, "Create new game."},
-        {"German menu item without a prompt", 2, Pointer::OnMenuItem, 32802, ""},
-        {"German About with the English prompt", 2, Pointer::OnMenuItem, 32901, "About..."},
-        {"English toolbar button", 1, Pointer::OnToolbarButton, 32811, "Open saved game."},
-        {"German toolbar button without a prompt", 2, Pointer::OnToolbarButton, 32802, ""},
-        {"German sound toggle", 2, Pointer::OnToolbarButton, 32777, "Sound and music ON/OFF"},
+        {"English menu item", 1, Pointer::OnMenuItem, ForLanguage(CommandId::NewGame, Language::English),
+         "Create new game."},
+        {"German menu item without a prompt", 2, Pointer::OnMenuItem, ForLanguage(CommandId::NewGame, Language::German),
+         ""},
+        {"German About with the English prompt", 2, Pointer::OnMenuItem, CommandId::AboutLast, "About..."},
+        {"English toolbar button", 1, Pointer::OnToolbarButton, ForLanguage(CommandId::OpenGame, Language::English),
+         "Open saved game."},
+        {"German toolbar button without a prompt", 2, Pointer::OnToolbarButton,
+         ForLanguage(CommandId::NewGame, Language::German), ""},
+        {"German sound toggle", 2, Pointer::OnToolbarButton, ForLanguage(CommandId::SoundToggle, Language::German),
+         "Sound and music ON/OFF"},
     };
-    RecordingTarget handlers({32801, 32802, 32901});
+    RecordingTarget handlers({ForLanguage(CommandId::NewGame, Language::English),
+                              ForLanguage(CommandId::NewGame, Language::German), CommandId::AboutLast});
     for (const PaneCase& row : cases) {
         SCOPED_TRACE(row.name);
         QCursor::setPos(0, 0); // away from the window
@@ -259,7 +301,8 @@ TEST_F(LanguageMenuTest, PromptAndTooltipComeFromTheCommandString)
     const QAction* newGame = Frame->findChild<CFrameToolBar*>()->actions().at(0);
     EXPECT_EQ(newGame->statusTip(), QStringLiteral("Создать новую игру."));
     EXPECT_EQ(newGame->toolTip(), QStringLiteral("Новая игра."));
-    const QAction* toolbarToggle = FindMenuItem(*Frame->menuBar(), 32880);
+    const QAction* toolbarToggle =
+        FindMenuItem(*Frame->menuBar(), ForLanguage(CommandId::ToggleToolBar, Language::Russian));
     EXPECT_EQ(toolbarToggle->statusTip(), QStringLiteral("Показать\\Убрать панель инструментов."));
 }
 
@@ -347,7 +390,10 @@ TEST_F(LanguageMenuTest, QtStandardButtonsFollowTheLanguage)
 class RecentFilesTest : public FrameFixture
 {
 protected:
-    RecentFilesTest() : App({57616, 57617, 57618}) {}
+    RecentFilesTest()
+        : App({CommandId::FirstRecentFile, CommandId::FirstRecentFile + 1, CommandId::FirstRecentFile + 2})
+    {
+    }
 
     QAction* Item(int id) { return FindMenuItem(*Frame->menuBar(), id); }
 
@@ -358,9 +404,9 @@ TEST_F(RecentFilesTest, PlaceholderIsGrayedWhileTheListIsEmpty)
 {
     CreateFrame(1, {&App});
     Frame->UpdateCommandUI();
-    ASSERT_NE(Item(57616), nullptr);
-    EXPECT_EQ(Item(57616)->text(), QStringLiteral("Ранее созраненные игры"));
-    EXPECT_FALSE(Item(57616)->isEnabled());
+    ASSERT_NE(Item(CommandId::FirstRecentFile), nullptr);
+    EXPECT_EQ(Item(CommandId::FirstRecentFile)->text(), QStringLiteral("Ранее созраненные игры"));
+    EXPECT_FALSE(Item(CommandId::FirstRecentFile)->isEnabled());
 }
 
 TEST_F(RecentFilesTest, EntriesTakeThePlaceholdersPlaceInEveryLanguage)
@@ -373,15 +419,16 @@ TEST_F(RecentFilesTest, EntriesTakeThePlaceholdersPlaceInEveryLanguage)
         Frame->SwitchLanguage();
         const std::vector<int> ids = CommandIds(MenuItems(*Frame->menuBar()));
         EXPECT_EQ(std::vector<int>(ids.begin() + 4, ids.begin() + 7),
-                  (std::vector<int>{57616, 57617, 32840 + language}));
-        EXPECT_EQ(Item(57616)->text(), QStringLiteral("&1 /games/first.zvg"));
-        EXPECT_EQ(Item(57617)->text(), QStringLiteral("&2 /games/fish && chips.zvg"));
-        EXPECT_EQ(Item(57616)->statusTip(), QStringLiteral("Открыть ранее сохраненную игру"));
-        EXPECT_EQ(Item(57617)->statusTip(), QStringLiteral("Open this document"));
-        EXPECT_TRUE(Item(57617)->isEnabled());
+                  (std::vector<int>{CommandId::FirstRecentFile, CommandId::FirstRecentFile + 1,
+                                    ForLanguage(CommandId::Exit, language)}));
+        EXPECT_EQ(Item(CommandId::FirstRecentFile)->text(), QStringLiteral("&1 /games/first.zvg"));
+        EXPECT_EQ(Item(CommandId::FirstRecentFile + 1)->text(), QStringLiteral("&2 /games/fish && chips.zvg"));
+        EXPECT_EQ(Item(CommandId::FirstRecentFile)->statusTip(), QStringLiteral("Открыть ранее сохраненную игру"));
+        EXPECT_EQ(Item(CommandId::FirstRecentFile + 1)->statusTip(), QStringLiteral("Open this document"));
+        EXPECT_TRUE(Item(CommandId::FirstRecentFile + 1)->isEnabled());
     }
-    Item(57617)->trigger();
-    EXPECT_EQ(App.Received, std::vector<int>{57617});
+    Item(CommandId::FirstRecentFile + 1)->trigger();
+    EXPECT_EQ(App.Received, std::vector<int>{CommandId::FirstRecentFile + 1});
 }
 
 TEST_F(RecentFilesTest, EmptyingTheListBringsThePlaceholderBack)
@@ -391,8 +438,8 @@ TEST_F(RecentFilesTest, EmptyingTheListBringsThePlaceholderBack)
     Frame->SetRecentFiles({});
     Frame->UpdateCommandUI();
     EXPECT_EQ(CommandIds(MenuItems(*Frame->menuBar())).size(), 12u);
-    EXPECT_EQ(Item(57617), nullptr);
-    EXPECT_FALSE(Item(57616)->isEnabled());
+    EXPECT_EQ(Item(CommandId::FirstRecentFile + 1), nullptr);
+    EXPECT_FALSE(Item(CommandId::FirstRecentFile)->isEnabled());
 }
 
 TEST_F(RecentFilesTest, TheMenuHoldsTenEntriesAtMost)
@@ -403,8 +450,8 @@ TEST_F(RecentFilesTest, TheMenuHoldsTenEntriesAtMost)
         paths.append(QStringLiteral("/games/%1.zvg").arg(i));
     Frame->SetRecentFiles(paths);
     EXPECT_EQ(CommandIds(MenuItems(*Frame->menuBar())).size(), 21u);
-    ASSERT_NE(Item(57625), nullptr);
-    EXPECT_EQ(Item(57625)->text(), QStringLiteral("1&0 /games/10.zvg"));
+    ASSERT_NE(Item(CommandId::FirstRecentFile + 9), nullptr);
+    EXPECT_EQ(Item(CommandId::FirstRecentFile + 9)->text(), QStringLiteral("1&0 /games/10.zvg"));
 }
 
 } // namespace

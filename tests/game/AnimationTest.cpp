@@ -31,7 +31,7 @@ TEST_F(AnimationTest, RemovalPlaysFiveImagesThenClearsWithAPauseAfterEachPass)
              {". . T . . . . . .", ". . T . . . . . .", "T T T T T . . . .", ". . T . . . . . .", ". . T . . . . . .",
               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
     const Calls order = {"0,2", "1,2", "2,0", "2,1", "2,2", "2,3", "2,4", "3,2", "4,2"};
-    Calls expected = {"wait on", "sound 213"};
+    Calls expected = {"wait on", "sound Remove"};
     for (int image = 6; image <= 10; ++image) {
         for (const std::string& cell : order)
             expected.push_back("cell " + cell + " T/" + std::to_string(image));
@@ -83,7 +83,7 @@ TEST_F(AnimationTest, TheWalkLeavesAPreviewOrABareTileBehindOnAReservedCell)
         Rules.OnLButtonDown({0, 4});
         const Calls expected = {"wait on",      "kill 1",   "tile 0,0",         "cell 0,1 R/0", "sleep 40", "tile 0,1",
                                 "cell 0,2 R/0", "sleep 40", row.leftOnReserved, "cell 0,3 R/0", "sleep 40", "tile 0,3",
-                                "cell 0,4 R/0", "sleep 40", "wait off",         "sound 208"};
+                                "cell 0,4 R/0", "sleep 40", "wait off",         "sound Move"};
         EXPECT_EQ(Head(Recorder.Take(), expected.size()), expected);
         EXPECT_EQ(Doc.Cell(1, 5), ColorOf('R'));
         EXPECT_FALSE(IsBall(Doc.Cell(1, 1)));
@@ -99,7 +99,7 @@ TEST_F(AnimationTest, WithoutTheWalkTheBallJumpsAfterTheMoveSound)
               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . + + +"});
     SelectBall(0, 0);
     Rules.OnLButtonDown({0, 4});
-    const Calls expected = {"kill 1", "sound 208", "cell 0,4 R/0", "cell 0,0 ./0", "wait on", "wait off"};
+    const Calls expected = {"kill 1", "sound Move", "cell 0,4 R/0", "cell 0,0 ./0", "wait on", "wait off"};
     EXPECT_EQ(Head(Recorder.Take(), expected.size()), expected);
     EXPECT_FALSE(Doc.Selected);
     EXPECT_TRUE(Doc.IsModified());
@@ -241,7 +241,7 @@ TEST_F(AnimationTest, TheBounceRunsUpAndDownAndSoundsAtEachRestingFrame)
         for (const int frame : {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1}) {
             expected.push_back("cell 3,3 V/" + std::to_string(frame));
             if (frame == 0 && row.sounds)
-                expected.push_back("sound 210");
+                expected.push_back("sound Bounce");
         }
         for (int tick = 0; tick < 12; ++tick)
             Rules.OnJumpTimer();
@@ -267,7 +267,7 @@ TEST_F(AnimationTest, SelectingAnotherBallRestsThePreviousOneAndRestartsTheBounc
     // The new ball's bounce starts from its resting picture upwards.
     Rules.OnJumpTimer();
     Rules.OnJumpTimer();
-    EXPECT_EQ(Recorder.Take(), (Calls{"cell 4,4 G/0", "sound 210", "cell 4,4 G/1"}));
+    EXPECT_EQ(Recorder.Take(), (Calls{"cell 4,4 G/0", "sound Bounce", "cell 4,4 G/1"}));
     // Timer 9 was started, so emptying the game stops the bounce.
     Doc.DeleteContents();
     EXPECT_EQ(Recorder.Count("kill 1"), 1);

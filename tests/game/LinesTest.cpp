@@ -92,7 +92,7 @@ TEST_F(LinesTest, RemovesRunsOfFiveOrMoreAndScoresThemTogether)
         EXPECT_EQ(Rules.RemoveLines(), row.points > 0);
         EXPECT_EQ(BoardRows(Doc), row.after);
         EXPECT_EQ(Doc.Score, 100 + row.points);
-        EXPECT_EQ(Recorder.Count("sound 213"), row.points > 0 ? 1 : 0);
+        EXPECT_EQ(Recorder.Count("sound Remove"), row.points > 0 ? 1 : 0);
         EXPECT_EQ(Recorder.Count("score"), row.points > 0 ? 1 : 0);
         Recorder.Take();
     }
@@ -142,7 +142,7 @@ TEST_F(LinesTest, AMoveThatCrossesTwoRunsInTheMovedBallScores45)
     Rules.OnLButtonDown({4, 4});
     EXPECT_EQ(Doc.Score, 45);
     EXPECT_EQ(Doc.CountFieldCells(CELL_EMPTY), kBoardCells);
-    EXPECT_EQ(Recorder.Count("sound 213"), 1);
+    EXPECT_EQ(Recorder.Count("sound Remove"), 1);
 }
 
 TEST_F(LinesTest, AMoveThatCompletesNothingLeavesTheScoreAndPlaysNoRemovalSound)
@@ -157,8 +157,8 @@ TEST_F(LinesTest, AMoveThatCompletesNothingLeavesTheScoreAndPlaysNoRemovalSound)
     EXPECT_EQ(Doc.Cell(1, 6), ColorOf('G'));
     EXPECT_EQ(Doc.Score, 7);
     EXPECT_EQ(Recorder.Count("score"), 0);
-    EXPECT_EQ(Recorder.Count("sound 213"), 0);
-    EXPECT_EQ(Recorder.Count("sound 208"), 1);
+    EXPECT_EQ(Recorder.Count("sound Remove"), 0);
+    EXPECT_EQ(Recorder.Count("sound Move"), 1);
 }
 
 TEST_F(LinesTest, AReservedCellBreaksARunUntilItsBallArrives)
@@ -174,7 +174,7 @@ TEST_F(LinesTest, AReservedCellBreaksARunUntilItsBallArrives)
         EXPECT_FALSE(IsBall(Doc.Cell(1, col))) << "column " << col;
     EXPECT_EQ(Doc.Cell(9, 8), ColorOf('B'));
     EXPECT_EQ(Doc.Cell(9, 9), ColorOf('B'));
-    EXPECT_EQ(Recorder.Count("sound 213"), 1);
+    EXPECT_EQ(Recorder.Count("sound Remove"), 1);
 }
 
 TEST_F(LinesTest, TheScoreStopsAtTheLargestItCanHold)

@@ -15,6 +15,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <pthread.h>
+#include <thread>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -135,6 +138,41 @@ TEST_F(RenderedMidiTest, APieceIsMadeAtOurOwnLevel)
             EXPECT_LT(rms, Decibels(kMusicRms) - 0.5);
         }
     }
+}
+
+TEST_F(RenderedMidiTest, ARenderStopsWithinASecondOfItsCancel)
+{
+    // Nearly three minutes: uncancelled, a second or more of work.
+    const QByteArray midi = PianoMidi(1700);
+    std::atomic<bool> cancelled = false;
+    std::atomic<bool> started = false;
+    std::optional<QByteArray> wave;
+    std::atomic<bool> ended = false;
+    std::chrono::steady_clock::time_point endedAt;
+    std::thread worker([&] {
+        started = true;
+        wave = RenderMidiAsWave(midi, *MidiPieceLength(midi), SoundFont, 44100, &cancelled);
+        endedAt = std::chrono::steady_clock::now();
+        ended = true;
+    });
+    while (!started)
+        std::this_thread::yield();
+    // Past the sound font's load, well into the samples.
+    clockid_t workerClock{};
+    EXPECT_EQ(pthread_getcpuclockid(worker.native_handle(), &workerClock), 0);
+    const auto workedMs = [workerClock] {
+        timespec used{};
+        if (clock_gettime(workerClock, &used) != 0)
+            return 0L;
+        return used.tv_sec * 1000 + used.tv_nsec / 1000000;
+    };
+    while (workedMs() < 200 && !ended.load())
+        std::this_thread::yield();
+    const auto cancelledAt = std::chrono::steady_clock::now();
+    cancelled = true;
+    worker.join();
+    EXPECT_FALSE(wave) << "finished before the cancel";
+    EXPECT_LT(endedAt - cancelledAt, std::chrono::seconds(1));
 }
 
 TEST_F(RenderedMidiTest, WhatCannotBeMadeIsRefused)

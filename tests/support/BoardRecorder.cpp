@@ -4,6 +4,7 @@
 #include "tests/support/BoardRecorder.h"
 
 #include "game/BoardPoint.h"
+#include "resources/ResourceIds.h"
 #include "tests/support/TestBoard.h"
 
 #include <algorithm>
@@ -59,7 +60,12 @@ bool BoardRecorder::Sleep(uint32_t milliseconds)
 
 void BoardRecorder::PlayWaveResource(int id)
 {
-    Calls.push_back("sound " + std::to_string(id));
+    switch (id) {
+    case SoundId::Move: Calls.push_back("sound Move"); break;
+    case SoundId::Bounce: Calls.push_back("sound Bounce"); break;
+    case SoundId::Remove: Calls.push_back("sound Remove"); break;
+    default: Calls.push_back("sound " + std::to_string(id)); break;
+    }
 }
 
 void BoardRecorder::BeginWaitCursor()

@@ -13,9 +13,9 @@
 
 // A board view that writes every call down in order, one line each:
 // "cell 3,4 R/6", "tile 3,4", "score 45", "playtime", "repaint",
-// "sleep 50", "sound 213", "wait on", "wait off", "timer 1 30", "kill 1",
+// "sleep 50", "sound Remove", "wait on", "wait off", "timer 1 30", "kill 1",
 // "music", "gameover"; a pause cut short is "sleep 50 cut". Ball codes
-// print as board letters. The outcomes of moves are kept apart in Turns,
+// print as board letters, the game's sounds by their SoundId name. The outcomes of moves are kept apart in Turns,
 // so the drawing records read as the board's pictures alone.
 class BoardRecorder : public IBoardView, public IGameEvents
 {
