@@ -3,13 +3,16 @@
 
 #include "app/CSingleInstance.h"
 
+#include "framework/InterfaceLanguage.h"
+#include "framework/SystemReason.h"
+#include "resources/ResourceIds.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -68,6 +71,35 @@ std::optional<std::pair<dev_t, ino_t>> IdentityOf(const QByteArray& path)
     return std::pair(status.st_dev, status.st_ino);
 }
 
+// Why `folder` may not hold the lock and the socket: it must be a folder of
+// the user's own, no link, that only the user may enter, and writable.
+// Empty when it qualifies.
+QString FolderTrouble(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat status = {};
+    if (::lstat(path.constData(), &status) != 0)
+        return SystemReason(errno);
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::getuid() || (status.st_mode & 0777) != 0700)
+        return LoadMessage(StringId::FolderNotPrivate);
+    if (::access(path.constData(), W_OK | X_OK) != 0)
+        return SystemReason(errno);
+    return {};
+}
+
+bool FitsSocketAddress(const QString& path)
+{
+    return static_cast<size_t>(QFile::encodeName(path).size()) < sizeof sockaddr_un::sun_path;
+}
+
+// Whether the process at the other end of `fd` runs as this user.
+bool PeerIsThisUser(int fd)
+{
+    ucred peer = {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
+
 // The path in a message, or nothing for a message that breaks the rules.
 std::optional<QString> PathIn(const QByteArray& line)
 {
@@ -106,8 +138,16 @@ CSingleInstance::~CSingleInstance()
 
 QString CSingleInstance::UserServerName()
 {
-    const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    return runtime.filePath(QStringLiteral("zuvaltrin-%1").arg(getuid()));
+    const QString name = QStringLiteral("zuvaltrin-%1").arg(::getuid());
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && FolderTrouble(runtime).isEmpty()
+        && FitsSocketAddress(QDir(runtime).filePath(name)))
+        return QDir(runtime).filePath(name);
+    // A folder of our own in the temporary folder, made private; one that
+    // someone else made first is never used (Claim says so).
+    const QString own = QDir(QDir::tempPath()).filePath(name);
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return QDir(own).filePath(name);
 }
 
 bool CSingleInstance::HandOver(const QString& path) const
@@ -132,6 +172,9 @@ bool CSingleInstance::SendOnce(const QByteArray& message, int timeoutMs) const
     socket.connectToServer(Name);
     if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
         return false;
+    // A path is never told to a program of another user.
+    if (!PeerIsThisUser(static_cast<int>(socket.socketDescriptor())))
+        return false;
     socket.write(message);
     if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
         return false;
@@ -145,6 +188,13 @@ bool CSingleInstance::SendOnce(const QByteArray& message, int timeoutMs) const
 
 bool CSingleInstance::Claim()
 {
+    const QString folder = QFileInfo(Name).absolutePath();
+    if (const QString why = FolderTrouble(folder); !why.isEmpty()) {
+        // Nothing goes into a folder others may reach: this game runs
+        // without telling whether another one does.
+        TheTrouble = LoadMessage(StringId::LockUnavailable).arg(folder, why);
+        return true;
+    }
     if (!TakeLock())
         return false;
     if (Bind())
@@ -161,15 +211,21 @@ bool CSingleInstance::Claim()
 
 bool CSingleInstance::TakeLock()
 {
-    const QByteArray path = QFile::encodeName(Name + QStringLiteral(".lock"));
+    const QString lock = Name + QStringLiteral(".lock");
+    const QByteArray path = QFile::encodeName(lock);
     LockFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    const int openError = errno;
     struct stat status = {};
     if (LockFd >= 0 && (::fstat(LockFd, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(LockFd);
         LockFd = -1;
+        TheTrouble = LoadMessage(StringId::LockUnavailable).arg(lock, LoadMessage(StringId::NotRegularFile));
+        return true; // the socket alone claims the game
     }
-    if (LockFd < 0)
+    if (LockFd < 0) {
+        TheTrouble = LoadMessage(StringId::LockUnavailable).arg(lock, SystemReason(openError));
         return true;
+    }
     if (::flock(LockFd, LOCK_EX | LOCK_NB) == 0)
         return true;
     const bool heldByAnother = errno == EWOULDBLOCK;
@@ -241,7 +297,7 @@ void CSingleInstance::OnIncoming()
 
 void CSingleInstance::Serve(int fd)
 {
-    if (Connections >= kMaxConnections) {
+    if (Connections >= kMaxConnections || !PeerIsThisUser(fd)) {
         ::close(fd);
         return;
     }

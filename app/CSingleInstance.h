@@ -44,14 +44,22 @@ public:
     CSingleInstance(const CSingleInstance&) = delete;
     CSingleInstance& operator=(const CSingleInstance&) = delete;
 
-    // "zuvaltrin-<uid>" in the user's runtime folder.
+    // "zuvaltrin-<uid>" in a folder of the user's own: the runtime folder
+    // (XDG_RUNTIME_DIR) where it is the user's alone (owned by the user,
+    // mode 0700, no link, writable) and the socket's path fits, otherwise
+    // the folder "zuvaltrin-<uid>" made in the temporary folder.
     static QString UserServerName();
 
     // Becomes the running game: false when another game holds the lock, or
     // one that takes no lock answers on the socket. A socket left behind is
     // removed; requests wait on the new one until Listen. Without a lock
-    // file (the folder can't hold one) the socket alone claims the game.
+    // file (it can't be made, or is no regular file) the socket alone claims
+    // the game; in a folder that is not the user's own nothing is made, and
+    // the game runs. Either way Trouble says so.
     bool Claim();
+    // One line for the player when Claim could not make sure that this is
+    // the only game; empty otherwise.
+    const QString& Trouble() const { return TheTrouble; }
     // Takes the requests of later starts from now on, those that waited
     // included. Only after a successful Claim.
     void Listen();
@@ -79,6 +87,7 @@ private:
 
     QString Name;
     std::chrono::milliseconds MessageTimeout;
+    QString TheTrouble;
     int LockFd = -1;
     int ListenFd = -1;
     // Kept open so that a connection can still be taken and closed when

@@ -128,7 +128,11 @@ void RunLinkOpener(const QString& program, const QStringList& arguments, LinkOpe
     QTimer::singleShot(waitMilliseconds, process, [once] { once(kLinkOpened); });
     process->setProgram(program);
     process->setArguments(arguments);
+    // Nothing of the opener's (or of a browser it becomes) is read: its
+    // output would pile up here, and a browser would share our pipe.
     process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
     process->start();
 }
 

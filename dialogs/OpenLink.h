@@ -41,7 +41,8 @@ void OpenLink(const QString& target, const LinkLauncher& launcher, LinkOpened do
 constexpr int kOpenerWaitMilliseconds = 3000;
 
 // Starts `program` (looked up on PATH) with `arguments`, never through a
-// shell, and hands `done` what happened as a code, from the event loop. A
+// shell, with the null device for its input and output, and hands `done`
+// what happened as a code, from the event loop. A
 // program still running after `waitMilliseconds` counts as opened: it is
 // the browser itself, and tidies up after itself when it ends.
 void RunLinkOpener(const QString& program, const QStringList& arguments, LinkOpened done,

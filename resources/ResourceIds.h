@@ -178,6 +178,11 @@ constexpr int MusicFileName = 61487;
 // Said on standard error by a start that could not hand over to the
 // running game, + language.
 constexpr int RunningGameUnreachable = 61500;
+// Said on standard error by a start that can't keep a second game out:
+// "%1" the lock's file or folder, %2 why; and that why for a folder that
+// is not the user's own, + language.
+constexpr int LockUnavailable = 61503;
+constexpr int FolderNotPrivate = 61506;
 // Files the player protected or that could not be read, + language.
 constexpr int ReadOnlyFile = 61520;       // the reason a save is refused
 constexpr int ScoreFileUnread = 61523;    // at the start: "%1" the table, %2 why

@@ -16,7 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <optional>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <future>
 #include <latch>
@@ -194,6 +201,139 @@ TEST_F(SingleInstanceTest, RunningOutOfDescriptorsKeepsTheSocket)
     EXPECT_TRUE(HandOverFromLaterStart(QStringLiteral("/games/next.zvg"))) << "and the game still listens";
     ASSERT_TRUE(!requests.isEmpty() || requests.wait(2000));
     EXPECT_EQ(requests.last().at(0).toString(), QStringLiteral("/games/next.zvg"));
+}
+
+// Surroundings where the game can't keep a second one out: it runs, says
+// so in one line, and puts nothing where others may reach it.
+TEST_F(SingleInstanceTest, OnlyAFolderOfTheUsersOwnHoldsTheLockAndTheSocket)
+{
+    enum class Kind { OpenToOthers, Link, FifoLock };
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+    };
+    const std::vector<Case> cases = {
+        {"a folder others may enter", Kind::OpenToOthers},
+        {"a link to a private folder", Kind::Link},
+        {"a FIFO in the lock's place", Kind::FifoLock},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir base;
+        const QDir dir(base.path());
+        QString folder = dir.filePath(QStringLiteral("run"));
+        ASSERT_TRUE(dir.mkdir(QStringLiteral("run")));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), row.kind == Kind::OpenToOthers ? 0755 : 0700), 0);
+        if (row.kind == Kind::Link) {
+            ASSERT_TRUE(QFile::link(folder, dir.filePath(QStringLiteral("link"))));
+            folder = dir.filePath(QStringLiteral("link"));
+        }
+        const QString name = QDir(folder).filePath(QStringLiteral("zuvaltrin-test"));
+        if (row.kind == Kind::FifoLock) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(name + QStringLiteral(".lock")).constData(), 0600), 0);
+        }
+        CSingleInstance first(name);
+        EXPECT_TRUE(first.Claim()) << "the game runs";
+        EXPECT_TRUE(first.Trouble().contains(QStringLiteral("can't keep a second game out")))
+            << first.Trouble().toStdString();
+        EXPECT_FALSE(first.Trouble().contains(QLatin1Char('\n'))) << "one line";
+        if (row.kind == Kind::FifoLock) {
+            CSingleInstance second(name);
+            EXPECT_FALSE(second.Claim()) << "the socket still keeps a second game out";
+        } else {
+            EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+                << "nothing is made there";
+        }
+    }
+}
+
+// Where the runtime folder does not qualify, a private folder of the game's
+// own in the temporary folder holds them.
+TEST_F(SingleInstanceTest, WithoutARuntimeFolderOfItsOwnTheGameMakesAPrivateOne)
+{
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    QTemporaryDir temporary;
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QString own = QStringLiteral("zuvaltrin-%1").arg(::getuid());
+    const QString expected = QDir(QDir(temporary.path()).filePath(own)).filePath(own);
+    QTemporaryDir shared;
+    ::chmod(QFile::encodeName(shared.path()).constData(), 0755);
+    QTemporaryDir deep;
+    const QString tooLong = QDir(deep.path()).filePath(QString(100, QLatin1Char('d')));
+    ASSERT_TRUE(QDir().mkdir(tooLong));
+    ::chmod(QFile::encodeName(tooLong).constData(), 0700);
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> runtime;
+    };
+    const std::vector<Case> cases = {
+        {"no runtime folder", std::nullopt},
+        {"a relative one", QStringLiteral("run")},
+        {"one others may enter", shared.path()},
+        {"one whose socket's path would be too long", tooLong},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        if (row.runtime)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(*row.runtime));
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        EXPECT_EQ(CSingleInstance::UserServerName(), expected);
+        struct stat status = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(QFileInfo(expected).absolutePath()).constData(), &status), 0);
+        EXPECT_TRUE(S_ISDIR(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+        CSingleInstance instance(expected);
+        EXPECT_TRUE(instance.Claim());
+        EXPECT_TRUE(instance.Trouble().isEmpty()) << instance.Trouble().toStdString();
+    }
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    if (savedTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemporary);
+}
+
+// A program of another user listening on the socket's path (root can set
+// one up) never hears the path.
+TEST_F(SingleInstanceTest, APathIsNeverHandedToAnotherUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can listen as another user";
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const QByteArray path = QFile::encodeName(Name);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        // Binds as root in our folder, then listens as nobody: its peer
+        // credentials are nobody's.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::setgid(65534) != 0
+            || ::setuid(65534) != 0 || ::listen(fd, 4) != 0)
+            ::_exit(1);
+        const int client = ::accept(fd, nullptr, nullptr);
+        pollfd readable{client, POLLIN, 0};
+        char bytes[256];
+        const ssize_t got = ::poll(&readable, 1, 3000) > 0 ? ::read(client, bytes, sizeof bytes) : 0;
+        [[maybe_unused]] ssize_t done = ::write(client, "OK\n", 3);
+        done = ::write(told[1], &got, sizeof got);
+        ::_exit(0);
+    }
+    ::close(told[1]);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(Name); }, 3000));
+    EXPECT_FALSE(CSingleInstance(Name).HandOver(QStringLiteral("/games/secret.zvg")));
+    ssize_t heard = -1;
+    EXPECT_EQ(::read(told[0], &heard, sizeof heard), ssize_t{sizeof heard});
+    EXPECT_EQ(heard, 0) << "the other user heard nothing";
+    ::close(told[0]);
+    int status = 0;
+    ::waitpid(other, &status, 0);
 }
 
 TEST_F(SingleInstanceTest, OfTwoClaimsAtTheSameInstantExactlyOneHolds)

@@ -200,6 +200,16 @@ TEST_F(LinkOpenerTest, ArgumentsReachTheOpenerUntouched)
     EXPECT_EQ(Run(QStringLiteral("opener"), {QStringLiteral("https://x.example/?a=$(id)&b=`id`;c")}), kLinkOpened);
 }
 
+// Its output, however much (a browser's, through xdg-open), is never kept.
+TEST_F(LinkOpenerTest, TheOpenersInputAndOutputAreTheNullDevice)
+{
+    Write(QStringLiteral("opener"),
+          "PATH=/usr/bin:/bin\n"
+          "for fd in 0 1 2; do [ \"$(readlink /proc/$$/fd/$fd)\" = /dev/null ] || exit 9; done\n"
+          "head -c 50000000 /dev/zero");
+    EXPECT_EQ(Run(QStringLiteral("opener")), kLinkOpened);
+}
+
 TEST_F(LinkOpenerTest, AnOpenerThatCannotStart)
 {
     EXPECT_EQ(Run(QStringLiteral("no-such-opener")), 2);
