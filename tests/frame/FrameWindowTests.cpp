@@ -419,7 +419,7 @@ TEST_F(FrameWindowTest, ClosingSavesBarsRemovesTheIconThenAsks)
         Document.SetPrompts(&prompts);
         Document.SetModifiedFlag(true);
         if (row.byExitItem)
-            FindMenuItem(*Frame->menuBar(), 32841)->trigger();
+            FindMenuItem(*Frame->menuBar(), ForLanguage(CommandId::Exit, Language::English))->trigger();
         else
             Frame->close();
         EXPECT_EQ(prompts.Asked, 1);
@@ -440,8 +440,10 @@ struct BarCase
 TEST_F(FrameWindowTest, BarTogglesHideAndShowTheirBarWithTheCheckMark)
 {
     const std::vector<BarCase> cases = {
-        {"toolbar", 32881, [](QMainWindow& frame) { return frame.findChild<CFrameToolBar*>(); }},
-        {"status bar", 32891, [](QMainWindow& frame) { return frame.statusBar(); }},
+        {"toolbar", ForLanguage(CommandId::ToggleToolBar, Language::English),
+         [](QMainWindow& frame) { return frame.findChild<CFrameToolBar*>(); }},
+        {"status bar", ForLanguage(CommandId::ToggleStatusBar, Language::English),
+         [](QMainWindow& frame) { return frame.statusBar(); }},
     };
     CreateFrame(1);
     ShowActive();
@@ -465,8 +467,9 @@ class CountingTarget : public CCmdTarget
 public:
     CountingTarget()
     {
-        OnCommand(32831, 32831, [] {});
-        OnUpdateCommand(32831, 32831, [this](CCmdUI&) { ++Updates; });
+        const int saveAs = ForLanguage(CommandId::SaveGameAs, Language::English);
+        OnCommand(saveAs, saveAs, [] {});
+        OnUpdateCommand(saveAs, saveAs, [this](CCmdUI&) { ++Updates; });
     }
     int Updates = 0;
 };
@@ -481,7 +484,10 @@ TEST_F(FrameWindowTest, UpdateHandlersRunAtMenusCommandsAndPressesOnTheBoard)
 {
     const std::vector<UpdateCase> cases = {
         {"a menu opens", [](CMainFrame& frame) { emit frame.menuBar()->actions().at(0)->menu()->aboutToShow(); }},
-        {"a command was sent", [](CMainFrame& frame) { FindMenuItem(*frame.menuBar(), 32891)->trigger(); }},
+        {"a command was sent",
+         [](CMainFrame& frame) {
+             FindMenuItem(*frame.menuBar(), ForLanguage(CommandId::ToggleStatusBar, Language::English))->trigger();
+         }},
         {"a press on the board", [](CMainFrame& frame) { QTest::mousePress(&frame.View(), Qt::RightButton); }},
         {"a key on the board", [](CMainFrame& frame) { QTest::keyClick(&frame.View(), Qt::Key_Space); }},
     };
