@@ -145,6 +145,26 @@ TEST_F(FrameWindowTest, TheViewKeepsItsFullLayoutWhateverTheFrameTakes)
     }
 }
 
+TEST_F(FrameWindowTest, TheToolBarDocksAtAnyEdgeNeverFloatsAndLeavesTheViewItsFullLayout)
+{
+    const QSize full = CZuvaltrinView::kFullLayout;
+    CreateFrame(1);
+    ShowActive();
+    auto* toolBar = Frame->findChild<CFrameToolBar*>();
+    EXPECT_FALSE(toolBar->isFloatable());
+    for (const Qt::ToolBarArea area :
+         {Qt::LeftToolBarArea, Qt::BottomToolBarArea, Qt::RightToolBarArea, Qt::TopToolBarArea}) {
+        SCOPED_TRACE(area);
+        Frame->addToolBar(area, toolBar);
+        Settle();
+        EXPECT_EQ(Frame->toolBarArea(toolBar), area);
+        EXPECT_FALSE(toolBar->isFloating());
+        EXPECT_GE(Frame->View().width(), full.width());
+        EXPECT_GE(Frame->View().height(), full.height());
+        EXPECT_EQ(Frame->minimumSize(), Frame->maximumSize()) << "still one fixed size";
+    }
+}
+
 TEST_F(FrameWindowTest, MinimisedTimeStaysOutOfThePlayClock)
 {
     CreateFrame(1);
