@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,8 @@ QStringList ProgramArguments(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
 }
+
+constexpr int kPoolThreadIdleMilliseconds = 1000;
 
 QtMessageHandler QtsHandler = nullptr;
 
@@ -71,7 +74,16 @@ int main(int argc, char** argv)
     const int shownToQt = CCommandLine::QtArgumentCount(given);
     int qtArgc = shownToQt;
     QtsHandler = qInstallMessageHandler(&EndOnFatalStart);
+    // X's shared-memory images cost every repaint a round trip that wakes
+    // two threads, so the play clock alone would wake the shown game three
+    // times a second; the board's pictures are small enough to go over the
+    // socket. A player who set the variable keeps his choice.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(qtArgc, argv);
+    // Pool threads left idle by the start (pictures scaled, music read) end
+    // after a second instead of Qt's thirty, so a waiting game sleeps.
+    QThreadPool::globalInstance()->setExpiryTimeout(kPoolThreadIdleMilliseconds);
     // Now Qt's own texts can follow.
     SetInterfaceLanguage(language);
     qInstallMessageHandler(QtsHandler);

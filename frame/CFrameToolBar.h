@@ -7,9 +7,9 @@
 
 class QAction;
 
-// The eight slots of toolbar 128: New, Open, Save, a separator, Undo, the
-// sound toggle, a separator, About. The pictures stay; the command ids,
-// prompts and tooltips follow the interface language.
+// The eight slots of toolbar BitmapId::ToolBar: New, Open, Save, a
+// separator, Undo, the sound toggle, a separator, About. The pictures stay;
+// the command ids, prompts and tooltips follow the interface language.
 class CFrameToolBar : public QToolBar
 {
     Q_OBJECT

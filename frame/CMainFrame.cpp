@@ -103,7 +103,14 @@ void CMainFrame::CreateToolBar()
 {
     ToolBar = new CFrameToolBar(this);
     ToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    // Its grip is easily dragged by accident, and floating it lay over the
+    // board and the status bar: it moves only from one edge to another.
+    ToolBar->setFloatable(false);
     addToolBar(Qt::TopToolBarArea, ToolBar);
+    // Docked at a side it takes the view's width: the window grows so the
+    // board keeps its full layout, once the layout has settled.
+    connect(
+        ToolBar, &QToolBar::orientationChanged, this, [this] { WindowState->FitIntoFrame(); }, Qt::QueuedConnection);
     connect(ToolBar, &QToolBar::actionTriggered, this,
             [this](QAction* action) { Commands->Dispatch(ActionCommandId(action)); });
 }

@@ -9,9 +9,9 @@
 
 #include <chrono>
 
-// The splash picture (bitmap 247), undecorated in the middle of the screen
-// above the starting main window, for 2.3 seconds. Clicks and keys don't end
-// it early. At most one exists at a time; it deletes itself when it goes.
+// The splash picture (BitmapId::Splash), undecorated in the middle of the
+// screen above the starting main window, for 2.3 seconds. Clicks and keys
+// don't end it early. At most one exists at a time; it deletes itself when it goes.
 class CSplashWindow : public QWidget
 {
     Q_OBJECT

@@ -13,6 +13,6 @@ QString LoadString(int id);
 QString LoadLanguageString(int base, int language);
 QByteArray LoadWave(int id);
 
-// One line-feed separated field of a string resource (the document string
-// 128, a command's prompt and tooltip); empty when the field is missing.
+// One line-feed separated field of a string resource (StringId::Document,
+// a command's prompt and tooltip); empty when the field is missing.
 QString LoadStringField(int id, int field);

@@ -280,10 +280,12 @@ bool CAudio::OpenSoundDevice()
         return false;
     WarmUp =
         WarmUpForAll.value_or(NeedsWarmUp(SDL_GetCurrentAudioDriver()) ? kServerWarmUp : std::chrono::milliseconds(0));
-    // What is lost is the stream's first buffers: under load the device may
-    // have taken fewer of them than the time says.
-    TheEventStream->Opened(static_cast<qsizetype>(WarmUp.count()) * kEventSoundRate / 1000 * kEventSoundChannels
-                           * static_cast<qsizetype>(sizeof(Sint16)));
+    // What the server may lose is the stream's first buffers, and under load
+    // the device takes them late: a sound also waits until the device has
+    // taken the whole buffers the warm-up covers (three, 35 ms).
+    const qsizetype warmUpFrames = static_cast<qsizetype>(WarmUp.count()) * kEventSoundRate / 1000;
+    TheEventStream->Opened((warmUpFrames + kSoundBufferFrames) / kSoundBufferFrames * kSoundBufferFrames
+                           * kEventSoundChannels * static_cast<qsizetype>(sizeof(Sint16)));
     bool opened = false;
     if (!OneDevice) {
         opened = OpenOwnSoundDevice();

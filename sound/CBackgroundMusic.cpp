@@ -103,7 +103,9 @@ bool CBackgroundMusic::OpenIsCurrent(const QString& path) const
 
 bool CBackgroundMusic::OpenMusic(const QString& path)
 {
-    if (OpenIsCurrent(path)) {
+    // Kept decoded only for a piece about to play: a decoded piece holds the
+    // device awake, and muted or off the music's device rests.
+    if (MusicEnabled() && OpenIsCurrent(path)) {
         Playing = false;
         Next.reset();
         Open->Halt();

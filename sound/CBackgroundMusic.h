@@ -46,8 +46,9 @@ public:
     // Closes the current file, then opens `path`; false if it can't be
     // played: no regular file (a FIFO or a device is never read), too large,
     // or, while the music is on, not decodable. A file that won't play now is
-    // only checked here and decoded by PlayMusic. The open file itself,
-    // unchanged on disk since it was decoded, is only stopped and kept.
+    // only checked here and decoded by PlayMusic. While the music is on, the
+    // open file itself, unchanged on disk since it was decoded, is only
+    // stopped and kept.
     bool OpenMusic(const QString& path);
     // Refused while muted or while music is off; otherwise starts the open
     // file from its beginning and sets MusicPlaying on success; a file that

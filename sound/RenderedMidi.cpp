@@ -74,26 +74,36 @@ struct CSynthesiser
     }
 };
 
-// The gain that brings the piece's level to kMusicRms, or as near as the
-// loudest sample allows below kMusicPeakCeiling; 1 for silence.
-float LevelGain(const std::vector<float>& samples)
+// The level of the samples made so far.
+struct CLevel
 {
-    double squares = 0;
-    float peak = 0;
-    for (const float sample : samples) {
-        squares += double(sample) * sample;
-        peak = std::max(peak, std::abs(sample));
-    }
-    if (samples.empty() || peak <= 0)
-        return 1;
-    const double rms = std::sqrt(squares / double(samples.size()));
-    return float(std::min(kMusicRms / 32768.0 / rms, kMusicPeakCeiling / 32768.0 / peak));
-}
+    double Squares = 0;
+    float Peak = 0;
+    qsizetype Count = 0;
 
-void PutSamples(const std::vector<float>& samples, float gain, char* at)
+    void Add(const float* samples, qsizetype count)
+    {
+        for (qsizetype i = 0; i < count; ++i) {
+            Squares += double(samples[i]) * samples[i];
+            Peak = std::max(Peak, std::abs(samples[i]));
+        }
+        Count += count;
+    }
+    // The gain that brings them to kMusicRms, or as near as the loudest
+    // sample allows below kMusicPeakCeiling; 1 for silence.
+    float Gain() const
+    {
+        if (Count == 0 || Peak <= 0)
+            return 1;
+        const double rms = std::sqrt(Squares / double(Count));
+        return float(std::min(kMusicRms / 32768.0 / rms, kMusicPeakCeiling / 32768.0 / Peak));
+    }
+};
+
+void PutSamples(const float* samples, qsizetype count, float gain, char* at)
 {
-    for (const float sample : samples) {
-        float scaled = sample * gain * 32768;
+    for (qsizetype i = 0; i < count; ++i) {
+        float scaled = samples[i] * gain * 32768;
         scaled = std::isnan(scaled) ? 0 : std::clamp(scaled, -32768.0F, 32767.0F);
         const auto value = static_cast<int16_t>(std::lrint(scaled));
         std::memcpy(at, &value, sizeof value);
@@ -117,6 +127,7 @@ std::optional<QByteArray> RenderMidiAsWave(const QByteArray& midi, std::chrono::
     const qsizetype frames = length.count() * rate / 1000000;
     // Made at the synthesiser's own level, then brought to ours.
     std::vector<float> samples(static_cast<size_t>(frames * kChannels));
+    CLevel level;
     for (qsizetype done = 0; done < frames;) {
         if (cancelled && *cancelled)
             return std::nullopt;
@@ -124,10 +135,18 @@ std::optional<QByteArray> RenderMidiAsWave(const QByteArray& midi, std::chrono::
         float* at = samples.data() + done * kChannels;
         if (fluid_synth_write_float(synthesiser.Synth.get(), block, at, 0, kChannels, at, 1, kChannels) != FLUID_OK)
             return std::nullopt;
+        level.Add(at, qsizetype{block} * kChannels);
         done += block;
     }
     QByteArray wave(kHeaderBytes + frames * kFrameBytes, Qt::Uninitialized);
     WriteWaveHeader(wave.data(), rate, static_cast<uint32_t>(frames * kFrameBytes));
-    PutSamples(samples, LevelGain(samples), wave.data() + kHeaderBytes);
+    const float gain = level.Gain();
+    const qsizetype count = frames * kChannels;
+    for (qsizetype done = 0; done < count; done += kBlockFrames * kChannels) {
+        if (cancelled && *cancelled)
+            return std::nullopt;
+        PutSamples(samples.data() + done, std::min<qsizetype>(kBlockFrames * kChannels, count - done), gain,
+                   wave.data() + kHeaderBytes + done * 2);
+    }
     return wave;
 }

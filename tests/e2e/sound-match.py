@@ -4,13 +4,14 @@
 
 # Whether a recording from a sound server's monitor holds a sound from its
 # first sample:
-#   sound-match.py <reference.raw> <recording.raw> <from-byte>
+#   sound-match.py <reference.raw> <recording.raw> <from-byte> [<latest-ms>]
 # Both are 16-bit little-endian stereo at the same rate. The reference is
 # what the event sounds' device is sent. The recording's first frame after
 # <from-byte> that is not silence must be the sound's first, and the frames
 # that follow must be the sound's, in order, to its end. A server that falls
 # behind may lose or pad a few frames later on (a dropout): those are
-# counted, not failed. Exit 0: the sound is whole from its start (the
+# counted, not failed. With <latest-ms>, the sound must start at most that
+# long after <from-byte> (the recording's position at the input). Exit 0: the sound is whole from its start (the
 # dropouts on standard output); 1: it isn't (why, on standard output); 2:
 # the recording does not reach the sound's end yet.
 import array
@@ -55,6 +56,7 @@ def find(sound, heard, h, around):
 
 def main():
     reference, recording, start = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    latest = float(sys.argv[4]) if len(sys.argv) > 4 else None
     ref = frames(reference)
     first = next(i for i, f in enumerate(ref) if not silent(f))
     last = max(i for i, f in enumerate(ref) if not silent(f))
@@ -64,6 +66,10 @@ def main():
     if onset is None or len(rec) - onset < len(sound) + REACH:
         return 2
     heard = rec[onset:]
+    onset_ms = onset * 1000 / 44100
+    if latest is not None and onset_ms > latest:
+        print(f"the sound started {onset_ms:.1f} ms after the input, later than {latest:.0f} ms")
+        return 1
     if not runs_equal(heard, 0, sound, 0, START):
         late = find(sound, heard, 0, 0)
         if late:
@@ -89,7 +95,7 @@ def main():
         dropouts += 1
         lost += max(0, found - s)
         s = found
-    print(f"whole from its first sample; {dropouts} dropouts, {lost} frames lost")
+    print(f"whole from its first sample, {onset_ms:.1f} ms after the input; {dropouts} dropouts, {lost} frames lost")
     return 0
 
 

@@ -6,12 +6,14 @@
 # started as the current user in the run's runtime folder, plays into a null
 # sink whose monitor is recorded. Once the device has rested, a move made
 # with keys plays the move sound, and the recording holds it whole from its
-# first sample; then a second move, with the device still open, the same.
+# first sample, within a bound; then a second move, with the device still
+# open, the same. The game runs with a fresh profile: the default delays.
 #   sound-server.sh <program> <screenshot.png>
 # ZV_RENDER_SOUND names the tool that writes the device's own samples of a
 # sound. Skipped only when no server can be started. A dropout later in a
 # sound, which a busy machine may cause, is reported, not failed. Last, with
-# the music on, the music's own stream plays alone while the player waits.
+# the music on, the music's own stream plays alone while the player waits,
+# and the game's mute takes it away until the mute is lifted.
 set -euo pipefail
 
 here=$(realpath "$(dirname "$0")")
@@ -61,11 +63,10 @@ recorder_pid=$!
 recording() { [ -n "$(pactl list short source-outputs)" ]; }
 wait_until "parec never started recording" recording
 
-# A red ball in the centre, the cell to its right free; no other sound.
+# A red ball in the centre, the cell to its right free. Selecting makes no
+# sound in a fresh profile; a move plays the move sound.
 python3 "$here/make-game.py" "$work/sound.zvg" 0 4,4,0
 mkdir -p "$XDG_CONFIG_HOME/Zuvaltrin2001"
-printf '[Setup]\nOnSound=1\nOnMusic=0\nSoundMove=1\nSoundSelect=0\nSoundRemove=0\nShowMove=0\nSleepBorn=0\nSleepExplosion=0\n' \
-  >"$XDG_CONFIG_HOME/Zuvaltrin2001/Zuvaltrin.ini"
 
 # The program's stream on the server: open while the device is awake.
 device_open() { [ -n "$(pactl list short sink-inputs)" ]; }
@@ -87,11 +88,15 @@ focus "$main"; xdotool key Up space Right
 wait_until "the device did not rest" rested "$before"
 
 # Waits until the recording from byte $1 holds the move sound; fails on a
-# recording that doesn't match.
+# recording that doesn't match, or one where the sound starts later than
+# the suite's bound after the input: the walk of one cell and the arrival of
+# the three balls take longer than that, so a sound that waits for them
+# fails. The figures themselves are measured apart.
+latest_ms=300
 heard_whole() {
   local status=2 deadline=$((SECONDS + 30))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    status=0; python3 "$match" "$root/reference.raw" "$root/heard.raw" "$1" >"$root/match.txt" || status=$?
+    status=0; python3 "$match" "$root/reference.raw" "$root/heard.raw" "$1" "$latest_ms" >"$root/match.txt" || status=$?
     [ "$status" != 2 ] && break
     sleep 0.05
   done
@@ -138,6 +143,21 @@ focus "$main"; xdotool key Left
 wait_until "a key did not wake the sounds' stream beside the music" sounds_awake
 wait_until "the sounds' stream did not rest again beside the music" only_music
 echo "music: a stream of its own; the sounds' stream woke on a key and rested beside it"
+
+# The game's mute (the toolbar's sound button): the music's stream goes
+# away; lifted, it comes back.
+click_sound_button() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove "$((X + 132))" "$((Y + 34))" click 1
+}
+no_music() { [ "$(streams Музыка)" = 0 ]; }
+music_back() { [ "$(streams Музыка)" = 1 ]; }
+click_sound_button
+wait_until "the music's stream stayed while the game was muted" no_music
+click_sound_button
+wait_until "the music's stream did not come back when the mute was lifted" music_back
+echo "mute: the music's stream went away and came back"
 
 import -window root "$screenshot"
 echo "PASS"

@@ -2,6 +2,7 @@
 // Copyright The Zuvaltrin authors
 
 #include "tests/frame/FrameFixture.h"
+#include "resources/ResourceIds.h"
 
 #include <QTest>
 
@@ -15,14 +16,18 @@ struct AcceleratorCase
 };
 
 const std::vector<AcceleratorCase> kAccelerators = {
-    {"Ctrl+N new", Qt::Key_N, 57600},  {"Ctrl+O open", Qt::Key_O, 57601}, {"Ctrl+S save", Qt::Key_S, 57603},
-    {"Ctrl+Z undo", Qt::Key_Z, 32773}, {"Ctrl+Q exit", Qt::Key_Q, 32840},
+    {"Ctrl+N new", Qt::Key_N, CommandId::FileNew},
+    {"Ctrl+O open", Qt::Key_O, CommandId::FileOpen},
+    {"Ctrl+S save", Qt::Key_S, CommandId::FileSave},
+    {"Ctrl+Z undo", Qt::Key_Z, CommandId::UndoKey},
+    {"Ctrl+Q exit", Qt::Key_Q, ForLanguage(CommandId::Exit, Language::Russian)},
 };
 
 class AcceleratorTest : public FrameFixture
 {
 protected:
-    RecordingTarget Recorder{{57600, 57601, 57603, 32773, 32840}};
+    RecordingTarget Recorder{{CommandId::FileNew, CommandId::FileOpen, CommandId::FileSave, CommandId::UndoKey,
+                              ForLanguage(CommandId::Exit, Language::Russian)}};
 };
 
 TEST_F(AcceleratorTest, OneTableServesEveryLanguage)

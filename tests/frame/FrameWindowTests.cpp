@@ -145,6 +145,26 @@ TEST_F(FrameWindowTest, TheViewKeepsItsFullLayoutWhateverTheFrameTakes)
     }
 }
 
+TEST_F(FrameWindowTest, TheToolBarDocksAtAnyEdgeNeverFloatsAndLeavesTheViewItsFullLayout)
+{
+    const QSize full = CZuvaltrinView::kFullLayout;
+    CreateFrame(1);
+    ShowActive();
+    auto* toolBar = Frame->findChild<CFrameToolBar*>();
+    EXPECT_FALSE(toolBar->isFloatable());
+    for (const Qt::ToolBarArea area :
+         {Qt::LeftToolBarArea, Qt::BottomToolBarArea, Qt::RightToolBarArea, Qt::TopToolBarArea}) {
+        SCOPED_TRACE(area);
+        Frame->addToolBar(area, toolBar);
+        Settle();
+        EXPECT_EQ(Frame->toolBarArea(toolBar), area);
+        EXPECT_FALSE(toolBar->isFloating());
+        EXPECT_GE(Frame->View().width(), full.width());
+        EXPECT_GE(Frame->View().height(), full.height());
+        EXPECT_EQ(Frame->minimumSize(), Frame->maximumSize()) << "still one fixed size";
+    }
+}
+
 TEST_F(FrameWindowTest, MinimisedTimeStaysOutOfThePlayClock)
 {
     CreateFrame(1);
@@ -419,7 +439,7 @@ TEST_F(FrameWindowTest, ClosingSavesBarsRemovesTheIconThenAsks)
         Document.SetPrompts(&prompts);
         Document.SetModifiedFlag(true);
         if (row.byExitItem)
-            FindMenuItem(*Frame->menuBar(), 32841)->trigger();
+            FindMenuItem(*Frame->menuBar(), ForLanguage(CommandId::Exit, Language::English))->trigger();
         else
             Frame->close();
         EXPECT_EQ(prompts.Asked, 1);
@@ -440,8 +460,10 @@ struct BarCase
 TEST_F(FrameWindowTest, BarTogglesHideAndShowTheirBarWithTheCheckMark)
 {
     const std::vector<BarCase> cases = {
-        {"toolbar", 32881, [](QMainWindow& frame) { return frame.findChild<CFrameToolBar*>(); }},
-        {"status bar", 32891, [](QMainWindow& frame) { return frame.statusBar(); }},
+        {"toolbar", ForLanguage(CommandId::ToggleToolBar, Language::English),
+         [](QMainWindow& frame) { return frame.findChild<CFrameToolBar*>(); }},
+        {"status bar", ForLanguage(CommandId::ToggleStatusBar, Language::English),
+         [](QMainWindow& frame) { return frame.statusBar(); }},
     };
     CreateFrame(1);
     ShowActive();
@@ -465,8 +487,9 @@ class CountingTarget : public CCmdTarget
 public:
     CountingTarget()
     {
-        OnCommand(32831, 32831, [] {});
-        OnUpdateCommand(32831, 32831, [this](CCmdUI&) { ++Updates; });
+        const int saveAs = ForLanguage(CommandId::SaveGameAs, Language::English);
+        OnCommand(saveAs, saveAs, [] {});
+        OnUpdateCommand(saveAs, saveAs, [this](CCmdUI&) { ++Updates; });
     }
     int Updates = 0;
 };
@@ -481,7 +504,10 @@ TEST_F(FrameWindowTest, UpdateHandlersRunAtMenusCommandsAndPressesOnTheBoard)
 {
     const std::vector<UpdateCase> cases = {
         {"a menu opens", [](CMainFrame& frame) { emit frame.menuBar()->actions().at(0)->menu()->aboutToShow(); }},
-        {"a command was sent", [](CMainFrame& frame) { FindMenuItem(*frame.menuBar(), 32891)->trigger(); }},
+        {"a command was sent",
+         [](CMainFrame& frame) {
+             FindMenuItem(*frame.menuBar(), ForLanguage(CommandId::ToggleStatusBar, Language::English))->trigger();
+         }},
         {"a press on the board", [](CMainFrame& frame) { QTest::mousePress(&frame.View(), Qt::RightButton); }},
         {"a key on the board", [](CMainFrame& frame) { QTest::keyClick(&frame.View(), Qt::Key_Space); }},
     };

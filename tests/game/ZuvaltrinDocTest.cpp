@@ -3,6 +3,7 @@
 
 #include "tests/game/GameTest.h"
 #include "tests/support/FakeDocumentPrompts.h"
+#include "resources/ResourceIds.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -127,12 +128,12 @@ TEST_F(ZuvaltrinDocTest, TheCommandTableServesSaveAndSaveAs)
         bool asks;
     };
     const std::vector<Case> cases = {
-        {"Save of a game without a file asks", 32820, false, true},
-        {"Save in German of a game with a file", 32822, true, false},
-        {"the framework's Save", 57603, true, false},
-        {"Save As asks even with a file", 32830, true, true},
-        {"Save As in Russian", 32831, false, true},
-        {"Save As in German", 32832, true, true},
+        {"Save of a game without a file asks", ForLanguage(CommandId::SaveGame, Language::Russian), false, true},
+        {"Save in German of a game with a file", ForLanguage(CommandId::SaveGame, Language::German), true, false},
+        {"the framework's Save", CommandId::FileSave, true, false},
+        {"Save As asks even with a file", ForLanguage(CommandId::SaveGameAs, Language::Russian), true, true},
+        {"Save As in English", ForLanguage(CommandId::SaveGameAs, Language::English), false, true},
+        {"Save As in German", ForLanguage(CommandId::SaveGameAs, Language::German), true, true},
     };
     QTemporaryDir dir;
     const QString asked = dir.filePath(QStringLiteral("asked.zvg"));
@@ -153,7 +154,9 @@ TEST_F(ZuvaltrinDocTest, TheCommandTableServesSaveAndSaveAs)
         EXPECT_FALSE(Doc.IsModified());
         Doc.SetPrompts(nullptr);
     }
-    for (const int unserved : {32819, 32823, 32829, 32833, 32800})
+    // Just outside both ranges, and a command the document leaves to others.
+    for (const int unserved : {CommandId::SaveGame - 1, LastOfRange(CommandId::SaveGame) + 1, CommandId::SaveGameAs - 1,
+                               LastOfRange(CommandId::SaveGameAs) + 1, CommandId::NewGame})
         EXPECT_FALSE(Doc.OnCmdMsg(unserved)) << unserved;
 }
 

@@ -358,22 +358,44 @@ TEST_F(BackgroundMusicTest, AnEndReportedAfterTheMusicChangedIsIgnored)
     }
 }
 
-TEST_F(BackgroundMusicTest, MutingStopsItAndUnmutingStartsFromTheBeginning)
+// Muted, the music's device rests as with the music off, whatever happens
+// meanwhile; unmuted, the piece starts from its beginning.
+TEST_F(BackgroundMusicTest, MutedTheDeviceRestsAndUnmutingStartsFromTheBeginning)
 {
+    using namespace std::chrono_literals;
+    struct MuteCase
+    {
+        const char* name;
+        std::function<void(CBackgroundMusic&)> whileMuted;
+    };
+    const std::vector<MuteCase> cases = {
+        {"muted", [](CBackgroundMusic&) {}},
+        {"a new game while muted", [](CBackgroundMusic& music) { music.Restart(); }},
+        {"the window restored while muted", [](CBackgroundMusic& music) { music.OnWindowRestored(); }},
+    };
+    Audio.SetRestAfter(100ms);
     Options.BackgroundMusic = LongWave;
-    Music.Restart();
-    ASSERT_TRUE(QTest::qWaitFor([] { return Mix_GetMusicPosition(nullptr) > 0.3; }, kEndTimeoutMs));
+    for (const MuteCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Options.Mute = 0;
+        Music.Restart();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Mix_GetMusicPosition(nullptr) > 0.3; }, kEndTimeoutMs));
 
-    Options.Mute = 1;
-    Music.OnSoundToggled();
-    EXPECT_FALSE(Music.MusicPlaying());
-    EXPECT_FALSE(Sounding());
+        Options.Mute = 1;
+        Music.OnSoundToggled();
+        row.whileMuted(Music);
+        EXPECT_FALSE(Music.MusicPlaying());
+        EXPECT_FALSE(Sounding());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Audio.MusicDevice().IsAwake(); }, kEndTimeoutMs))
+            << "the music's device rests";
 
-    Options.Mute = 0;
-    Music.OnSoundToggled();
-    EXPECT_TRUE(Music.MusicPlaying());
-    EXPECT_TRUE(Sounding());
-    EXPECT_LT(Mix_GetMusicPosition(nullptr), 0.3);
+        Options.Mute = 0;
+        Music.OnSoundToggled();
+        EXPECT_TRUE(Music.MusicPlaying());
+        EXPECT_TRUE(Sounding());
+        EXPECT_LT(Mix_GetMusicPosition(nullptr), 0.3);
+    }
+    Audio.SetRestAfter(3s);
 }
 
 TEST_F(MidiMusicTest, APieceOfUnknownLengthIsSynthesisedWhileItPlays)

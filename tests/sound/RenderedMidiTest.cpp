@@ -116,7 +116,7 @@ TEST_F(RenderedMidiTest, APieceIsMadeAtOurOwnLevel)
 {
     const std::vector<LevelCase> cases = {
         {"the scale of eight notes, brought to its mean level", PianoMidi(8), true},
-        {"one note in a long silence, as loud as its peak allows", PianoMidi(1, 960), false},
+        {"one note in a long silence, as loud as its peak allows", PianoMidi(1, 1920), false},
     };
     for (const LevelCase& row : cases) {
         SCOPED_TRACE(row.name);

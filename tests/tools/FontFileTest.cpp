@@ -56,4 +56,31 @@ TEST(FontFileTest, TheIStartsAtItsLeftSideBearingOnTheBaseline)
         EXPECT_EQ(QPointF(outline.elementAt(i)), corners[static_cast<size_t>(i)]) << i;
 }
 
+// DejaVu's hhea table gives 1901 and 483 font units above and below the
+// baseline; in pixels they round to the nearest 64th, whichever way the
+// machine's FreeType rounds its own metrics.
+TEST(FontFileTest, AscentAndDescentAreTheFontFilesOwnRoundedToA64th)
+{
+    struct Row
+    {
+        const char* name;
+        EFace face;
+        double pixels;
+        double ascent;
+        double descent;
+    };
+    const std::vector<Row> rows = {
+        {"in font units", EFace::SansBold, 2048, 1901, 483},
+        {"ascent 712.875 64ths up, descent 181.125 down", EFace::SansCondensedBold, 12, 713 / 64.0, 181 / 64.0},
+        {"descent 150.94 64ths up", EFace::SansCondensedBold, 10, 594 / 64.0, 151 / 64.0},
+        {"ascent 831.69 64ths up", EFace::SansBold, 14, 832 / 64.0, 211 / 64.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRawFont font = FontFile::Font(row.face, row.pixels);
+        EXPECT_EQ(FontFile::Ascent(font), row.ascent);
+        EXPECT_EQ(FontFile::Descent(font), row.descent);
+    }
+}
+
 } // namespace

@@ -186,12 +186,7 @@ TEST(LayeringTest, EveryIncludeOfTheTreeKeepsToItsLayer)
 {
     const LayerTable table = ReadLayerTable(QStringLiteral(ZV_SOURCE_DIR "/README.md"));
     ASSERT_FALSE(table.Order.isEmpty());
-    QStringList found = Findings(QStringLiteral(ZV_SOURCE_DIR), table);
-    // The SDL types of sound/'s public headers are moving into private ones;
-    // until then that folder alone is let off the third-party rule.
-    found.removeIf([](const QString& finding) {
-        return finding.startsWith(QLatin1String("sound/")) && finding.contains(QLatin1String("a third party's"));
-    });
+    const QStringList found = Findings(QStringLiteral(ZV_SOURCE_DIR), table);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -140,7 +140,8 @@ void CButtonArt::PaintWord(QPainter& painter, EKind kind, bool lit, int left, in
 {
     const QRawFont font = WordFont(width);
     // Centred on the line's full height, ascent and descent.
-    const double baseline = (Height - font.ascent() - font.descent()) / 2 + font.ascent();
+    const double ascent = FontFile::Ascent(font);
+    const double baseline = (Height - ascent - FontFile::Descent(font)) / 2 + ascent;
     painter.fillPath(FontFile::Outline(font, Word(kind)).translated(left, baseline),
                      lit ? QColor(220, 0, 0) : QColor(0, 0, 0));
 }

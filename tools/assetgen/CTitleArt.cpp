@@ -200,7 +200,8 @@ void CTitleArt::PaintSplashLettering(QPainter& painter, int scale)
     const QRawFont font = FontFile::Font(FontFile::EFace::SansBold, 13);
     const QString version = QStringLiteral("v " ZV_VERSION);
     const QPainterPath text = FontFile::Outline(font, version);
-    const QPointF baseline(SplashWidth - 12 - FontFile::Advance(font, version), SplashHeight - 8 - font.descent());
+    const QPointF baseline(SplashWidth - 12 - FontFile::Advance(font, version),
+                           SplashHeight - 8 - FontFile::Descent(font));
     painter.fillPath(text.translated(baseline + QPointF(1, 1)), QColor(0, 0, 0, 160));
     painter.fillPath(text.translated(baseline), QColor(214, 224, 255));
 }

@@ -5,12 +5,26 @@
 
 #include <QList>
 #include <QPointF>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
 constexpr FontFile::EFace Faces[] = {FontFile::EFace::SansBold, FontFile::EFace::SansCondensedBold};
 
 constexpr QRawFont::LayoutFlags Layout = QRawFont::KernedAdvances | QRawFont::UseDesignMetrics;
+
+// The signed 16-bit value at `offset` of the hhea table, in pixels.
+double HheaPixels(const QRawFont& font, int offset)
+{
+    const QByteArray hhea = font.fontTable("hhea");
+    if (hhea.size() < offset + 2 || font.unitsPerEm() <= 0)
+        return 0;
+    const int units = std::abs(qFromBigEndian<qint16>(hhea.constData() + offset));
+    return std::floor(units * font.pixelSize() * 64 / font.unitsPerEm() + 0.5) / 64;
+}
 
 } // namespace
 
@@ -58,4 +72,14 @@ QString FontFile::Path(EFace face)
     case EFace::SansCondensedBold: return folder + QStringLiteral("DejaVuSansCondensed-Bold.ttf");
     }
     return {};
+}
+
+double FontFile::Ascent(const QRawFont& font)
+{
+    return HheaPixels(font, 4);
+}
+
+double FontFile::Descent(const QRawFont& font)
+{
+    return HheaPixels(font, 6);
 }

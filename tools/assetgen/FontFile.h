@@ -22,6 +22,11 @@ QRawFont Font(EFace face, double pixelSize);
 // The outline of `text`, kerned, with the pen starting on the baseline at 0, 0.
 QPainterPath Outline(const QRawFont& font, const QString& text);
 double Advance(const QRawFont& font, const QString& text);
+// The ascent and the descent (positive) of the font's own hhea table in
+// pixels, rounded to the nearest 64th as FreeType scales them. QRawFont's
+// own values round up or down depending on FreeType's version.
+double Ascent(const QRawFont& font);
+double Descent(const QRawFont& font);
 // The file of `face`.
 QString Path(EFace face);
 

@@ -14,7 +14,8 @@
 # mmdebstrap --variant=apt from the archive apt-get uses on this machine. Its
 # /proc, /dev, /sys and /tmp are mounted in a mount namespace of the run's
 # own, so they go away with the run however it ends, together with every
-# process started in the root. Needs root; apt's package cache of this
+# process started in the root (a process namespace of its own, whose first
+# process dies with unshare). Needs root; apt's package cache of this
 # machine is shared with the root so that a second run downloads less.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -55,6 +56,11 @@ else
   root=$(mktemp -d "${TMPDIR:-/var/tmp}/zv-root-$suite.XXXXXX")
   trap 'rm -rf --one-file-system "$root"' EXIT
 fi
+# Stopped from outside, the run ends what runs in the root and still removes
+# the root. unshare ignores TERM while its child runs, so it gets KILL, and
+# its child, the first process of the root's process namespace, with it.
+inside=
+trap '[ -z "$inside" ] || kill -KILL "$inside" 2>/dev/null; exit 143' TERM INT
 cache=/var/cache/apt/archives
 
 seconds() { date +%s; }
@@ -90,7 +96,7 @@ git ls-files -z --cached --others --exclude-standard \
 # The README's test command, as root of that system with a plain environment.
 test_command='cd /src && tools/setup.sh && ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"'
 status=0
-unshare --mount --pid --fork --propagation private -- bash -euo pipefail -c '
+unshare --mount --pid --fork --kill-child=KILL --propagation private -- bash -euo pipefail -c '
   root=$1 command=$2
   mount -t proc proc "$root/proc"
   mount --rbind /dev "$root/dev"
@@ -98,7 +104,10 @@ unshare --mount --pid --fork --propagation private -- bash -euo pipefail -c '
   mount -t tmpfs tmpfs "$root/tmp"
   exec chroot "$root" env -i HOME=/root LANG=C.UTF-8 CI="${CI:-}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash -c "$command"
-' run "$root" "$test_command" || status=$?
+' run "$root" "$test_command" &
+inside=$!
+wait "$inside" || status=$?
+inside=
 ran=$(seconds)
 
 # What is new in the root's package cache stays for the next run.
