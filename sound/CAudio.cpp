@@ -15,6 +15,7 @@
 #include "resources/ResourceIds.h"
 
 #include <QFile>
+#include <QtGlobal>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -59,11 +60,26 @@ void StopSubsystem()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// A sound server's mixer shows each stream by this name, so that the player
-// can set the music apart from the sounds.
-void NameNextStream(int name)
+// The two streams a sound server's mixer shows: by its name in the
+// interface language, and by a media role of our own, by which PulseAudio
+// and WirePlumber keep the player's volume and mute for each apart (without
+// one both fall back to the application's name and share one entry).
+struct StreamIdentity
 {
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, LoadMessage(name).toUtf8().constData());
+    int Name;
+    const char* Role;
+};
+constexpr StreamIdentity kSoundStream{StringId::SoundStreamName, "zuvaltrin-sounds"};
+constexpr StreamIdentity kMusicStream{StringId::MusicStreamName, "zuvaltrin-music"};
+
+// Read when a device opens. SDL gives the role to PipeWire itself; its
+// PulseAudio driver connects anew for each device and passes no role, but
+// the server's library takes the connection's properties from PULSE_PROP_*.
+void IdentifyNextStream(const StreamIdentity& stream)
+{
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, LoadMessage(stream.Name).toUtf8().constData());
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, stream.Role);
+    qputenv("PULSE_PROP_media.role", stream.Role);
 }
 
 // The samples of a WAVE file in the event device's format; none when it
@@ -224,7 +240,7 @@ void CAudio::SetRestAfter(std::chrono::milliseconds pause)
 bool CAudio::UseMixer(int bufferFrames)
 {
     if (MixerUsers == 0) {
-        NameNextStream(OneDevice ? StringId::SoundStreamName : StringId::MusicStreamName);
+        IdentifyNextStream(OneDevice ? kSoundStream : kMusicStream);
         if (Mix_OpenAudioDevice(kEventSoundRate, kEventSoundFormat, kEventSoundChannels, bufferFrames, nullptr, 0) != 0)
             return false;
         ++MixerOpens;
@@ -265,7 +281,7 @@ bool CAudio::OpenOwnSoundDevice()
     wanted.samples = kSoundBufferFrames;
     wanted.callback = &CEventSoundStream::Fill;
     wanted.userdata = TheEventStream.get();
-    NameNextStream(StringId::SoundStreamName);
+    IdentifyNextStream(kSoundStream);
     // SDL converts to whatever the driver takes, so the sounds keep one format.
     SoundDeviceId = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (SoundDeviceId == 0)

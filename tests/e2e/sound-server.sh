@@ -13,7 +13,9 @@
 # sound. Skipped only when no server can be started. A dropout later in a
 # sound, which a busy machine may cause, is reported, not failed. Last, with
 # the music on, the music's own stream plays alone while the player waits,
-# and the game's mute takes it away until the mute is lifted.
+# and the game's mute takes it away until the mute is lifted. The music
+# muted in the server's mixer leaves the sounds' next stream unmuted: the
+# server keeps the two apart.
 set -euo pipefail
 
 here=$(realpath "$(dirname "$0")")
@@ -30,6 +32,7 @@ cat >"$root/server.pa" <<'PA'
 load-module module-null-sink sink_name=zv_sink rate=44100 channels=2
 set-default-sink zv_sink
 load-module module-native-protocol-unix
+load-module module-stream-restore restore_device=false
 PA
 printf 'autospawn = no\n' >"$root/client.conf"
 export PULSE_CLIENTCONFIG="$root/client.conf" PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
@@ -158,6 +161,21 @@ wait_until "the music's stream stayed while the game was muted" no_music
 click_sound_button
 wait_until "the music's stream did not come back when the mute was lifted" music_back
 echo "mute: the music's stream went away and came back"
+
+# Field $2 ("Sink Input" for the index, "Mute") of the stream named $1.
+stream_field() {
+  LC_ALL=C pactl list sink-inputs | awk -v name="$1" -v field="$2" '
+    /^Sink Input #/ { index_ = substr($3, 2) }
+    /^\tMute:/ { mute = $2 }
+    $0 ~ "media.name = \"" name "\"" { print (field == "Mute" ? mute : index_); exit }'
+}
+LC_ALL=C pactl set-sink-input-mute "$(stream_field Музыка "Sink Input")" 1
+[ "$(stream_field Музыка Mute)" = yes ] || fail "the music's stream could not be muted in the mixer"
+wait_until "the sounds' stream did not rest beside the music" only_music
+focus "$main"; xdotool key Left
+wait_until "a key did not wake the sounds' stream beside the music" sounds_awake
+[ "$(stream_field Звуки Mute)" = no ] || fail "the sounds' stream came up muted with the music"
+echo "mixer: the music muted there, the sounds' stream came up unmuted"
 
 import -window root "$screenshot"
 echo "PASS"
