@@ -4,6 +4,7 @@
 #include "frame/CLanguageMenu.h"
 
 #include "frame/CommandActions.h"
+#include "framework/Resources.h"
 #include "frame/MenuTemplates.h"
 #include "resources/ResourceIds.h"
 
@@ -52,7 +53,7 @@ CLanguageMenu::CLanguageMenu(int menuId, const QStringList& recentFiles, QWidget
         // The last popup, Help, stands at the right end.
         if (&popupTemplate == &popups.back())
             addSeparator();
-        QMenu* popup = addMenu(QString::fromUtf8(popupTemplate.Title));
+        QMenu* popup = addMenu(LoadMenuText(popupTemplate.TitleId));
         connect(popup, &QMenu::aboutToShow, this, &CLanguageMenu::PopupAboutToShow);
         for (const MenuItemTemplate& item : popupTemplate.Items)
             AddItem(popup, item);
@@ -76,7 +77,7 @@ void CLanguageMenu::AddItem(QMenu* popup, const MenuItemTemplate& item)
     // The key hint after the tab is the item's shortcut, so a screen reader
     // names the item without it and tells the keys apart. The frame's own
     // accelerators do the work: the shortcut acts only inside the open menu.
-    const QString text = QString::fromUtf8(item.Text);
+    const QString text = LoadMenuText(item.TextId);
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
     QAction* action = popup->addAction(text.left(tab));
     if (tab >= 0) {
@@ -96,7 +97,7 @@ void CLanguageMenu::SetRecentFiles(const QStringList& paths)
     if (!RecentMenu)
         return;
     if (paths.isEmpty()) {
-        Placeholder = new QAction(QString::fromUtf8(PlaceholderItem.Text), RecentMenu);
+        Placeholder = new QAction(LoadMenuText(PlaceholderItem.TextId), RecentMenu);
         SetActionCommandId(Placeholder, PlaceholderItem.Id);
         Placeholder->setEnabled(!PlaceholderItem.Grayed);
         RecentMenu->insertAction(RecentEnd, Placeholder);

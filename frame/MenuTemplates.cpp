@@ -10,50 +10,34 @@
 
 namespace {
 
-using Texts = std::array<const char*, Language::Count>;
-
-// One item in every language: a command range with its texts, the recent
-// games' placeholder, or a separator (Base 0).
+// One item in every language: a command range, the recent games'
+// placeholder, or a separator (Base 0). The texts are in menus.txt.
 struct ItemRow
 {
     int Base = 0;
-    Texts Text{};
     bool Grayed = false;
 };
 
-struct PopupRow
-{
-    Texts Title;
-    std::vector<ItemRow> Items;
-};
+using PopupRow = std::vector<ItemRow>;
 
 constexpr ItemRow kSeparator{};
-constexpr ItemRow kRecentPlaceholder{
-    CommandId::FirstRecentFile, {"Ранее созраненные игры", "Ранее созраненные игры", "Ранее созраненные игры"}, true};
+constexpr ItemRow kRecentPlaceholder{CommandId::FirstRecentFile, true};
 
 // The menu bar from left to right; the Help popup comes last.
 const std::vector<PopupRow>& MenuRows()
 {
     static const std::vector<PopupRow> rows = {
-        {{"&Файл", "&File", "&Dateien"},
-         {{CommandId::NewGame, {"&Новая\tCtrl+N", "&New\tCtrl+N", "&New\tCtrl+N"}},
-          {CommandId::OpenGame, {"&Загрузить...\tCtrl+O", "&Open\tCtrl+O", "&Open\tCtrl+O"}},
-          {CommandId::SaveGame, {"&Сохранить\tCtrl+S", "&Save\tCtrl+S", "&Save\tCtrl+S"}},
-          {CommandId::SaveGameAs, {"Сохранить в...", "Save as...", "Save as..."}},
-          kSeparator,
-          kRecentPlaceholder,
-          kSeparator,
-          {CommandId::Exit, {"&Выход\tAlt+F4", "&Exit\tAlt+F4", "&Exit\tAlt+F4"}}}},
-        {{"&Игра", "&Game", "&Game"},
-         {{CommandId::Undo, {"&Шаг назад\tCtrl+Z", "&Undo\tCtrl+Z", "&Undo\tCtrl+Z"}},
-          kSeparator,
-          {CommandId::Options, {"Параметры", "Options", "Einstellungen"}},
-          kSeparator,
-          {CommandId::BestPlayers, {"Таблица лидеров", "Best players", "Best players"}}}},
-        {{"&Вид", "&View", "&View"},
-         {{CommandId::ToggleToolBar, {"&Панель инструментов", "&Toolbal", "&Toolbal"}},
-          {CommandId::ToggleStatusBar, {"&Строка состояния", "&Status", "&Status"}}}},
-        {{"&Помощь", "&Help", "&Hilfe"}, {{CommandId::About, {"&О Zuvaltrin...", "&About...", "&Uber Zuvaltrin..."}}}},
+        {{CommandId::NewGame},
+         {CommandId::OpenGame},
+         {CommandId::SaveGame},
+         {CommandId::SaveGameAs},
+         kSeparator,
+         kRecentPlaceholder,
+         kSeparator,
+         {CommandId::Exit}},
+        {{CommandId::Undo}, kSeparator, {CommandId::Options}, kSeparator, {CommandId::BestPlayers}},
+        {{CommandId::ToggleToolBar}, {CommandId::ToggleStatusBar}},
+        {{CommandId::About}},
     };
     return rows;
 }
@@ -63,15 +47,16 @@ MenuItemTemplate ItemFor(const ItemRow& row, int language)
     if (row.Base == 0)
         return {};
     const bool command = row.Base != CommandId::FirstRecentFile;
-    return {command ? CommandFor(row.Base, language) : row.Base, row.Text[language], row.Grayed};
+    return {command ? CommandFor(row.Base, language) : row.Base, ForLanguage(row.Base, language), row.Grayed};
 }
 
 MenuTemplate MenuFor(int language)
 {
     MenuTemplate menu{ForLanguage(MenuId::Main, language), {}};
+    int place = 0;
     for (const PopupRow& popup : MenuRows()) {
-        PopupTemplate built{popup.Title[language], {}};
-        for (const ItemRow& item : popup.Items)
+        PopupTemplate built{MenuTextId::PopupTitle(language, place++), {}};
+        for (const ItemRow& item : popup)
             built.Items.push_back(ItemFor(item, language));
         menu.Popups.push_back(std::move(built));
     }

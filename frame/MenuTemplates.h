@@ -5,11 +5,12 @@
 
 #include <vector>
 
-// One item of a popup: a command with its text, or a separator (Id 0).
+// One item of a popup: a command with the MenuTextId of its text, or a
+// separator (Id 0).
 struct MenuItemTemplate
 {
     int Id = 0;
-    const char* Text = nullptr;
+    int TextId = 0;
     // Shown disabled whatever the command table says (the recent-file
     // placeholder while the list is empty).
     bool Grayed = false;
@@ -17,7 +18,7 @@ struct MenuItemTemplate
 
 struct PopupTemplate
 {
-    const char* Title;
+    int TitleId;
     std::vector<MenuItemTemplate> Items;
 };
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-// strings.txt holds one "<id><TAB><text>" line per string, UTF-8, with
+// strings.txt and menus.txt hold one "<id><TAB><text>" line per string, UTF-8, with
 // \n, \t and \\ standing for a line feed, a tab and a backslash.
 QString Unescape(QStringView text)
 {
@@ -69,6 +69,16 @@ QString LoadStringField(int id, int field)
 {
     const QStringList fields = LoadString(id).split(QLatin1Char('\n'));
     return field < fields.size() ? fields[field] : QString();
+}
+
+QString LoadMenuText(int id)
+{
+    static const QHash<int, QString> table = [] {
+        QHash<int, QString> texts;
+        ReadStringFile(QStringLiteral(":/text/menus.txt"), texts);
+        return texts;
+    }();
+    return table.value(id);
 }
 
 QByteArray LoadWave(int id)

@@ -12,6 +12,8 @@ QString LoadString(int id);
 // The string of `base` + `language` (0..2).
 QString LoadLanguageString(int base, int language);
 QByteArray LoadWave(int id);
+// A text of the menus by its MenuTextId; empty for an id without one.
+QString LoadMenuText(int id);
 
 // One line-feed separated field of a string resource (StringId::Document,
 // a command's prompt and tooltip); empty when the field is missing.

@@ -211,6 +211,19 @@ namespace MenuId {
 constexpr int Main = 128; // + language
 } // namespace MenuId
 
+// The texts of the menus (resources/text/menus.txt, read by LoadMenuText):
+// an item's under its command's id in that language (the German About under
+// About + 2, though it carries the English id), the recent games'
+// placeholder under CommandId::FirstRecentFile + language, a popup's title
+// under PopupTitle(language, its place from the left).
+namespace MenuTextId {
+constexpr int FirstPopupTitle = 1000;
+constexpr int PopupTitle(int language, int place)
+{
+    return FirstPopupTitle + 10 * language + place;
+}
+} // namespace MenuTextId
+
 // Controls of the dialog templates.
 namespace ControlId {
 constexpr int Ok = 1;
