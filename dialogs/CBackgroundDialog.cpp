@@ -4,6 +4,7 @@
 #include "dialogs/CBackgroundDialog.h"
 
 #include "dialogs/DialogTemplates.h"
+#include "framework/GamePalette.h"
 
 #include <QBrush>
 #include <QPainter>
@@ -11,6 +12,7 @@
 CBackgroundDialog::CBackgroundDialog(int templateId, const QBrush* background, QWidget* parent)
     : QDialog(parent), Background(background)
 {
+    KeepGamePalette(*this);
     CreateDialogControls(*this, templateId);
 }
 

@@ -5,6 +5,7 @@
 
 #include "dialogs/CHelpDialog.h"
 #include "dialogs/DialogButtons.h"
+#include "framework/GamePalette.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 #include "skins/CSkin.h"
@@ -16,6 +17,8 @@ COptionsSheet::COptionsSheet(int captionId, CGameOptions& options, const CSkin& 
     : CPropertySheet(LoadString(ForLanguage(captionId, options.Language)), parent, selectPage), Options(options),
       Skin(skin), OnOpening(options), ViewPage(options, skinsFolders), SoundPage(options), LanguagePage(options)
 {
+    // The pages sit in the skinned sheet.
+    KeepGamePalette(*this);
     AddPage(&ViewPage);
     AddPage(&SoundPage);
     AddPage(&LanguagePage);

@@ -17,6 +17,7 @@
 #include "frame/MenuTemplates.h"
 #include "framework/CCmdUI.h"
 #include "framework/CProfile.h"
+#include "framework/GamePalette.h"
 #include "framework/InterfaceLanguage.h"
 #include "framework/Resources.h"
 #include "game/CZuvaltrinDoc.h"
@@ -106,6 +107,8 @@ void CMainFrame::CreateToolBar()
     // Its grip is easily dragged by accident, and floating it lay over the
     // board and the status bar: it moves only from one edge to another.
     ToolBar->setFloatable(false);
+    // The buttons' pictures were drawn for a light bar.
+    KeepGamePalette(*ToolBar);
     addToolBar(Qt::TopToolBarArea, ToolBar);
     // Docked at a side it takes the view's width: the window grows so the
     // board keeps its full layout, once the layout has settled.

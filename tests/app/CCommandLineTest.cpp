@@ -225,6 +225,26 @@ TEST_F(ProgramCommandLineTest, SpeaksTheProfilesLanguageOrAtAFirstStartTheSystem
     }
 }
 
+// The settings are read first of all, as text only: Qt's notation for a
+// stored picture (which Qt would build into a pixmap before the
+// application object exists, and abort) is passed over.
+TEST_F(ProgramCommandLineTest, ASettingsFileOfAnyContentStillLetsTheProgramStart)
+{
+    QTemporaryDir config;
+    QDir().mkpath(config.filePath(QStringLiteral("Zuvaltrin2001")));
+    QFile ini(config.filePath(QStringLiteral("Zuvaltrin2001/Zuvaltrin.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Setup]\nZzz=@Variant(\\0\\0\\0\\x41\\0\\0\\0\\x1\\x89PNG\\r\\n\\x1a\\n)\nLanguage=1\n");
+    ini.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    Program.setProcessEnvironment(environment);
+    Run({QStringLiteral("--version")});
+    EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit) << "no abort";
+    EXPECT_EQ(Program.exitCode(), 0);
+    EXPECT_TRUE(Program.readAllStandardOutput().startsWith("Zuvaltrin ")) << "in the stored language, English";
+}
+
 // A later start that gets no answer from the running game runs no second
 // game: it says so and ends with status 1.
 TEST_F(ProgramCommandLineTest, AStartThatCannotReachTheRunningGameEndsWithStatusOne)

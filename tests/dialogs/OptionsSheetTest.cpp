@@ -4,6 +4,7 @@
 #include "controls/CSkinButton.h"
 #include "dialogs/CHelpDialog.h"
 #include "dialogs/COptionsSheet.h"
+#include "dialogs/CPlayerNameDialog.h"
 #include "framework/DialogLayout.h"
 #include "framework/ImageResources.h"
 #include "framework/CMessageHandler.h"
@@ -129,6 +130,31 @@ TEST_F(OptionsSheetTest, CaptionAndTabsFollowTheLanguage)
         EXPECT_EQ(caption, QString::fromUtf8(row.caption));
         EXPECT_EQ(tabs, Utf8Texts(row.tabs));
     }
+}
+
+// A dark desktop theme: the pages inside the skinned sheet and the skinned
+// name dialog stay light with dark text.
+TEST_F(OptionsSheetTest, ADarkThemeLeavesTheSkinnedSurfacesTheirOwnPalette)
+{
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(QPalette(QColor(40, 40, 40)));
+    const auto light = [](const QWidget& widget) {
+        return widget.palette().color(QPalette::Window).lightness() > 160
+               && widget.palette().color(QPalette::WindowText).lightness() < 96;
+    };
+    std::vector<bool> pages;
+    Run([&](COptionsSheet& sheet) {
+        for (int page = 0; page < 3; ++page) {
+            ASSERT_TRUE(sheet.SetActivePage(page));
+            pages.push_back(light(*sheet.GetActivePage()));
+        }
+    });
+    QString name;
+    CPlayerNameDialog dialog(name, 0, nullptr, Language::English);
+    const bool nameDialog = light(dialog) && light(dialog.NameEdit());
+    QApplication::setPalette(desktop);
+    EXPECT_EQ(pages, std::vector<bool>(3, true));
+    EXPECT_TRUE(nameDialog);
 }
 
 TEST_F(OptionsSheetTest, OkKeepsTheEditsOfEveryPage)

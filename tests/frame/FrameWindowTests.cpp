@@ -27,6 +27,8 @@
 #include <QWindow>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -163,6 +165,49 @@ TEST_F(FrameWindowTest, TheToolBarDocksAtAnyEdgeNeverFloatsAndLeavesTheViewItsFu
         EXPECT_GE(Frame->View().height(), full.height());
         EXPECT_EQ(Frame->minimumSize(), Frame->maximumSize()) << "still one fixed size";
     }
+}
+
+// WCAG's relative luminance of an sRGB colour.
+double Luminance(QRgb colour)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+}
+
+// Under a dark desktop theme each button's picture, by the darker half of
+// its pixels, stands out from the tool bar as drawn by at least 3:1.
+TEST_F(FrameWindowTest, UnderADarkThemeTheToolBarsPicturesStayLegible)
+{
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(QPalette(QColor(40, 40, 40)));
+    CreateFrame(1);
+    ShowActive();
+    auto* toolBar = Frame->findChild<CFrameToolBar*>();
+    const QImage bar = toolBar->grab().toImage();
+    const double ground = Luminance(bar.pixel(bar.width() - 3, bar.height() / 2));
+    std::vector<std::string> faint;
+    for (QAction* action : toolBar->actions()) {
+        if (action->icon().isNull())
+            continue;
+        const QImage icon = action->icon().pixmap(toolBar->iconSize()).toImage();
+        std::vector<double> shades;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (qAlpha(icon.pixel(x, y)) > 128)
+                    shades.push_back(Luminance(icon.pixel(x, y)));
+        if (shades.empty())
+            continue;
+        std::sort(shades.begin(), shades.end());
+        const double darker = shades[shades.size() / 4];
+        const double contrast = (std::max(ground, darker) + 0.05) / (std::min(ground, darker) + 0.05);
+        if (contrast < 3)
+            faint.push_back(action->toolTip().toStdString() + " " + std::to_string(contrast));
+    }
+    QApplication::setPalette(desktop);
+    EXPECT_TRUE(faint.empty()) << faint.size() << " faint, the first: " << (faint.empty() ? "" : faint[0]);
 }
 
 TEST_F(FrameWindowTest, MinimisedTimeStaysOutOfThePlayClock)

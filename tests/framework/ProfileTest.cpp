@@ -94,7 +94,7 @@ TEST(ProfileTest, AnyContentReadsAsTextOnly)
         QString skin;    // what it reads as; "default" when missing
     };
     const std::vector<Case> cases = {
-        {"a picture", "Skin=@Variant(\\0\\0\\0\\x45\\0\\0\\0\\x1\\x89PNG\\r\\n)", QStringLiteral("default")},
+        {"a picture", "Skin=@Variant(\\0\\0\\0\\x41\\0\\0\\0\\x1\\x89PNG\\r\\n)", QStringLiteral("default")},
         {"bytes", "Skin=@ByteArray(abc)", QStringLiteral("default")},
         {"a rectangle", "Skin=@Rect(1 2 3 4)", QStringLiteral("default")},
         {"a doubled @ is one", "Skin=@@at", QStringLiteral("@at")},
