@@ -109,6 +109,7 @@ int main(int argc, char** argv)
     // Made before the application that plays on it, so it goes after it:
     // its devices close before the sounds they read are gone.
     CAudio audio;
+    QObject::connect(&audio, &CAudio::FirstFailure, &audio, [](const QString& line) { PrintOnStandardError(line); });
     audio.Open();
     CZuvaltrinApp app(audio, pauseClock);
     if (!app.InitInstance(path))

@@ -195,6 +195,9 @@ constexpr int NoSoundFont = 61580;
 // The names of the game's two streams in a sound server's mixer, + language.
 constexpr int SoundStreamName = 61590;
 constexpr int MusicStreamName = 61593;
+// Standard error, once a run: %1 the first reason sound failed (the audio
+// library's own words), + language.
+constexpr int SoundFailed = 61596;
 // Said to a screen reader, + language.
 constexpr int BallsRemoved = 61700;    // %1 balls, %2 the score after them
 constexpr int BallsArrived = 61703;    // %1 balls

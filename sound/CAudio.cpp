@@ -15,6 +15,7 @@
 #include "resources/ResourceIds.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include <SDL.h>
@@ -26,6 +27,9 @@
 #include <utility>
 
 namespace {
+
+// Why sound failed, off by default: QT_LOGGING_RULES="zuvaltrin.sound=true".
+Q_LOGGING_CATEGORY(lcSound, "zuvaltrin.sound", QtCriticalMsg)
 
 // Frames the event device plays at a time: about 12 ms at 44.1 kHz, so a
 // sound is heard within a few tens of milliseconds on a sound server.
@@ -171,6 +175,13 @@ void CAudio::Open()
     TheSoundDevice->Wake();
 }
 
+void CAudio::ReportFailure(const char* what, const QString& reason)
+{
+    qCWarning(lcSound, "%s: %s", what, qUtf8Printable(reason));
+    if (!std::exchange(FailureTold, true))
+        emit FirstFailure(LoadMessage(StringId::SoundFailed).arg(reason));
+}
+
 bool CAudio::IsOpen() const
 {
     return TheSoundDevice->LastOpenWorked();
@@ -292,15 +303,17 @@ bool CAudio::OpenOwnSoundDevice()
 
 bool CAudio::OpenSoundDevice()
 {
-    if (!StartSubsystem())
+    if (!StartSubsystem()) {
+        ReportFailure("the sounds' device did not open", QString::fromUtf8(SDL_GetError()));
         return false;
+    }
     WarmUp =
         WarmUpForAll.value_or(NeedsWarmUp(SDL_GetCurrentAudioDriver()) ? kServerWarmUp : std::chrono::milliseconds(0));
     // What the server may lose is the stream's first buffers, and under load
     // the device takes them late: a sound also waits until the device has
     // taken the whole buffers the warm-up covers (three, 35 ms).
     const qsizetype warmUpFrames = static_cast<qsizetype>(WarmUp.count()) * kEventSoundRate / 1000;
-    TheEventStream->Opened((warmUpFrames + kSoundBufferFrames) / kSoundBufferFrames * kSoundBufferFrames
+    TheEventStream->Opened((warmUpFrames + kSoundBufferFrames - 1) / kSoundBufferFrames * kSoundBufferFrames
                            * kEventSoundChannels * static_cast<qsizetype>(sizeof(Sint16)));
     bool opened = false;
     if (!OneDevice) {
@@ -311,6 +324,7 @@ bool CAudio::OpenSoundDevice()
     if (OneDevice)
         opened = PlaySoundsOnMixer();
     if (!opened) {
+        ReportFailure("the sounds' device did not open", QString::fromUtf8(SDL_GetError()));
         StopSubsystem();
         return false;
     }
@@ -329,8 +343,10 @@ void CAudio::CloseSoundDevice()
 
 bool CAudio::OpenMusicDevice()
 {
-    if (!StartSubsystem())
+    if (!StartSubsystem()) {
+        ReportFailure("the music's device did not open", QString::fromUtf8(SDL_GetError()));
         return false;
+    }
     if (UseMixer(OneDevice ? kSoundBufferFrames : kMusicBufferFrames))
         return true;
     if (SoundDeviceId != 0) {
@@ -341,6 +357,7 @@ bool CAudio::OpenMusicDevice()
         if (PlaySoundsOnMixer() && UseMixer(kSoundBufferFrames))
             return true;
     }
+    ReportFailure("the music's device did not open", QString::fromUtf8(SDL_GetError()));
     StopSubsystem();
     return false;
 }

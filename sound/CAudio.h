@@ -6,6 +6,7 @@
 #include "sound/IEventSounds.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -34,8 +35,10 @@ class CSoundGate;
 // too. The music plays through the mixer on one with a large buffer, which
 // wakes a few times a second instead of hundreds: the music costs little
 // while the game waits for the player, and the event device rests then.
-class CAudio : public IEventSounds
+class CAudio : public QObject, public IEventSounds
 {
+    Q_OBJECT
+
 public:
     CAudio();
     ~CAudio() override;
@@ -82,6 +85,11 @@ public:
     // How long both devices stay open after the last wake (three seconds).
     void SetRestAfter(std::chrono::milliseconds pause);
 
+    // A device that did not open or a piece that did not decode, with the
+    // audio library's reason: logged in zuvaltrin.sound (off by default),
+    // and the first of the run is told by FirstFailure.
+    void ReportFailure(const char* what, const QString& reason);
+
     // For the sound folder and its tests.
     CRestingDevice& SoundDevice() { return *TheSoundDevice; }
     // The mixer's device, for the music: decoded music holds it open. On a
@@ -94,6 +102,10 @@ public:
     // Held while a MIDI piece is made into samples: the sound font loader's
     // library keeps shared tables. Workers keep it alive.
     std::shared_ptr<std::mutex> RenderLock() const { return TheRenderLock; }
+
+signals:
+    // The first failure of the run, as one line in the interface language.
+    void FirstFailure(const QString& line);
 
 private:
     friend class CSoundGate;
@@ -113,6 +125,7 @@ private:
     void StopSoundsOnMixer();
 
     bool Prepared = false;
+    bool FailureTold = false;
     // Read by the devices' threads: they go after the devices.
     std::unique_ptr<CEventSoundStream> TheEventStream;
     std::unique_ptr<CMusicStream> TheMusicStream;

@@ -142,8 +142,11 @@ bool CMusicPiece::Load(Mix_MusicType type)
 {
     SDL_RWops* source = SDL_RWFromConstMem(Bytes.constData(), static_cast<int>(Bytes.size()));
     Music = Mix_LoadMUSType_RW(source, type, SDL_TRUE);
-    if (!Music)
+    if (!Music) {
+        Audio.ReportFailure("a music file did not decode",
+                            QStringLiteral("%1: %2").arg(ThePath, QString::fromUtf8(Mix_GetError())));
         return false;
+    }
     Audio.MusicDevice().Hold();
     // The synthesiser rings on for seconds after the last event; the piece
     // itself ends there.

@@ -7,6 +7,7 @@
 #include "tests/sound/TestAudioFiles.h"
 #include "tests/sound/TestWaves.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ TEST(NoAudioDeviceTest, SoundsAndMusicAreSilentAndHarmless)
 {
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     CAudio audio;
+    const QSignalSpy failures(&audio, &CAudio::FirstFailure);
     audio.Open();
     audio.Open();
     ASSERT_FALSE(audio.IsOpen());
@@ -40,6 +42,8 @@ TEST(NoAudioDeviceTest, SoundsAndMusicAreSilentAndHarmless)
     music.OnWindowMinimised();
     music.CloseMusic();
     EXPECT_FALSE(music.MusicPlaying());
+    ASSERT_EQ(failures.count(), 1) << "one line a run, for the first failure";
+    EXPECT_TRUE(failures[0][0].toString().contains(QLatin1String("no-such-driver"))) << "with the library's reason";
 }
 
 } // namespace
