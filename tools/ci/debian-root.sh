@@ -94,7 +94,10 @@ git ls-files -z --cached --others --exclude-standard \
   | tar --null -T - -cf - | tar -C "$root/src" -xf -
 
 # The README's test command, as root of that system with a plain environment.
-test_command='cd /src && tools/setup.sh && ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"'
+# With the time each half takes.
+test_command='cd /src && at=$(date +%s) && tools/setup.sh && echo "debian-root: tools/setup.sh took $(($(date +%s) - at)) s" \
+  && at=$(date +%s) && { ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"; status=$?; } \
+  && echo "debian-root: the suite took $(($(date +%s) - at)) s" && exit $status'
 status=0
 unshare --mount --pid --fork --kill-child=KILL --propagation private -- bash -euo pipefail -c '
   root=$1 command=$2
