@@ -36,8 +36,6 @@
 namespace {
 
 constexpr int kCellSize = BallImage::Size;
-constexpr int kCellPitch = kCellSize + 1; // a cell and the one-pixel gap after it
-constexpr int kBoardSpan = kBoardSize * kCellPitch - 1;
 // The board's corner sits this far left of and above the client's centre.
 constexpr QPoint kBoardFromCentre(178, 229);
 constexpr QSize kTitleSize(174, 48);
@@ -51,6 +49,21 @@ constexpr QRgb kGridColor = qRgb(0, 0, 0);
 // and dark skins alike.
 constexpr QRgb kCursorDark = qRgb(0, 0, 0);
 constexpr QRgb kCursorLight = qRgb(255, 255, 255);
+// The board in device pixels: every cell and every gap a whole number of
+// them, the same for all, so the grid's lines are even at any scale. At one
+// or two pixels a point it is the board of 50-point cells, 51 apart.
+struct DeviceGrid
+{
+    int Cell;
+    int Pitch;
+};
+
+DeviceGrid GridAt(qreal ratio)
+{
+    const int cell = qRound(kCellSize * ratio);
+    return {cell, cell + std::max(1, qRound(ratio))};
+}
+
 // A zero period would spin the event loop; the bounce then runs as fast as
 // a timer sensibly can.
 constexpr uint32_t kShortestTimerPeriod = 10;
@@ -189,17 +202,31 @@ QPoint CZuvaltrinView::BoardOrigin() const
     return QPoint(width() / 2, height() / 2) - kBoardFromCentre;
 }
 
+QRectF CZuvaltrinView::CellArea(BoardPoint cell) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const DeviceGrid grid = GridAt(ratio);
+    const QPoint origin = BoardOrigin();
+    const QPointF corner(qRound(origin.x() * ratio) + grid.Pitch * cell.Col,
+                         qRound(origin.y() * ratio) + grid.Pitch * cell.Row);
+    return {corner / ratio, QSizeF(grid.Cell, grid.Cell) / ratio};
+}
+
 QRect CZuvaltrinView::CellRect(BoardPoint cell) const
 {
-    return {BoardOrigin() + QPoint(kCellPitch * cell.Col, kCellPitch * cell.Row), QSize(kCellSize, kCellSize)};
+    return CellArea(cell).toAlignedRect();
 }
 
 std::optional<BoardPoint> CZuvaltrinView::HitTest(const QPoint& point) const
 {
+    // Left and top edges inside, right and bottom outside.
+    const QPointF at(point);
     for (int col = 0; col < kBoardSize; ++col)
-        for (int row = 0; row < kBoardSize; ++row)
-            if (CellRect({row, col}).contains(point))
+        for (int row = 0; row < kBoardSize; ++row) {
+            const QRectF area = CellArea({row, col});
+            if (at.x() >= area.left() && at.x() < area.right() && at.y() >= area.top() && at.y() < area.bottom())
                 return BoardPoint{row, col};
+        }
     return std::nullopt;
 }
 
@@ -235,12 +262,20 @@ void CZuvaltrinView::DrawBoard()
         if (!Skin.MainFrameBackground.isNull())
             painter.fillRect(QRect(0, origin.y() - 1, width(), height() - origin.y() + 1),
                              QBrush(OnScreen(Skin.MainFrameBackground)));
-        // One-pixel lines fill the gaps, from just above the board to just
-        // short of its far edge.
+        // Lines fill the gaps, from one gap above the board to just short of
+        // its far edge, in whole device pixels.
+        const qreal ratio = devicePixelRatioF();
+        const DeviceGrid grid = GridAt(ratio);
+        const int gap = grid.Pitch - grid.Cell;
+        const QPoint corner(qRound(origin.x() * ratio), qRound(origin.y() * ratio));
+        const int span = kBoardSize * grid.Pitch - gap;
+        const auto inPoints = [ratio](int x, int y, int w, int h) {
+            return QRectF(QPointF(x, y) / ratio, QSizeF(w, h) / ratio);
+        };
         for (int k = 0; k < kBoardSize - 1; ++k) {
-            const int gap = kCellSize + kCellPitch * k;
-            painter.fillRect(origin.x() + gap, origin.y() - 1, 1, kBoardSpan, QColor(kGridColor));
-            painter.fillRect(origin.x() - 1, origin.y() + gap, kBoardSpan, 1, QColor(kGridColor));
+            const int line = grid.Cell + grid.Pitch * k;
+            painter.fillRect(inPoints(corner.x() + line, corner.y() - gap, gap, span), QColor(kGridColor));
+            painter.fillRect(inPoints(corner.x() - gap, corner.y() + line, span, gap), QColor(kGridColor));
         }
     }
     for (int col = 0; col < kBoardSize; ++col)
@@ -261,13 +296,13 @@ void CZuvaltrinView::PaintCell(BoardPoint cell, int code, int image)
     // The surface reaches the screen only once the cell is complete, so the
     // ball is drawn over the tile in place; the clip keeps a larger tile of
     // a skin out of the gaps.
-    const QRect place = CellRect(cell);
+    const QRectF place = CellArea(cell);
     QPainter painter(&TheSurface);
     painter.setClipRect(place);
     painter.translate(place.topLeft());
-    painter.drawImage(0, 0, OnScreen(Skin.FreeTile));
+    painter.drawImage(QPointF(0, 0), OnScreen(Skin.FreeTile));
     if (IsBall(code))
-        painter.drawImage(0, 0, OnScreen(Skin.BallImages.Image(code, image)));
+        painter.drawImage(QPointF(0, 0), OnScreen(Skin.BallImages.Image(code, image)));
     if (Rules && Rules->Cursor().Frames(cell))
         DrawCursorFrame(painter);
 }

@@ -56,6 +56,8 @@ public:
 
     // The board cell under `point`; none in a gap or off the board.
     std::optional<BoardPoint> HitTest(const QPoint& point) const;
+    // The cell on the widget, whole device pixels; CellRect covers it.
+    QRectF CellArea(BoardPoint cell) const;
     QRect CellRect(BoardPoint cell) const;
     // What `cell` holds, in the interface language, for screen readers;
     // the keyboard's cell begins with the news of the last move where no

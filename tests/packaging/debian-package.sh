@@ -34,24 +34,34 @@ cflags="$(flag CPPFLAGS) $(flag CFLAGS)" cxxflags="$(flag CPPFLAGS) $(flag CXXFL
 "$cpack" --config "$work/build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
   || fail "cpack: $(cat "$work/cpack.log")"
 deb=$(find "$work/out" -maxdepth 1 -name 'zuvaltrin_*.deb')
-[ -f "$deb" ] || fail "no package in $work/out"
+data=$(find "$work/out" -maxdepth 1 -name 'zuvaltrin-data_*_all.deb')
+[ -f "$deb" ] || fail "no package of the game in $work/out"
+[ -f "$data" ] || fail "no architecture-independent package of the skins in $work/out"
 
-verdict=$(lintian --pedantic -I --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges' || true)
-grep -E '^[EW]: ' <<<"$verdict" && fail "lintian finds errors or warnings in $(basename "$deb")"
-# Built as hardened and stripped as the distribution's own packages.
-grep -E '^[EWIPX]: [^ ]+: (hardening-|binary-has-unneeded-section)' <<<"$verdict" \
-  && fail "lintian finds the package less hardened or stripped than Debian's own"
+verdict=$(lintian --pedantic -I --tag-display-limit 0 "$deb" "$data" 2>&1 | grep -v '^running with root privileges' || true)
+grep -E '^[EW]: ' <<<"$verdict" && fail "lintian finds errors or warnings in the packages"
+# Built as hardened and stripped as the distribution's own packages, and
+# nothing the same on every architecture left in the game's own.
+grep -E '^[EWIPX]: [^ ]+: (hardening-|binary-has-unneeded-section|arch-dep-package-has-big-usr-share)' <<<"$verdict" \
+  && fail "lintian finds the game's package less hardened or stripped than Debian's own, or holding its skins"
 
-dpkg-deb -x "$deb" "$work/stage"
+dpkg-deb -x "$deb" "$work/game"
+[ -z "$(find "$work/game/usr/share/zuvaltrin" -name '*.bmp' 2>/dev/null)" ] || fail "the game's package holds skins"
+dpkg-deb -f "$deb" Depends | grep -qF "zuvaltrin-data (= $(dpkg-deb -f "$data" Version))" \
+  || fail "the game does not depend on the skins of its own version"
 stage=$work/stage
+dpkg-deb -x "$deb" "$stage"
+dpkg-deb -x "$data" "$stage"
 [ -x "$stage/usr/games/zuvaltrin" ] || fail "the program is not in /usr/games"
 [ -f "$stage/usr/share/zuvaltrin/Skins/Neon/Red1.bmp" ] || fail "the skins are not in /usr/share/zuvaltrin"
-[ -f "$stage/usr/share/doc/zuvaltrin/copyright" ] || fail "the package has no copyright file"
+for package in zuvaltrin zuvaltrin-data; do
+  [ -f "$stage/usr/share/doc/$package/copyright" ] || fail "$package has no copyright file"
+done
 # The program finds its skins relative to itself: from /usr/games that is
 # ../share/zuvaltrin.
 python3 -c 'import sys; sys.exit("../share/zuvaltrin/Skins".encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
   "$stage/usr/games/zuvaltrin" || fail "the program looks for its skins elsewhere"
 zcat "$stage/usr/share/man/man6/zuvaltrin.6.gz" | grep -q '/usr/share/zuvaltrin/Skins' \
   || fail "the manual page names another skins folder"
-echo "$(basename "$deb"): lintian finds no error, no warning and nothing of hardening or stripping"
+echo "$(basename "$deb") and $(basename "$data"): lintian finds no error, no warning and nothing of hardening, stripping or skins"
 grep -E '^[IPX]: ' <<<"$verdict" || true
