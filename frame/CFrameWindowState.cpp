@@ -3,6 +3,8 @@
 
 #include "frame/CFrameWindowState.h"
 
+#include "frame/CentreOnScreen.h"
+
 #include "frame/CMainFrame.h"
 #include "framework/ImageResources.h"
 #include "game/CZuvaltrinDoc.h"
@@ -112,6 +114,9 @@ void CFrameWindowState::OnMinimiseAsked()
 void CFrameWindowState::OnWindowExposure()
 {
     FitIntoFrame();
+    // Now the window manager's frame is known: its title bar stays on the screen.
+    if (!Frame.isMinimized())
+        KeepOnScreen(Frame);
     if (MinimiseAnswer.isActive() && Frame.isMinimized() && Frame.WindowLeftScreen()) {
         MinimiseAnswer.stop();
         OnWindowMinimised();

@@ -6,8 +6,22 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 void CentreOnScreen(QWidget& window)
 {
-    const QRect screen = window.screen()->geometry();
-    window.move(screen.center() - QPoint(window.width() / 2, window.height() / 2));
+    // Within the room the desktop's panels leave; a window larger than that
+    // keeps its top left corner, with the title bar and the menus, inside.
+    const QRect room = window.screen()->availableGeometry();
+    const QPoint centred = room.center() - QPoint(window.width() / 2, window.height() / 2);
+    window.move(std::max(centred.x(), room.left()), std::max(centred.y(), room.top()));
+}
+
+void KeepOnScreen(QWidget& window)
+{
+    const QRect room = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QPoint inside(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
+    if (inside != frame.topLeft())
+        window.move(inside);
 }

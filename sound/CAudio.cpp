@@ -3,6 +3,7 @@
 
 #include "sound/CAudio.h"
 
+#include "sound/AudioDriverChoice_p.h"
 #include "sound/CEventSoundStream_p.h"
 #include "sound/CMusicStream_p.h"
 #include "sound/CRestingDevice_p.h"
@@ -159,6 +160,9 @@ void CAudio::Open()
     if (std::exchange(Prepared, true))
         return;
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zuvaltrin");
+    // SDL_AUDIODRIVER, when set, outweighs the hint.
+    if (const QByteArray drivers = PreferredAudioDrivers(qEnvironmentVariable("XDG_RUNTIME_DIR")); !drivers.isEmpty())
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.constData());
     // The program's own handlers end it cleanly; SDL's would swallow SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SilenceAlsa();

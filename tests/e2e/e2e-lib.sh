@@ -67,10 +67,11 @@ wait_until() {
   done
 }
 
-# Xvfb picks a free display itself and writes its number. It keeps its
-# state (the keyboard, properties) between clients: by default the last
-# client to leave resets it.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" 2>"$root/xvfb.log" &
+# Xvfb picks a free display itself and writes its number; its screen is
+# 1024 x 768 unless the scenario sets ZV_E2E_SCREEN before sourcing this.
+# It keeps its state (the keyboard, properties) between clients: by default
+# the last client to leave resets it.
+Xvfb -displayfd 3 -noreset -screen 0 "${ZV_E2E_SCREEN:-1024x768}x24" -nolisten tcp 3>"$root/display" 2>"$root/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 600); do [ -s "$root/display" ] && break; sleep 0.05; done
 [ -s "$root/display" ] || fail "Xvfb did not start: $(cat "$root/xvfb.log")"

@@ -60,6 +60,11 @@ board_keys_seen "the game did not play on after SIGHUP under nohup" 8 4 Left
 kill -TERM "$app_pid"
 expect_clean_end "SIGTERM under nohup"
 
+catches_term() {
+  local caught
+  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$app_pid/status") && (( 0x$caught & 0x4000 ))
+}
+
 # The start: from the moment the program catches SIGTERM (its first act)
 # through Qt's start, the settings, the window and the splash. The delays
 # are the moments tried, not waits.
@@ -67,11 +72,8 @@ for delay in 0 0.01 0.02 0.04 0.06 0.08 0.12 0.2 0.3 0.5; do
   rm -f "$ini" "$work/score.dat"
   "$program" >"$root/program.log" 2>&1 &
   app_pid=$!
-  for _ in $(seq 200); do
-    caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null) || true
-    [ -n "$caught" ] && (( 0x$caught & 0x4000 )) && break
-    sleep 0.01
-  done
+  # A busy machine may take seconds to load the libraries before main runs.
+  wait_until "the program never caught SIGTERM" catches_term
   sleep "$delay"
   kill -TERM "$app_pid"
   # The start is finished first, so that the settings are there to save.
