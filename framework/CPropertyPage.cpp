@@ -14,7 +14,7 @@ CPropertyPage::CPropertyPage(const DialogTemplate* pageTemplate, QWidget* parent
 
 QString CPropertyPage::Caption() const
 {
-    return Template ? QString::fromUtf8(Template->Caption) : QString();
+    return Template ? QString::fromStdString(Template->Caption) : QString();
 }
 
 void CPropertyPage::Create()

@@ -88,7 +88,7 @@ QWidget* CreateListView(QWidget& dialog)
 
 QWidget* CreateControl(const DialogControl& control, QWidget& dialog)
 {
-    const QString text = QString::fromUtf8(control.Text);
+    const QString text = QString::fromStdString(control.Text);
     switch (control.Kind) {
     case EDialogControl::Label: return CreateLabel(control, text, dialog);
     case EDialogControl::Picture: return CreatePicture(control, dialog);
@@ -124,12 +124,12 @@ QString InputName(const DialogTemplate& dialogTemplate, std::size_t index)
 {
     const DialogControl& input = dialogTemplate.Controls[index];
     if (index > 0 && dialogTemplate.Controls[index - 1].Kind == EDialogControl::Label)
-        return QString::fromUtf8(dialogTemplate.Controls[index - 1].Text).remove(QLatin1Char('&'));
+        return QString::fromStdString(dialogTemplate.Controls[index - 1].Text).remove(QLatin1Char('&'));
     const QRect area(input.X, input.Y, input.Width, input.Height);
     for (const DialogControl& group : dialogTemplate.Controls)
         if (group.Kind == EDialogControl::GroupBox
             && QRect(group.X, group.Y, group.Width, group.Height).contains(area.topLeft()))
-            return QString::fromUtf8(group.Text).trimmed();
+            return QString::fromStdString(group.Text).trimmed();
     return {};
 }
 
@@ -168,7 +168,7 @@ QRect MapDialogRect(const QRect& units, const QSize& baseUnits)
 
 void CreateDialogControls(QWidget& dialog, const DialogTemplate& dialogTemplate)
 {
-    dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.Caption));
+    dialog.setWindowTitle(QString::fromStdString(dialogTemplate.Caption));
     dialog.setFont(DialogFont());
     const QSize baseUnits = DialogBaseUnits(dialog.font());
     dialog.setFixedSize(MapDialogRect(QRect(0, 0, dialogTemplate.Width, dialogTemplate.Height), baseUnits).size());

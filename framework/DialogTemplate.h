@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The kinds of control a dialog template places.
@@ -29,7 +30,7 @@ struct DialogControl
 {
     int Id;
     EDialogControl Kind;
-    const char* Text; // UTF-8
+    std::string Text; // UTF-8
     int X;
     int Y;
     int Width;
@@ -43,7 +44,7 @@ struct DialogControl
 struct DialogTemplate
 {
     int Id;
-    const char* Caption; // UTF-8
+    std::string Caption; // UTF-8
     int Width;
     int Height;
     std::vector<DialogControl> Controls;

@@ -11,7 +11,7 @@
 
 namespace {
 
-// strings.txt and menus.txt hold one "<id><TAB><text>" line per string, UTF-8, with
+// strings.txt, menus.txt and dialogs.txt hold one "<id><TAB><text>" line per string, UTF-8, with
 // \n, \t and \\ standing for a line feed, a tab and a backslash.
 QString Unescape(QStringView text)
 {
@@ -41,6 +41,13 @@ void ReadStringFile(const QString& path, QHash<int, QString>& table)
         if (tab > 0 && ok)
             table.insert(id, Unescape(QStringView(line).mid(tab + 1)));
     }
+}
+
+QHash<int, QString> ReadTextFile(const QString& path)
+{
+    QHash<int, QString> table;
+    ReadStringFile(path, table);
+    return table;
 }
 
 // The built-in texts, then what the build's packager supplied (the links).
@@ -73,11 +80,13 @@ QString LoadStringField(int id, int field)
 
 QString LoadMenuText(int id)
 {
-    static const QHash<int, QString> table = [] {
-        QHash<int, QString> texts;
-        ReadStringFile(QStringLiteral(":/text/menus.txt"), texts);
-        return texts;
-    }();
+    static const QHash<int, QString> table = ReadTextFile(QStringLiteral(":/text/menus.txt"));
+    return table.value(id);
+}
+
+QString LoadDialogText(int id)
+{
+    static const QHash<int, QString> table = ReadTextFile(QStringLiteral(":/text/dialogs.txt"));
     return table.value(id);
 }
 

@@ -14,6 +14,9 @@ QString LoadLanguageString(int base, int language);
 QByteArray LoadWave(int id);
 // A text of the menus by its MenuTextId; empty for an id without one.
 QString LoadMenuText(int id);
+// A caption or control text of the dialogs by its DialogTextId; empty for an
+// id without one.
+QString LoadDialogText(int id);
 
 // One line-feed separated field of a string resource (StringId::Document,
 // a command's prompt and tooltip); empty when the field is missing.

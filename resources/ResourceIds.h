@@ -224,6 +224,16 @@ constexpr int PopupTitle(int language, int place)
 }
 } // namespace MenuTextId
 
+// The texts of the dialog templates (resources/text/dialogs.txt, read by
+// LoadDialogText): a template's caption under Of(its id, 0), the text of its
+// n-th control in creation order under Of(its id, n).
+namespace DialogTextId {
+constexpr int Of(int templateId, int place)
+{
+    return 100 * templateId + place;
+}
+} // namespace DialogTextId
+
 // Controls of the dialog templates.
 namespace ControlId {
 constexpr int Ok = 1;

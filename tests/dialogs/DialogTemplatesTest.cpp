@@ -5,6 +5,7 @@
 
 #include "framework/DialogLayout.h"
 #include "framework/DialogTemplate.h"
+#include "resources/DeploymentData.h"
 #include "resources/ResourceIds.h"
 
 #include <QLabel>
@@ -90,6 +91,52 @@ TEST(DialogTemplatesTest, SubclassedButtonKeepsItsPlaceInTheTabOrder)
     EXPECT_EQ(cancel.nextInFocusChain(), GetDlgItem(dialog, ControlId::PlayerNameEdit));
     ok.setParent(nullptr);
     cancel.setParent(nullptr);
+}
+
+// The texts come from resources/text/dialogs.txt by template and place: a
+// place off by one shows a neighbour's text or none.
+TEST(DialogTemplatesTest, TextsComeFromTheirPlaceInTheTextFile)
+{
+    struct Case
+    {
+        int Id;
+        int Place; // 0: the caption
+        std::string Text;
+    };
+    const int viewRu = ForLanguage(DialogId::ViewPage, Language::Russian);
+    const int viewDe = ForLanguage(DialogId::ViewPage, Language::German);
+    const int soundRu = ForLanguage(DialogId::SoundPage, Language::Russian);
+    const int soundEn = ForLanguage(DialogId::SoundPage, Language::English);
+    const Case cases[] = {
+        {DialogId::About, 0, "О Zuvaltrin....."},
+        {DialogId::About, 1, std::string("Zuvaltrin 2001 версия ") + Deployment::Version},
+        {DialogId::About, 2, Deployment::MakerNotice},
+        {DialogId::About, 6, "Обратная связь"},
+        {DialogId::BestPlayers, 0, "Рекорды"},
+        {DialogId::PlayerName, 4, ""},
+        {viewRu, 0, "Вид"},
+        {viewRu, 3, ""},
+        {viewRu, 4, "Иконка в панели задач"},
+        {viewRu, 14, "Взрыв"},
+        {viewRu, 15, ""},
+        {viewDe, 0, "View"},
+        {viewDe, 2, "Delay"},
+        {viewDe, 12, "Create"},
+        {soundRu, 0, "Звук"},
+        {soundRu, 7, "Проигрывать мелодию"},
+        {soundEn, 8, ""},
+        {soundEn, 9, "......................................"},
+        {DialogId::LanguagePage, 1, "Change the language / Выберите язык"},
+        {DialogId::Help + Language::Russian, 0, "Zuvaltrin: помощь"},
+        {DialogId::Help + Language::English, 0, "Zuvaltrin help"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.Id << " place " << c.Place);
+        const DialogTemplate* dialog = FindDialogTemplate(c.Id);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_LE(c.Place, std::ssize(dialog->Controls));
+        EXPECT_EQ(c.Place == 0 ? dialog->Caption : dialog->Controls[c.Place - 1].Text, c.Text);
+    }
 }
 
 // Every fixed text of every template fits on its one line.
