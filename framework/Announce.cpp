@@ -9,7 +9,9 @@
 bool Announce(QObject* object, const QString& message)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (QAccessible::isActive() && !message.isEmpty()) {
+    // Qt passes the event on only while a screen reader listens, and to an
+    // installed update handler always.
+    if (!message.isEmpty()) {
         QAccessibleAnnouncementEvent event(object, message);
         QAccessible::updateAccessibility(&event);
     }

@@ -8,9 +8,10 @@
 # hints, and Tab reaches both links of the About dialog. Then games played by
 # keys, in Russian and in English: each cell whose name or selection changes
 # says so, each move is told once ("5 balls removed, score 5", "3 balls
-# arrived"), the end of a game tells the final score with the name box named
-# by its prompt, and the best players' rows read as place and entry or as
-# empty. accessibility.py <program> <work folder>, run on the session bus of
+# arrived": an announcement from Qt 6.8 on, before that in the name of the
+# keyboard's cell), the end of a game tells the final score with the name box
+# named by its prompt, and the best players' rows read as place and entry or
+# as empty. accessibility.py <program> <work folder>, run on the session bus of
 # dbus-run-session with DISPLAY set; the program is started here, so it
 # speaks to that bus.
 import os
@@ -175,17 +176,26 @@ LANGUAGES = [
 ]
 
 
+def qt_version(app):
+    """The version of the Qt the game runs on, as its bridge tells it."""
+    return tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
+
+
 class Listener:
-    """The cells' name and selection changes, in the order they came."""
+    """The cells' name and selection changes and the announcements, in the
+    order they came."""
 
     def __init__(self):
         self.heard = []
-        self.types = ["object:property-change:accessible-name", "object:state-changed:selected"]
+        self.types = ["object:property-change:accessible-name", "object:state-changed:selected",
+                      "object:announcement"]
         pyatspi.Registry.registerEventListener(self.hear, *self.types)
 
     def hear(self, event):
         try:
-            if event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+            if event.type == "object:announcement":
+                self.heard.append(("announcement", event.detail1, event.any_data))
+            elif event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
                 kind = "selected" if event.type.startswith("object:state-changed") else "name"
                 self.heard.append((kind, event.detail1, event.source.name))
         except Exception:  # a cell gone with a closing window
@@ -193,6 +203,9 @@ class Listener:
 
     def names(self):
         return [name for kind, _, name in self.heard if kind == "name"]
+
+    def announcements(self):
+        return [message for kind, _, message in self.heard if kind == "announcement"]
 
     def close(self):
         pyatspi.Registry.deregisterEventListener(self.hear, *self.types)
@@ -213,6 +226,31 @@ def saved_game(name, score, balls):
     return path
 
 
+def hear_news(listener, announces, news):
+    """Waits for a move's news: an announcement where the Qt in use has
+    them, otherwise the start of the keyboard's cell's new name."""
+    if announces:
+        poll("the move was not announced as %r: %r" % (news, listener.announcements()),
+             lambda: news in listener.announcements())
+    else:
+        poll("the move was not told as %r: %r" % (news, listener.names()),
+             lambda: any(name.startswith(news + ";") for name in listener.names()))
+
+
+def told_news(listener, announces, news):
+    """What told the move's news, after hear_news."""
+    if announces:
+        if listener.announcements() != [news]:
+            fail("the move was announced as " + repr(listener.announcements()))
+        named = [name for name in listener.names() if news in name]
+        if named:
+            fail("the cells tell the announced news as well: " + repr(named))
+        return ["announced " + news]
+    # A listener reads a name when it handles the event, so two events of
+    # one cell may both read the news.
+    return [name for name in listener.names() if news in name]
+
+
 def play_lines(words):
     """A line of four red balls and a fifth on the centre; a green ball apart."""
     listener = Listener()
@@ -220,6 +258,7 @@ def play_lines(words):
     program = start(path)
     try:
         app = poll("the game never joined the accessibility bus", game)
+        announces = qt_version(app) >= (6, 8)
         main = poll("the main window never showed", main_window)
         focus(main)
         # The first key shows the cursor on the centre, the second selects.
@@ -231,22 +270,20 @@ def play_lines(words):
         poll("the selected cell's state does not say so",
              lambda: any(node.getRole() == pyatspi.ROLE_TABLE_CELL and node.name.endswith(words["selected"])
                          and node.getState().contains(pyatspi.STATE_SELECTED) for node in walk(app)))
+        if listener.announcements():
+            fail("selecting announced " + repr(listener.announcements()))
         del listener.heard[:]
         keys("Up", "Up", "Up", "Up", "space")
-        poll("the line was not told: " + repr(listener.names()),
-             lambda: any(name.startswith(words["removed"] + ";") for name in listener.names()))
+        hear_news(listener, announces, words["removed"])
         # The balls that left tell it: five cells of the top row are free.
         poll("the removed balls sent no change",
              lambda: len({name for name in listener.names() if name.endswith(("свободно", "free"))}) >= 5)
-        told = [name for name in listener.names() if words["removed"] in name]
+        told = told_news(listener, announces, words["removed"])
         del listener.heard[:]
         # To the green ball, then one step left: nothing lines up, the coming balls arrive.
         keys(*["Down"] * 6, "Right", "Right", "space", "Left", "space")
-        poll("the arrivals were not told: " + repr(listener.names()),
-             lambda: any(name.startswith(words["arrived"] + ";") for name in listener.names()))
-        told += [name for name in listener.names() if words["arrived"] in name]
-        # A listener reads a name when it handles the event, so two events
-        # of one cell may both read the news.
+        hear_news(listener, announces, words["arrived"])
+        told += told_news(listener, announces, words["arrived"])
         return sorted(set(told))
     finally:
         stop(program)

@@ -132,18 +132,78 @@ TEST_F(ViewAccessibilityTest, DisplaysTellTheirNameAndCurrentText)
 
 namespace {
 
-// The keyboard's cell tells the news of the last move until the next key,
-// where the Qt in use has no announcements; the change events themselves
-// need a screen reader's bridge and are checked end to end.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+struct Heard
+{
+    const QObject* from;
+    QString message;
+};
+// Qt calls a plain function for each accessibility event; it writes to the
+// list of the fixture that listens.
+std::vector<Heard>* Listening = nullptr;
+
+void Listen(QAccessibleEvent* event)
+{
+    if (Listening && event->type() == QAccessible::Announcement)
+        Listening->push_back({event->object(), static_cast<QAccessibleAnnouncementEvent*>(event)->message()});
+}
+#endif
+
+// The news of the last move is an announcement of the view where the Qt in
+// use has them, otherwise the keyboard's cell tells it until the next key;
+// the events a screen reader gets are checked end to end.
 class TurnNewsTest : public ViewAccessibilityTest
 {
 protected:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    TurnNewsTest() : before(QAccessible::installUpdateHandler(Listen))
+    {
+        Listening = &heard;
+    }
+    ~TurnNewsTest() override
+    {
+        QAccessible::installUpdateHandler(before);
+        Listening = nullptr;
+    }
+#endif
+
     void Keys(const std::string& keys)
     {
         for (const char key : keys)
             QTest::keyClick(&view, key == 'U' ? Qt::Key_Up : key == 'L' ? Qt::Key_Left : Qt::Key_Space);
     }
-    QAccessibleInterface* CellAt(int row, int col) { return Board()->child(2 + row * 9 + col); }
+    QAccessibleInterface* CellAt(int row, int col)
+    {
+        return Board()->child(2 + row * 9 + col);
+    }
+
+    // Nothing told since the last call.
+    void ExpectNoNews()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        EXPECT_TRUE(heard.empty()) << heard.front().message.toStdString();
+        heard.clear();
+#endif
+        EXPECT_FALSE(FocusedCell().contains(QLatin1Char(';'))) << FocusedCell().toStdString();
+    }
+    // `news` told once since the last call, the keyboard on `cell`.
+    void ExpectNews(const char* news, const char* cell)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        ASSERT_EQ(heard.size(), 1U);
+        EXPECT_EQ(heard[0].from, &view);
+        EXPECT_EQ(heard[0].message, QString::fromUtf8(news));
+        heard.clear();
+        EXPECT_EQ(FocusedCell(), QString::fromUtf8(cell));
+#else
+        EXPECT_EQ(FocusedCell(), QString::fromUtf8(news) + QStringLiteral("; ") + QString::fromUtf8(cell));
+#endif
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    std::vector<Heard> heard;
+    QAccessible::UpdateHandler before;
+#endif
 };
 
 } // namespace
@@ -156,11 +216,12 @@ TEST_F(TurnNewsTest, ALineTellsTheRemovedBallsAndTheScoreUntilTheNextKey)
         int language;
         const char* selected;
         const char* news;
+        const char* cell;
     };
     const std::vector<Row> rows = {
-        {"English", 1, "row 5, column 5: red ball, selected", "5 balls removed, score 5; row 1, column 5: free"},
-        {"Russian", 0, "строка 5, столбец 5: красный шар, выбран",
-         "Убрано шаров: 5, счёт 5; строка 1, столбец 5: свободно"},
+        {"English", 1, "row 5, column 5: red ball, selected", "5 balls removed, score 5", "row 1, column 5: free"},
+        {"Russian", 0, "строка 5, столбец 5: красный шар, выбран", "Убрано шаров: 5, счёт 5",
+         "строка 1, столбец 5: свободно"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -175,11 +236,12 @@ TEST_F(TurnNewsTest, ALineTellsTheRemovedBallsAndTheScoreUntilTheNextKey)
         Keys("PP");
         EXPECT_EQ(FocusedCell(), QString::fromUtf8(row.selected));
         EXPECT_TRUE(CellAt(4, 4)->state().selected);
+        ExpectNoNews();
         Keys("UUUUP");
-        EXPECT_EQ(FocusedCell(), QString::fromUtf8(row.news));
+        ExpectNews(row.news, row.cell);
         EXPECT_FALSE(CellAt(4, 4)->state().selected) << "the ball left";
         Keys("L");
-        EXPECT_FALSE(FocusedCell().contains(QLatin1Char(';'))) << FocusedCell().toStdString();
+        ExpectNoNews();
         EXPECT_FALSE(CellAt(0, 4)->text(QAccessible::Name).contains(QLatin1Char(';')));
     }
 }
@@ -195,7 +257,9 @@ TEST_F(TurnNewsTest, AMoveThatCompletesNothingTellsTheArrivals)
     }
     rules.OnInitialUpdate();
     rules.HideCursor();
-    Keys("PPLP");
-    EXPECT_EQ(FocusedCell(), QStringLiteral("3 balls arrived; row 5, column 4: red ball"));
+    Keys("PPL");
+    ExpectNoNews();
+    Keys("P");
+    ExpectNews("3 balls arrived", "row 5, column 4: red ball");
     EXPECT_EQ(CellAt(0, 0)->text(QAccessible::Name), QStringLiteral("row 1, column 1: turquoise ball"));
 }
