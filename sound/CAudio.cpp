@@ -78,8 +78,11 @@ constexpr StreamIdentity kSoundStream{StringId::SoundStreamName, "zuvaltrin-soun
 constexpr StreamIdentity kMusicStream{StringId::MusicStreamName, "zuvaltrin-music"};
 
 // Read when a device opens. SDL gives the role to PipeWire itself; its
-// PulseAudio driver connects anew for each device and passes no role, but
-// the server's library takes the connection's properties from PULSE_PROP_*.
+// PulseAudio driver passes no role, but the server's library takes the
+// connection's properties from PULSE_PROP_*. That gives each stream its own
+// role only where the driver connects anew for each device (SDL 2.26); one
+// that shares a connection among devices (SDL 2.32) gives both the role of
+// the first.
 void IdentifyNextStream(const StreamIdentity& stream)
 {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, LoadMessage(stream.Name).toUtf8().constData());
