@@ -5,9 +5,9 @@
 
 #include "dialogs/DialogButtons.h"
 #include "framework/DialogLayout.h"
+#include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 
-#include <QFile>
 #include <QTextBrowser>
 
 namespace {
@@ -32,7 +32,5 @@ CHelpDialog::CHelpDialog(int language, const QBrush* background, QWidget* parent
 
 QString CHelpDialog::HelpText(int language)
 {
-    QFile file(HelpLanguage(language) == Language::Russian ? QStringLiteral(":/text/help-ru.txt")
-                                                           : QStringLiteral(":/text/help-en.txt"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return LoadHelpText(HelpLanguage(language));
 }

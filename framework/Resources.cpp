@@ -90,6 +90,15 @@ QString LoadDialogText(int id)
     return table.value(id);
 }
 
+QString LoadHelpText(int language)
+{
+    static constexpr const char* kCodes[] = {"ru", "en", "de"};
+    if (language < 0 || language >= Language::Count)
+        return {};
+    QFile file(QStringLiteral(":/text/help-%1.txt").arg(QLatin1String(kCodes[language])));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 QByteArray LoadWave(int id)
 {
     QFile file(QStringLiteral(":/wave/%1.wav").arg(id));

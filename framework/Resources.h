@@ -17,6 +17,9 @@ QString LoadMenuText(int id);
 // A caption or control text of the dialogs by its DialogTextId; empty for an
 // id without one.
 QString LoadDialogText(int id);
+// The help in `language` (0..2), as Markdown; empty for a language it is not
+// written in.
+QString LoadHelpText(int language);
 
 // One line-feed separated field of a string resource (StringId::Document,
 // a command's prompt and tooltip); empty when the field is missing.

@@ -22,6 +22,15 @@ TEST(ResourcesTest, StringsAreFoundByIdWithTheirLineFeeds)
     EXPECT_TRUE(LoadString(1).isEmpty());
 }
 
+TEST(ResourcesTest, TheHelpIsFoundByItsLanguage)
+{
+    EXPECT_TRUE(LoadHelpText(Language::Russian).startsWith(QStringLiteral("## Как играть\n")));
+    EXPECT_TRUE(LoadHelpText(Language::English).startsWith(QStringLiteral("## How to play\n")));
+    // No German help is written; the dialog shows the English one.
+    EXPECT_TRUE(LoadHelpText(Language::German).isEmpty());
+    EXPECT_TRUE(LoadHelpText(Language::Count).isEmpty());
+}
+
 TEST(ResourcesTest, FieldsOfTheDocumentString)
 {
     EXPECT_EQ(LoadStringField(128, 1), QStringLiteral("Zuvaltrin game"));
